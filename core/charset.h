@@ -1,0 +1,24 @@
+// The 112 glyphs cells can show: ZX codes 32-127 and the block graphics 128-143.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mosaikon {
+
+constexpr int GLYPHS = 112;
+constexpr int _SIZE_SYMBOL = GLYPHS * 8;  // 896 bytes
+
+// Glyph k in bytes 8k..8k+7, top row first, bit 7 the leftmost pixel.
+using Charset = std::array<std::uint8_t, _SIZE_SYMBOL>;
+
+// The ZX Spectrum ROM font for codes 32-127, 96 glyphs of 8 rows.
+extern const std::array<std::uint8_t, 768> ZX_ROM_FONT;
+
+// Fills the set with the built-in glyphs.
+void INISIMBOL(Charset& SIMBOL);
+
+// True when pixel column c (0-7, left to right) of glyph row `row` is ink.
+constexpr bool glyphBit(std::uint8_t row, int c) { return (row >> (7 - c)) & 1; }
+
+}  // namespace mosaikon

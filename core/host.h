@@ -1,0 +1,37 @@
+// What the editor asks of the window that shows it.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace mosaikon {
+
+// Shows an error to the user (a modal box captioned "Error").
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void showError(const QString& text) = 0;
+};
+
+enum class Answer { Yes, No, Cancel };
+
+struct SaveChoice {
+    QString name;     // full path as chosen
+    int filterIndex;  // 1-based
+};
+
+class Host : public MessageSink {
+public:
+    // The monitor is to repaint.
+    virtual void invalidateMonitor() = 0;
+    // A warning box captioned "Warning" with Yes, No and Cancel.
+    virtual Answer askWarning(const QString& text) = 0;
+    // Open dialog; `lastName` is the name chosen last time. Empty when cancelled.
+    virtual std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) = 0;
+    // Save dialog with an empty name. Empty when cancelled.
+    virtual std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual void showHelp() = 0;
+    virtual void closeMainWindow() = 0;
+};
+
+}  // namespace mosaikon

@@ -1,0 +1,66 @@
+// The monitor's point buffers: every ZX pixel is 3 x 3 coloured points.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "charset.h"
+#include "document.h"
+#include "records.h"
+
+namespace mosaikon {
+
+struct TPOINTGL {
+    float X = 0, Y = 0, Z = 0;
+};
+struct TCOLORGL {
+    float R = 0, G = 0, B = 0;
+};
+
+constexpr int _SIZE_PIX = 3;
+constexpr int _MAX_WIDTH = 768;   // point columns
+constexpr int _MAX_HEIGHT = 576;  // point rows
+constexpr int _MAX_POINT_MONITOR = _MAX_WIDTH * _MAX_HEIGHT;  // 442,368
+constexpr int _MAX_POINT_CURSOR = 24 * 24;
+constexpr float DDD = 215.0f / 255.0f;
+constexpr float START_NEAR = 1.0f;
+constexpr float MIN_NEAR = -1.5f;
+constexpr float MAX_NEAR = 1.0f;
+
+// Projection constants of the monitor.
+constexpr double _LEFT = -1, _RIGHT = 1, _BOTTOM = -1, _TOP = 1, _NEAR = 1.5, _FAR = 20;
+
+// Converts a palette colour to floats; any other value leaves `target` as it was.
+void convertColour(Colour colour, TCOLORGL& target);
+
+// The three buffer pairs and the zoom plane. Allocated once, laid out at construction.
+class MonitorBuffers {
+public:
+    MonitorBuffers();
+
+    std::vector<TPOINTGL> VERTEXBUFFER, VERTEXBUFFERCURS, VERTEXBUFFERPASTE;
+    std::vector<TCOLORGL> COLORBUFFER, COLORBUFFERCURS, COLORBUFFERPASTE;
+    float __NEAR = START_NEAR;
+
+    void INITGL();
+    void INITCURSGL();
+    // Lays the paste buffers out for a block ZX cells wide and ZY cells high.
+    void INITPASTEGL(std::int32_t ZX, std::int32_t ZY);
+    // Point rows of the paste buffer that hold the block (the rest sit on its corner).
+    int pasteRows() const { return pasteRows_; }
+
+    static void SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I);
+    // Writes glyph N into cell (POINT.XYZ.NX, POINT.XYZ.NY) of a 768-wide colour buffer.
+    static void DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+    // The same into the 24-wide cursor buffer.
+    void CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+    // Redraws every cell of the document into COLORBUFFER.
+    void DRAWSCREENGL(const Document& doc);
+    // Moves all three buffers to the plane Z = near.
+    void setNear(float near);
+
+private:
+    int pasteRows_ = 0;
+};
+
+}  // namespace mosaikon

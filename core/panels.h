@@ -1,0 +1,32 @@
+// Drawing of the palette and the symbol picker.
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "charset.h"
+#include "records.h"
+
+namespace mosaikon {
+
+constexpr int PALITR_WIDTH = 168, PALITR_HEIGHT = 218;
+constexpr int SIMBOL_WIDTH = 168, SIMBOL_HEIGHT = 384;
+constexpr std::int32_t _SIZE_SC = 3;  // picker pixel size
+
+// One filled square of POINT.SIZE pixels in POINT.COLORINK.
+void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT);
+// Glyph N at scale POINT.SIZE, set pixels in COLORINK, clear ones in COLORPAPE.
+void DRAWSIMBOL(Canvas& IMAGE, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+// Works out the cell size, trims the record to whole cells and draws the lines.
+void GRID(Canvas& IMAGE, TGRID& GRID);
+
+// The whole picker: optional white background, the 112 glyphs, the grid.
+void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool background);
+// Redraws the framed glyph without frame and frames glyph N in red.
+void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
+                const Charset& SIMBOL);
+// The INK and PAPER columns in the colours BRIGHT of ATRIBUT asks for; the
+// BORDER column too when withBorder (start-up only).
+void DRAWPALITR(Canvas& Palitr, const TGRID& GRIDPL, std::int32_t ATRIBUT, bool withBorder);
+
+}  // namespace mosaikon
