@@ -1,0 +1,24 @@
+// Outcomes of reading and writing files.
+#pragma once
+
+#include <QString>
+
+namespace mosaikon {
+
+struct WriteResult {
+    bool ok = true;
+    QString reason;  // the system's reason when not ok
+};
+
+enum class ReadStatus {
+    Accepted,    // the document now holds the file
+    Rejected,    // not a valid project file; the message went to the user, the document is unchanged
+    Unreadable,  // the file could not be opened or read; see reason
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Accepted;
+    QString reason;
+};
+
+}  // namespace mosaikon

@@ -1,0 +1,35 @@
+// The project file (".zxt"): magic, length, character set, cells, attributes, border, checksum.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "document.h"
+#include "file_result.h"
+#include "host.h"
+
+namespace mosaikon {
+
+constexpr std::uint32_t PROJECT_FILE_SIZE = 2452;
+
+extern const QString MESSAGE_WRONG_FORMAT;  // "The file you are opening does not match the selected format!"
+extern const QString MESSAGE_WRONG_SIZE;    // "File size incorrect!"
+extern const QString MESSAGE_WRONG_SUM;     // "File checksum incorrect!"
+
+// The 2452 bytes of a project file holding the document.
+QByteArray projectFileBytes(const Document& doc);
+
+// Checks a whole project file. On success returns no message and fills `doc`;
+// otherwise returns the message to show and leaves `doc` untouched.
+std::optional<QString> parseProjectFile(const QByteArray& bytes, Document& doc);
+
+// Writes the document atomically: an existing file is replaced only when the new one is complete.
+WriteResult SAVESFILE(const QString& NAME, const Document& doc);
+
+// Reads a project file into the document. A rejected file shows its message
+// through `messages` and leaves the document as it was.
+ReadResult OPENFILE(const QString& NAME, Document& doc, MessageSink& messages);
+
+}  // namespace mosaikon

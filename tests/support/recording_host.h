@@ -1,0 +1,54 @@
+// A host for core tests: records what the editor asks and answers from queues.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "host.h"
+
+namespace mosaikon {
+
+class RecordingHost : public Host {
+public:
+    std::vector<QString> errors;
+    std::vector<QString> warnings;
+    int invalidations = 0;
+    int helpShown = 0;
+    int closeRequests = 0;
+    QString lastOpenFilter, lastOpenName, lastSaveFilter, lastSaveSuffix;
+
+    std::deque<Answer> answers;                        // for askWarning; Cancel when empty
+    std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
+    std::deque<std::optional<SaveChoice>> saveChoices;  // for chooseSaveFile; cancelled when empty
+
+    void showError(const QString& text) override { errors.push_back(text); }
+    void invalidateMonitor() override { ++invalidations; }
+    Answer askWarning(const QString& text) override {
+        warnings.push_back(text);
+        return take(answers).value_or(Answer::Cancel);
+    }
+    std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override {
+        lastOpenFilter = filter;
+        lastOpenName = lastName;
+        return take(openChoices).value_or(std::nullopt);
+    }
+    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override {
+        lastSaveFilter = filter;
+        lastSaveSuffix = defaultSuffix;
+        return take(saveChoices).value_or(std::nullopt);
+    }
+    void showHelp() override { ++helpShown; }
+    void closeMainWindow() override { ++closeRequests; }
+
+private:
+    template <typename T>
+    static std::optional<T> take(std::deque<T>& queue) {
+        if (queue.empty()) return std::nullopt;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+}  // namespace mosaikon
