@@ -1,0 +1,87 @@
+// Project file open and save and the three exports, beside a copy of the bytes each writes.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+#include <vector>
+
+#include "picture_export.h"
+#include "project_file.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+namespace {
+
+class NoMessages : public MessageSink {
+public:
+    void showError(const QString&) override {}
+};
+
+Document busyDocument() {
+    Document doc;
+    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = K % GLYPHS;
+        doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
+    }
+    return doc;
+}
+
+void copyFloor(benchmark::State& state, std::size_t bytes) {
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+template <WriteResult (*write)(const QString&, const Document&)>
+void writeFile(benchmark::State& state, const char* suffix) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("out.") + suffix);
+    const Document doc = busyDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(write(name, doc).ok);
+    state.counters["bytes"] = QFileInfo(name).size();
+}
+
+template <WriteResult (*write)(const QString&, const Document&)>
+void writeFloor(benchmark::State& state, const char* suffix) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("out.") + suffix);
+    write(name, busyDocument());
+    copyFloor(state, QFileInfo(name).size());
+}
+
+void OpenProjectFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("in.zxt"));
+    SAVESFILE(name, busyDocument());
+    NoMessages messages;
+    Document doc;
+    for (auto _ : state) benchmark::DoNotOptimize(OPENFILE(name, doc, messages).status);
+}
+void OpenProjectFile_floor(benchmark::State& state) { copyFloor(state, PROJECT_FILE_SIZE); }
+
+void SaveProjectFile(benchmark::State& state) { writeFile<SAVESFILE>(state, "zxt"); }
+void SaveProjectFile_floor(benchmark::State& state) { writeFloor<SAVESFILE>(state, "zxt"); }
+void ExportScreenDump(benchmark::State& state) { writeFile<SAVESSCRFILE>(state, "scr"); }
+void ExportScreenDump_floor(benchmark::State& state) { writeFloor<SAVESSCRFILE>(state, "scr"); }
+void ExportBmp(benchmark::State& state) { writeFile<SAVESBMPFILE>(state, "bmp"); }
+void ExportBmp_floor(benchmark::State& state) { writeFloor<SAVESBMPFILE>(state, "bmp"); }
+void ExportPng(benchmark::State& state) { writeFile<SAVESPNGFILE>(state, "png"); }
+void ExportPng_floor(benchmark::State& state) { writeFloor<SAVESPNGFILE>(state, "png"); }
+
+BENCHMARK(OpenProjectFile);
+BENCHMARK(OpenProjectFile_floor);
+BENCHMARK(SaveProjectFile);
+BENCHMARK(SaveProjectFile_floor);
+BENCHMARK(ExportScreenDump);
+BENCHMARK(ExportScreenDump_floor);
+BENCHMARK(ExportBmp);
+BENCHMARK(ExportBmp_floor);
+BENCHMARK(ExportPng);
+BENCHMARK(ExportPng_floor);
+
+}  // namespace
+}  // namespace mosaikon
