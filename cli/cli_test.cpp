@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "picture_export.h"
+#include "project_file.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out, err;
+};
+
+QString quoted(QString text) { return "'" + text.replace("'", R"('\'')") + "'"; }
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Runs the real program with its output caught in files.
+    Outcome run(const QStringList& args) const {
+        QString command = quoted(MOSAIKON_CLI);
+        for (const QString& arg : args) command += " " + quoted(arg);
+        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
+        const int status = std::system(command.toLocal8Bit().constData());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(path("stdout")), fileBytes(path("stderr"))};
+    }
+
+    static Document sampleDocument() {
+        Document doc;
+        doc.SIMBOL[8 * 5 + 3] = 0xA5;
+        for (int K = 0; K < _SIZE_MONITOR; ++K) {
+            doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
+            doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 13);
+        }
+        return doc;
+    }
+};
+
+TEST_F(CliTest, ExportWritesWhatTheCoreWrites) {
+    const Document doc = sampleDocument();
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), doc).ok);
+    struct Case {
+        const char* out;
+        WriteResult (*write)(const QString&, const Document&);
+    };
+    for (const Case& c : {Case{"out.scr", SAVESSCRFILE}, Case{"out.bmp", SAVESBMPFILE}, Case{"out.png", SAVESPNGFILE},
+                          Case{"OUT.PNG", SAVESPNGFILE}}) {
+        SCOPED_TRACE(c.out);
+        const Outcome result = run({"export", path("in.zxt"), path(c.out)});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        ASSERT_TRUE(c.write(path("expected"), doc).ok);
+        EXPECT_EQ(fileBytes(path(c.out)), fileBytes(path("expected")));
+    }
+}
+
+TEST_F(CliTest, CheckTellsAValidFile) {
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), sampleDocument()).ok);
+    const Outcome result = run({"check", path("in.zxt")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, (path("in.zxt") + ": valid project file\n").toLocal8Bit());
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, BadOrUnreadableInputExitsOneAndWritesNothing) {
+    QByteArray corrupt = projectFileBytes(sampleDocument());
+    corrupt[1000] = corrupt[1000] ^ 1;
+    QFile file(path("bad.zxt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(corrupt) == corrupt.size());
+    file.close();
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    for (const Case& c : {Case{{"check", path("bad.zxt")}, MESSAGE_WRONG_SUM},
+                          Case{{"export", path("bad.zxt"), path("out.png")}, MESSAGE_WRONG_SUM},
+                          Case{{"check", path("missing.zxt")}, "No such file or directory"},
+                          Case{{"export", path("missing.zxt"), path("out.scr")}, "No such file or directory"}}) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, ("mosaikon-cli: " + c.args[1] + ": " + c.message + "\n").toLocal8Bit());
+        EXPECT_FALSE(QFileInfo::exists(path("out.png")) || QFileInfo::exists(path("out.scr")));
+    }
+}
+
+TEST_F(CliTest, FailedWriteExitsOneWithTheReason) {
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), Document()).ok);
+    const Outcome result = run({"export", path("in.zxt"), path("missing/out.scr")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ("mosaikon-cli: " + path("missing/out.scr") + ": No such file or directory\n").toLocal8Bit());
+}
+
+TEST_F(CliTest, BadUsageExitsTwoWithOneLine) {
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), Document()).ok);
+    for (const QStringList& args : {QStringList{}, QStringList{"convert", path("in.zxt")}, QStringList{"check"},
+                                    QStringList{"check", path("in.zxt"), path("more.zxt")},
+                                    QStringList{"export", path("in.zxt")},
+                                    QStringList{"export", path("in.zxt"), path("out.jpg")},
+                                    QStringList{"export", path("in.zxt"), path("out")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome result = run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.startsWith("mosaikon-cli: ")) << result.err.constData();
+        EXPECT_EQ(result.err.count('\n'), 1);
+        EXPECT_FALSE(QFileInfo::exists(path("out.jpg")) || QFileInfo::exists(path("out")));
+    }
+}
+
+TEST_F(CliTest, HelpShowsUsage) {
+    const Outcome result = run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.contains("mosaikon-cli export IN.zxt OUT"));
+    EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
+}  // namespace mosaikon

@@ -1,0 +1,46 @@
+#include "picture_export.h"
+
+#include <QColor>
+
+#include "atomic_file.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+
+namespace {
+
+WriteResult savePicture(const QString& NAME, const Document& doc, const char* format) {
+    // The encoders get 8 bits per channel; the palette's 0000, D7D7 and FFFF
+    // become exactly 00, D7 and FF, and without alpha the picture is opaque.
+    const QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB888);
+    return writeFileAtomically(NAME, [&](QIODevice& device) { return picture.save(&device, format); });
+}
+
+}  // namespace
+
+QRgba64 SETCOLORBMP(Colour COLOR) {
+    if (!isPaletteColour(COLOR)) return QRgba64::fromRgba64(0, 0, 0, 0xFFFF);
+    // Repeating a channel byte spreads it over 16 bits: D7 -> D7D7.
+    const auto channel = [COLOR](int shift) { return static_cast<quint16>((COLOR >> shift & 0xFF) * 0x101); };
+    return QRgba64::fromRgba64(channel(0), channel(8), channel(16), 0xFFFF);
+}
+
+QImage pictureImage(const Document& doc) {
+    QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGBA64);
+    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+        const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
+        const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
+        const QColor ink(SETCOLORBMP(colours.COLORINK)), paper(SETCOLORBMP(colours.COLORPAPE));
+        for (int j = 0; j < 8; ++j) {
+            const std::uint8_t glyphRow = cellGlyphRow(doc, K, j);
+            for (int i = 0; i < 8; ++i) image.setPixelColor(x0 + i, y0 + j, glyphBit(glyphRow, i) ? ink : paper);
+        }
+    }
+    return image;
+}
+
+WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "BMP"); }
+
+WriteResult SAVESPNGFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "PNG"); }
+
+}  // namespace mosaikon

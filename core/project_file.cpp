@@ -1,0 +1,134 @@
+#include "project_file.h"
+
+#include <QFile>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+#include "atomic_file.h"
+
+namespace mosaikon {
+
+const QString MESSAGE_WRONG_FORMAT = QStringLiteral("The file you are opening does not match the selected format!");
+const QString MESSAGE_WRONG_SIZE = QStringLiteral("File size incorrect!");
+const QString MESSAGE_WRONG_SUM = QStringLiteral("File checksum incorrect!");
+
+namespace {
+
+constexpr char MAGIC[] = "ZX_TESRA";
+constexpr qsizetype MAGIC_SIZE = 8;
+constexpr qsizetype LENGTH_AT = 8;
+constexpr qsizetype SIMBOL_AT = 12;
+constexpr qsizetype CELLS_AT = SIMBOL_AT + _SIZE_SYMBOL;        // 908
+constexpr qsizetype ATTRIBUTES_AT = CELLS_AT + _SIZE_MONITOR;   // 1676
+constexpr qsizetype BORDER_AT = ATTRIBUTES_AT + _SIZE_MONITOR;  // 2444
+constexpr qsizetype SUM_AT = BORDER_AT + 4;                     // 2448
+static_assert(SUM_AT + 4 == PROJECT_FILE_SIZE);
+
+std::uint32_t readLE32(QByteArrayView bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+void appendLE32(QByteArray& bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.append(static_cast<char>(value >> 8 * i));
+}
+
+// The sum of the character set, symbol and attribute bytes; 2432 x 255 never wraps.
+std::uint32_t checksum(QByteArrayView bytes) {
+    const QByteArrayView summed = bytes.sliced(SIMBOL_AT, BORDER_AT - SIMBOL_AT);
+    return std::accumulate(summed.begin(), summed.end(), std::uint32_t{0},
+                           [](std::uint32_t sum, char b) { return sum + static_cast<std::uint8_t>(b); });
+}
+
+template <std::size_t N>
+void copyBytes(QByteArrayView bytes, qsizetype at, std::array<std::uint8_t, N>& into) {
+    const auto* from = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at;
+    std::copy(from, from + N, into.begin());
+}
+
+// `head` holds the first bytes of a file of `length` bytes (all of them up to 2452).
+// The whole file is checked before the document is touched.
+std::optional<QString> readProjectFile(QByteArrayView head, qint64 length, Document& doc) {
+    if (!head.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE))) return MESSAGE_WRONG_FORMAT;
+    if (length < PROJECT_FILE_SIZE || head.size() < PROJECT_FILE_SIZE || readLE32(head, LENGTH_AT) != length)
+        return MESSAGE_WRONG_SIZE;
+    if (readLE32(head, SUM_AT) != checksum(head)) return MESSAGE_WRONG_SUM;
+    // A cell may only name one of the 112 glyphs of the set.
+    const QByteArrayView cells = head.sliced(CELLS_AT, _SIZE_MONITOR);
+    if (std::ranges::any_of(cells, [](char code) { return static_cast<std::uint8_t>(code) >= GLYPHS; }))
+        return MESSAGE_WRONG_FORMAT;
+
+    copyBytes(head, SIMBOL_AT, doc.SIMBOL);
+    copyBytes(head, CELLS_AT, doc.SIMBOL_NEW);
+    copyBytes(head, ATTRIBUTES_AT, doc.ATRIBUT_NEW);
+    doc.BORDER = static_cast<std::int32_t>(readLE32(head, BORDER_AT));
+    return std::nullopt;
+}
+
+// Up to 2452 bytes from the start of an open file; a pipe may deliver them in parts.
+QByteArray readHead(QFile& file) {
+    QByteArray head;
+    while (head.size() < PROJECT_FILE_SIZE) {
+        const QByteArray part = file.read(PROJECT_FILE_SIZE - head.size());
+        if (part.isEmpty()) break;
+        head += part;
+    }
+    return head;
+}
+
+// The length of an open file. Pipes and devices tell it only by being read to
+// their end, and reading stops once it passes any length the field can hold.
+std::optional<qint64> fileLength(QFile& file, qint64 alreadyRead) {
+    if (!file.isSequential()) return file.size();
+    constexpr qint64 beyondAnyLength = qint64{std::numeric_limits<std::uint32_t>::max()} + 1;
+    qint64 length = alreadyRead;
+    char buffer[1 << 16];
+    while (length < beyondAnyLength) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        length += n;
+    }
+    return length;
+}
+
+}  // namespace
+
+QByteArray projectFileBytes(const Document& doc) {
+    QByteArray bytes;
+    bytes.reserve(PROJECT_FILE_SIZE);
+    bytes.append(MAGIC, MAGIC_SIZE);
+    appendLE32(bytes, PROJECT_FILE_SIZE);
+    bytes.append(reinterpret_cast<const char*>(doc.SIMBOL.data()), doc.SIMBOL.size());
+    bytes.append(reinterpret_cast<const char*>(doc.SIMBOL_NEW.data()), doc.SIMBOL_NEW.size());
+    bytes.append(reinterpret_cast<const char*>(doc.ATRIBUT_NEW.data()), doc.ATRIBUT_NEW.size());
+    appendLE32(bytes, static_cast<std::uint32_t>(doc.BORDER));
+    appendLE32(bytes, checksum(bytes));
+    return bytes;
+}
+
+std::optional<QString> parseProjectFile(const QByteArray& bytes, Document& doc) {
+    return readProjectFile(bytes, bytes.size(), doc);
+}
+
+WriteResult SAVESFILE(const QString& NAME, const Document& doc) {
+    return writeFileAtomically(NAME, projectFileBytes(doc));
+}
+
+ReadResult OPENFILE(const QString& NAME, Document& doc, MessageSink& messages) {
+    QFile file(NAME);
+    if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::Unreadable, file.errorString()};
+    const QByteArray head = readHead(file);
+    const std::optional<qint64> length = fileLength(file, head.size());
+    if (file.error() != QFileDevice::NoError || !length) return {ReadStatus::Unreadable, file.errorString()};
+
+    if (const std::optional<QString> message = readProjectFile(head, *length, doc)) {
+        messages.showError(*message);
+        return {ReadStatus::Rejected, *message};
+    }
+    return {};
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+
+#include "file_helpers.h"
+#include "project_file.h"
+#include "recording_host.h"
+
+namespace mosaikon {
+namespace {
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+void putLE32(QByteArray& bytes, int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> 8 * i);
+}
+
+// Recomputes the checksum after a test has changed the summed area.
+void fixChecksum(QByteArray& bytes) {
+    std::uint32_t sum = 0;
+    for (int p = 12; p < 2444; ++p) sum += static_cast<std::uint8_t>(bytes[p]);
+    putLE32(bytes, 2448, sum);
+}
+
+// A document unlike the fresh one in every part the file holds.
+Document sampleDocument() {
+    Document doc;
+    for (int row = 0; row < 8; ++row) doc.SIMBOL[8 * 33 + row] = static_cast<std::uint8_t>(0x81 + row);  // glyph "A"
+    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 7);  // every byte, FLASH included
+    }
+    doc.BORDER = static_cast<std::int32_t>(0x89ABCDEF);  // not a palette colour: stored raw
+    return doc;
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    RecordingHost host;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(ProjectFileTest, FreshDocumentGivesTheWorkedExample) {
+    const QByteArray bytes = projectFileBytes(Document());
+    ASSERT_EQ(bytes.size(), 2452);
+    EXPECT_EQ(bytes.first(12), QByteArray("ZX_TESRA") + hex("94090000"));
+    EXPECT_EQ(bytes.sliced(908, 768), QByteArray(768, '\0'));
+    EXPECT_EQ(bytes.sliced(1676, 768), QByteArray(768, '\x78'));
+    EXPECT_EQ(bytes.sliced(2444), hex("D7D7D700" "470E0200"));
+
+    ASSERT_TRUE(SAVESFILE(path("fresh.zxt"), Document()).ok);
+    EXPECT_EQ(fileBytes(path("fresh.zxt")), bytes);
+}
+
+TEST_F(ProjectFileTest, StoresCellsColumnByColumnAndBorderAsRawValue) {
+    Document doc;
+    doc.SIMBOL_NEW[cellIndex(1, 0)] = 5;
+    doc.ATRIBUT_NEW[cellIndex(0, 1)] = 0xC5;
+    doc.BORDER = __BLUE_COLOR;
+    const QByteArray bytes = projectFileBytes(doc);
+    EXPECT_EQ(bytes[908 + 24], 5);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[1676 + 1]), 0xC5);
+    EXPECT_EQ(bytes.sliced(2444, 4), hex("0000D700"));
+}
+
+TEST_F(ProjectFileTest, SaveThenOpenGivesTheDocumentBack) {
+    const Document saved = sampleDocument();
+    ASSERT_TRUE(SAVESFILE(path("sample.zxt"), saved).ok);
+    EXPECT_EQ(fileBytes(path("sample.zxt")).size(), 2452);
+
+    Document opened;
+    const ReadResult result = OPENFILE(path("sample.zxt"), opened, host);
+    EXPECT_EQ(result.status, ReadStatus::Accepted);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(opened, saved);
+}
+
+TEST_F(ProjectFileTest, SaveReplacesALongerFileCompletely) {
+    ASSERT_TRUE(writeBytes(path("old.zxt"), QByteArray(10000, 'x')));
+    ASSERT_TRUE(SAVESFILE(path("old.zxt"), Document()).ok);
+    EXPECT_EQ(fileBytes(path("old.zxt")), projectFileBytes(Document()));
+}
+
+TEST_F(ProjectFileTest, LongerFileWithMatchingLengthIsReadFromTheUsualOffsets) {
+    const Document saved = sampleDocument();
+    QByteArray bytes = projectFileBytes(saved) + QByteArray(100, '\xFF');
+    putLE32(bytes, 8, 2552);
+    ASSERT_TRUE(writeBytes(path("long.zxt"), bytes));
+
+    Document opened;
+    EXPECT_EQ(OPENFILE(path("long.zxt"), opened, host).status, ReadStatus::Accepted);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(opened, saved);
+}
+
+TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
+    const QByteArray valid = projectFileBytes(sampleDocument());
+    const auto edited = [&valid](const std::function<void(QByteArray&)>& edit) {
+        QByteArray bytes = valid;
+        edit(bytes);
+        return bytes;
+    };
+    const auto truncated = [&valid](int size, bool matchingLength) {
+        QByteArray bytes = valid.first(size);
+        if (matchingLength) putLE32(bytes, 8, size);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const QString& message;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), MESSAGE_WRONG_FORMAT},
+        {"five bytes of the magic", "ZX_TE", MESSAGE_WRONG_FORMAT},
+        {"eight bytes, not the magic", "ZX_TESRB", MESSAGE_WRONG_FORMAT},
+        {"the magic alone", "ZX_TESRA", MESSAGE_WRONG_SIZE},
+        {"ten bytes with the magic", valid.first(10), MESSAGE_WRONG_SIZE},
+        {"twelve bytes, length 12", truncated(12, true), MESSAGE_WRONG_SIZE},
+        {"twelve bytes, length 2452", valid.first(12), MESSAGE_WRONG_SIZE},
+        {"wrong magic", edited([](QByteArray& b) { b[0] = 'z'; }), MESSAGE_WRONG_FORMAT},
+        {"length field one less", edited([](QByteArray& b) { putLE32(b, 8, 2451); }), MESSAGE_WRONG_SIZE},
+        {"length field one more", edited([](QByteArray& b) { putLE32(b, 8, 2453); }), MESSAGE_WRONG_SIZE},
+        {"one byte appended", valid + '\0', MESSAGE_WRONG_SIZE},
+        {"cut in the character set", truncated(500, false), MESSAGE_WRONG_SIZE},
+        {"cut in the cells, length matching", truncated(1000, true), MESSAGE_WRONG_SIZE},
+        {"cut in the attributes, length matching", truncated(2000, true), MESSAGE_WRONG_SIZE},
+        {"cut in the border, length matching", truncated(2446, true), MESSAGE_WRONG_SIZE},
+        {"last byte missing", truncated(2451, false), MESSAGE_WRONG_SIZE},
+        {"last byte missing, length matching", truncated(2451, true), MESSAGE_WRONG_SIZE},
+        {"character set byte changed", edited([](QByteArray& b) { b[12] = '\x55'; }), MESSAGE_WRONG_SUM},
+        {"cell byte changed", edited([](QByteArray& b) { b[1000] = 3; }), MESSAGE_WRONG_SUM},
+        {"attribute byte changed", edited([](QByteArray& b) { b[2443] ^= 1; }), MESSAGE_WRONG_SUM},
+        {"checksum changed", edited([](QByteArray& b) { b[2451] = 1; }), MESSAGE_WRONG_SUM},
+        {"symbol code 112",
+         edited([](QByteArray& b) { b[908 + 767] = 112; fixChecksum(b); }), MESSAGE_WRONG_FORMAT},
+        {"symbol code 255", edited([](QByteArray& b) { b[908] = '\xFF'; fixChecksum(b); }), MESSAGE_WRONG_FORMAT},
+    };
+
+    Document before;
+    before.SIMBOL_NEW.fill(7);
+    before.BORDER = _RED_COLOR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeBytes(path("bad.zxt"), c.bytes));
+        host.errors.clear();
+        Document doc = before;
+        const ReadResult result = OPENFILE(path("bad.zxt"), doc, host);
+        EXPECT_EQ(result.status, ReadStatus::Rejected);
+        EXPECT_EQ(host.errors, std::vector<QString>{c.message});
+        EXPECT_EQ(doc, before);
+
+        Document parsed = before;
+        EXPECT_EQ(parseProjectFile(c.bytes, parsed), c.message);
+        EXPECT_EQ(parsed, before);
+    }
+}
+
+TEST_F(ProjectFileTest, UnreadableFileShowsNoFormatMessage) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zxt"));
+    for (const QString& name : {path("missing.zxt"), path("folder.zxt")}) {
+        SCOPED_TRACE(name.toStdString());
+        Document doc;
+        doc.BORDER = _RED_COLOR;
+        const Document before = doc;
+        const ReadResult result = OPENFILE(name, doc, host);
+        EXPECT_EQ(result.status, ReadStatus::Unreadable);
+        EXPECT_FALSE(result.reason.isEmpty());
+        EXPECT_TRUE(host.errors.empty());
+        EXPECT_EQ(doc, before);
+    }
+}
+
+// A pipe has no size of its own; its length is what can be read from it.
+TEST_F(ProjectFileTest, ReadsAProjectFileFromAPipe) {
+    const QString fifo = path("pipe.zxt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const Document saved = sampleDocument();
+    std::thread writer([&] { writeBytes(fifo, projectFileBytes(saved)); });
+    Document opened;
+    const ReadResult result = OPENFILE(fifo, opened, host);
+    writer.join();
+    EXPECT_EQ(result.status, ReadStatus::Accepted) << result.reason.toStdString();
+    EXPECT_EQ(opened, saved);
+}
+
+}  // namespace
+}  // namespace mosaikon
