@@ -138,6 +138,12 @@ void Editor::updateIndicators() {
     ui.PaperShape = table[PAPERCOL & 7];
 }
 
+void Editor::pointAtCursorCell() {
+    PIXEL1.XYZ.NX = ZX;
+    PIXEL1.XYZ.NY = ZY;
+    PIXEL1.SIZE = _SIZE_PIX;
+}
+
 void Editor::resetHistory() {
     REDOCNT = 0;
     UNDOCNT = 0;

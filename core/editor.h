@@ -158,6 +158,11 @@ public:
 private:
     Host& host_;
     bool confirmStep(const QString& prompt);
+    // PIXEL1 back on the cursor cell after cell redraws used it as scratch.
+    void pointAtCursorCell();
+    // The current stroke has recorded a cell; a stroke that drew nothing at
+    // its press numbers its first drawn cell 0, opening its own action.
+    bool strokeRecorded_ = false;
 };
 
 }  // namespace mosaikon

@@ -1,0 +1,163 @@
+// Whole-screen editing handlers, each beside a copy of the bytes it writes:
+// Fill Screen, whole-action Undo and Redo of a full screen, a blink step with
+// every cell flashing, the paste preview of a full-screen clipboard and its placement.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor.h"
+
+namespace mosaikon {
+namespace {
+
+class NullHost : public Host {
+public:
+    void showError(const QString&) override {}
+    void invalidateMonitor() override {}
+    Answer askWarning(const QString&) override { return Answer::Cancel; }
+    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&) override { return std::nullopt; }
+    void showHelp() override {}
+    void closeMainWindow() override {}
+};
+
+constexpr std::size_t SCREEN_COLOUR_BYTES = _MAX_POINT_MONITOR * sizeof(TCOLORGL);
+constexpr std::size_t CELL_BYTES = 2 * _SIZE_MONITOR;
+constexpr std::size_t RECORD_BYTES = _SIZE_MONITOR * sizeof(TSTACK);
+// Every cell written, recorded and redrawn.
+constexpr std::size_t EDIT_BYTES = SCREEN_COLOUR_BYTES + CELL_BYTES + RECORD_BYTES;
+// The paste buffers laid out (white colours and vertices), then every cell drawn into them.
+constexpr std::size_t PREVIEW_BYTES = _MAX_POINT_MONITOR * (sizeof(TCOLORGL) + sizeof(TPOINTGL)) + SCREEN_COLOUR_BYTES;
+
+struct Bench {
+    NullHost host;
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>(host);
+    Editor& e = *editor;
+
+    Bench() {
+        for (int K = 0; K < _SIZE_MONITOR; ++K) {
+            e.doc.SIMBOL_NEW[K] = K % GLYPHS;
+            e.doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
+        }
+        e.gl.DRAWSCREENGL(e.doc);
+        e.NSIMBOL = 33;
+        e.ATRIBUT = 0x4A;
+    }
+    // The whole screen in the clipboard.
+    void copyAll() {
+        e.SelectBTNClick();
+        e._SELX = COLUMNS;
+        e._SELY = ROWS;
+        e.CopyBTNClick();
+    }
+};
+
+void copyFloor(benchmark::State& state, std::size_t bytes) {
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void finish(benchmark::State& state, Editor& e, std::size_t bytes) {
+    benchmark::DoNotOptimize(e.gl.COLORBUFFER.data());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void FillScreen(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        b.e.resetHistory();  // keeps the undo stack from filling up
+        b.e.FillScreenBTNClick();
+        benchmark::ClobberMemory();
+    }
+    finish(state, b.e, EDIT_BYTES);
+}
+
+void UndoFullScreen(benchmark::State& state) {
+    Bench b;
+    b.e.FillScreenBTNClick();
+    for (auto _ : state) {
+        b.e.UndoClick();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        b.e.RedoClick();
+        state.ResumeTiming();
+    }
+    finish(state, b.e, EDIT_BYTES);
+}
+
+void RedoFullScreen(benchmark::State& state) {
+    Bench b;
+    b.e.FillScreenBTNClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.e.UndoClick();
+        state.ResumeTiming();
+        b.e.RedoClick();
+        benchmark::ClobberMemory();
+    }
+    finish(state, b.e, EDIT_BYTES);
+}
+
+void BlinkStep(benchmark::State& state) {
+    Bench b;
+    for (auto& a : b.e.doc.ATRIBUT_NEW) a |= FLASH_BIT;
+    for (auto _ : state) {
+        b.e.Timer1Timer();
+        benchmark::ClobberMemory();
+    }
+    finish(state, b.e, SCREEN_COLOUR_BYTES);
+}
+
+void PastePreview(benchmark::State& state) {
+    Bench b;
+    b.copyAll();
+    b.e.ZX = 0;
+    b.e.ZY = 0;
+    for (auto _ : state) {
+        b.e.PasteBTNClick();
+        benchmark::DoNotOptimize(b.e.gl.COLORBUFFERPASTE.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PREVIEW_BYTES));
+}
+
+void PlaceFullScreen(benchmark::State& state) {
+    Bench b;
+    b.copyAll();
+    for (auto _ : state) {
+        b.e.resetHistory();
+        b.e.PASTEBTNON = true;
+        b.e.OpenGLCMouseDown(MouseButton::Left, 113, 91);  // anchor cell (0, 0)
+        benchmark::ClobberMemory();
+    }
+    finish(state, b.e, EDIT_BYTES);
+}
+
+// Each handler is followed by its floor, named as the table script pairs them.
+[[maybe_unused]] const bool registered = [] {
+    const struct {
+        const char* name;
+        void (*handler)(benchmark::State&);
+        std::size_t bytes;
+    } handlers[] = {{"FillScreen", FillScreen, EDIT_BYTES},       {"UndoFullScreen", UndoFullScreen, EDIT_BYTES},
+                    {"RedoFullScreen", RedoFullScreen, EDIT_BYTES}, {"BlinkStep", BlinkStep, SCREEN_COLOUR_BYTES},
+                    {"PastePreview", PastePreview, PREVIEW_BYTES},  {"PlaceFullScreen", PlaceFullScreen, EDIT_BYTES}};
+    for (const auto& h : handlers) {
+        benchmark::RegisterBenchmark(h.name, h.handler)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string(h.name) + "_floor").c_str(), copyFloor, h.bytes)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace mosaikon

@@ -1,0 +1,251 @@
+#include <functional>
+#include <vector>
+
+#include "editing_fixture.h"
+
+namespace mosaikon {
+namespace {
+
+using BlocksTest = EditingTest;
+
+struct Buttons {
+    bool selectDown, pipetteDown, cut, copy, paste;
+    bool operator==(const Buttons&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Buttons& b) {
+    return out << "select " << b.selectDown << " pipette " << b.pipetteDown << " cut " << b.cut << " copy " << b.copy
+               << " paste " << b.paste;
+}
+
+Buttons buttons(const Editor& e) {
+    return {e.ui.tool(Tool::SelectBTN).down, e.ui.tool(Tool::PipetteBTN).down, e.ui.tool(Tool::CutBTN).enabled,
+            e.ui.tool(Tool::CopyBTN).enabled, e.ui.tool(Tool::PasteBTN).enabled};
+}
+
+std::vector<TSTACK> clipboard(const Editor& e) {
+    return {e.PASTESTACK.data(), e.PASTESTACK.data() + e.PASTECNT};
+}
+
+// Cells that differ from one another: symbol column + row, attribute by column.
+void paintDistinctCells(EditingTest& t) {
+    for (int c = 0; c < COLUMNS; ++c)
+        for (int r = 0; r < ROWS; ++r) t.setCell(c, r, (c + r) % GLYPHS, (c * 9) & 0x7F);
+}
+
+TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
+    struct Step {
+        const char* event;
+        std::function<void(EditingTest&)> run;
+        Buttons after;
+    };
+    const Step steps[] = {
+        {"start", [](EditingTest&) {}, {false, false, false, false, false}},
+        {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
+        {"release in select mode",
+         [](EditingTest& t) {
+             t.press(3, 2);
+             t.moveTo(7, 5);
+             t.release();
+         },
+         {true, false, true, true, false}},
+        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, true, true, false}},
+        // Copy takes the block selected before the pipette, then switches select mode on.
+        {"copy outside select mode",
+         [](EditingTest& t) {
+             t.e.CopyBTNClick();
+             EXPECT_EQ(t.e.PASTECNT, 12);
+         },
+         {true, false, true, true, true}},
+        {"select off", [](EditingTest& t) { t.e.SelectBTNClick(); }, {false, false, false, false, false}},
+        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, false, false, false}},
+        {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
+        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, false, false, false}},
+        {"pipette off", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, false, false, false, false}},
+        {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
+        {"cut in select mode", [](EditingTest& t) { t.e.CutBTNClick(); }, {false, false, false, false, true}},
+        {"delete outside select mode", [](EditingTest& t) { t.e.DeletBTNClick(); }, {true, false, false, false, false}},
+        {"erase in select mode", [](EditingTest& t) { t.e.EraseBTNClick(); }, {false, false, false, false, false}},
+    };
+    for (const Step& s : steps) {
+        s.run(*this);
+        EXPECT_EQ(buttons(e), s.after) << s.event;
+    }
+}
+
+TEST_F(BlocksTest, CopyWalksTheBlockColumnByColumn) {
+    paintDistinctCells(*this);
+    selectBlock(3, 2, 7, 5);
+    EXPECT_TRUE(e.ui.tool(Tool::CopyBTN).enabled);
+    const int before = host.invalidations;
+    e.CopyBTNClick();
+    EXPECT_GT(host.invalidations, before);
+    const std::vector<TSTACK> copied = clipboard(e);
+    ASSERT_EQ(copied.size(), 12u);
+    EXPECT_EQ(copied[4], (TSTACK{25, e.doc.SIMBOL_NEW[cellIndex(4, 3)], e.doc.ATRIBUT_NEW[cellIndex(4, 3)], 4}));
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(copied[n].MOUSEACTION, n);
+    EXPECT_EQ(e.UNDOCNT, 0);
+    EXPECT_FALSE(e.SELECTBTNON);
+
+    // The reverse drag selects the same cells.
+    selectBlock(7, 5, 3, 2);
+    e.CopyBTNClick();
+    EXPECT_EQ(clipboard(e), copied);
+}
+
+TEST_F(BlocksTest, CutBlanksTheBlockAndUndoRestoresIt) {
+    paintDistinctCells(*this);
+    const Document before = e.doc;
+    e.NSIMBOL = 17;
+    e.ATRIBUT = 0x0A;
+    selectBlock(3, 2, 7, 5);
+    e.CutBTNClick();
+    for (int c = 3; c < 7; ++c)
+        for (int r = 2; r < 5; ++r) {
+            EXPECT_TRUE(holds(c, r, 0, 0x78));
+            EXPECT_TRUE(monitorShows(e, cellIndex(c, r), 0, 0x78));
+        }
+    EXPECT_TRUE(holds(7, 5, before.SIMBOL_NEW[cellIndex(7, 5)], before.ATRIBUT_NEW[cellIndex(7, 5)]));
+    EXPECT_EQ(e.UNDOCNT, 12);
+    EXPECT_TRUE(e.ui.tool(Tool::PasteBTN).enabled);
+    EXPECT_EQ(e.NSIMBOL, 17);
+    EXPECT_EQ(e.ATRIBUT, 0x0A);
+    const std::vector<TSTACK> cut = clipboard(e);
+    ASSERT_EQ(cut.size(), 12u);
+    EXPECT_EQ(cut[4].NSIMBOL, before.SIMBOL_NEW[cellIndex(4, 3)]);
+
+    e.UndoClick();
+    EXPECT_EQ(e.doc, before);
+    EXPECT_TRUE(monitorShows(e, cellIndex(4, 3), before.SIMBOL_NEW[cellIndex(4, 3)],
+                             before.ATRIBUT_NEW[cellIndex(4, 3)]));
+    EXPECT_EQ(clipboard(e), cut);
+}
+
+TEST_F(BlocksTest, EraseFillsTheBlockWithThePen) {
+    e.NSIMBOL = 17;
+    e.ATRIBUT = 0x10A;  // only the low 8 bits reach the cells
+    selectBlock(1, 1, 3, 2);
+    e.EraseBTNClick();
+    EXPECT_TRUE(holds(1, 1, 17, 0x0A));
+    EXPECT_TRUE(holds(2, 1, 17, 0x0A));
+    EXPECT_TRUE(holds(3, 1, 0, 0x78));
+    EXPECT_TRUE(holds(1, 2, 0, 0x78));
+    EXPECT_TRUE(cellShows(e.gl.COLORBUFFER, e.doc.SIMBOL, cellIndex(2, 1), 17, 0x0000D7, 0xD70000));
+    EXPECT_EQ(e.UNDOCNT, 2);
+}
+
+TEST_F(BlocksTest, EmptyBlockChangesNothingButStillToggles) {
+    const std::pair<const char*, void (Editor::*)()> commands[] = {{"copy", &Editor::CopyBTNClick},
+                                                                   {"cut", &Editor::CutBTNClick},
+                                                                   {"delete", &Editor::DeletBTNClick},
+                                                                   {"erase", &Editor::EraseBTNClick}};
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        // A press and release without moving selects nothing.
+        selectBlock(4, 4, 4, 4);
+        std::invoke(command, e);
+        EXPECT_EQ(e.PASTECNT, 0);
+        EXPECT_EQ(e.UNDOCNT, 0);
+        EXPECT_FALSE(e.SELECTBTNON);
+        const bool fillsClipboard = command == &Editor::CopyBTNClick || command == &Editor::CutBTNClick;
+        EXPECT_EQ(e.ui.tool(Tool::PasteBTN).enabled, fillsClipboard);
+        e.PasteBTNClick();
+        EXPECT_FALSE(e.PASTEBTNON);
+    }
+    EXPECT_EQ(e.doc, Document());
+}
+
+TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
+    paintDistinctCells(*this);
+    // Select all: the whole screen into the clipboard in cell-index order.
+    e.SelectBTNClick();
+    e._SELX = 32;
+    e._SELY = 24;
+    e.CopyBTNClick();
+    ASSERT_EQ(e.PASTECNT, 768);
+    for (int K = 0; K < _SIZE_MONITOR; ++K) ASSERT_EQ(e.PASTESTACK.data()[K].INDEX, K);
+
+    struct Case {
+        int ZX, ZY, width, height;
+    };
+    // The cursor may lie past the edges when the pointer left it over the margin.
+    for (const Case& c : {Case{0, 0, 32, 24}, Case{30, 20, 2, 4}, Case{31, 23, 1, 1}, Case{-3, -1, 32, 24},
+                          Case{37, 27, 0, 0}}) {
+        e.ZX = c.ZX;
+        e.ZY = c.ZY;
+        const int before = host.invalidations;
+        e.PasteBTNClick();
+        EXPECT_TRUE(e.PASTEBTNON);
+        EXPECT_EQ(e.PASTESELX, c.width) << c.ZX;
+        EXPECT_EQ(e.PASTESELY, c.height) << c.ZY;
+        EXPECT_EQ(e.PASTECNT, 768);
+        EXPECT_GT(host.invalidations, before);
+    }
+    // The preview holds every clipboard cell at its offset, in its own colours.
+    for (int K : {0, 25, 767})
+        EXPECT_TRUE(cellShows(e.gl.COLORBUFFERPASTE, e.doc.SIMBOL, K, e.doc.SIMBOL_NEW[K],
+                              SETATRIBUT(e.doc.ATRIBUT_NEW[K]).COLORINK, SETATRIBUT(e.doc.ATRIBUT_NEW[K]).COLORPAPE));
+}
+
+TEST_F(BlocksTest, TwoCopiesThenPastePlacesOnlyTheSecond) {
+    paintDistinctCells(*this);
+    selectBlock(0, 0, 2, 2);
+    e.CopyBTNClick();
+    selectBlock(10, 10, 11, 13);
+    e.CopyBTNClick();
+    ASSERT_EQ(e.PASTECNT, 3);
+    const Document before = e.doc;
+    moveTo(20, 0);
+    e.PasteBTNClick();
+    press(20, 0);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(holds(20, r, before.SIMBOL_NEW[cellIndex(10, 10 + r)], before.ATRIBUT_NEW[cellIndex(10, 10 + r)]));
+    EXPECT_TRUE(holds(21, 0, before.SIMBOL_NEW[cellIndex(21, 0)], before.ATRIBUT_NEW[cellIndex(21, 0)]));
+    EXPECT_EQ(e.UNDOCNT, 3);
+}
+
+TEST_F(BlocksTest, EveryCellCommandRepaints) {
+    const std::pair<const char*, std::function<void(EditingTest&)>> commands[] = {
+        {"fill", [](EditingTest& t) { t.e.FillScreenBTNClick(); }},
+        {"copy", [](EditingTest& t) { t.e.CopyBTNClick(); }},
+        {"cut", [](EditingTest& t) { t.e.CutBTNClick(); }},
+        {"delete", [](EditingTest& t) { t.e.DeletBTNClick(); }},
+        {"erase", [](EditingTest& t) { t.e.EraseBTNClick(); }},
+        {"paste", [](EditingTest& t) { t.e.PasteBTNClick(); }},
+        {"select", [](EditingTest& t) { t.e.SelectBTNClick(); }},
+        {"pipette", [](EditingTest& t) { t.e.PipetteBTNClick(); }},
+        {"grid", [](EditingTest& t) { t.e.GridBTNClick(); }},
+        {"undo", [](EditingTest& t) { t.e.UndoClick(); }},
+        {"redo", [](EditingTest& t) { t.e.RedoClick(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        selectBlock(0, 0, 2, 2);
+        const int before = host.invalidations;
+        command(*this);
+        EXPECT_GT(host.invalidations, before) << name;
+    }
+}
+
+TEST_F(BlocksTest, FillScreenRecordsEveryCellEvenWhenUnchanged) {
+    e.ZX = 5;
+    e.ZY = 6;
+    e.FillScreenBTNClick();
+    EXPECT_EQ(e.UNDOCNT, 768);
+    EXPECT_EQ(e.UNDOSTACK.data()[767], (TSTACK{767, 0, 0x78, 767}));
+    EXPECT_EQ(e.PIXEL1.XYZ.NX, 5);
+    EXPECT_EQ(e.PIXEL1.XYZ.NY, 6);
+    EXPECT_FALSE(e.SELECTBTNON);
+}
+
+TEST_F(BlocksTest, GridTogglesTwiceBackToOn) {
+    e.GridBTNClick();
+    EXPECT_FALSE(e.GRIDON);
+    EXPECT_FALSE(e.ui.tool(Tool::GridBTN).down);
+    e.GridBTNClick();
+    EXPECT_TRUE(e.GRIDON);
+    EXPECT_TRUE(e.ui.tool(Tool::GridBTN).down);
+    EXPECT_EQ(host.invalidations, 2);
+}
+
+}  // namespace
+}  // namespace mosaikon
