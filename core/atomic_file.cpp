@@ -13,7 +13,9 @@ WriteResult writeFileAtomically(const QString& name, const std::function<bool(QI
         if (file.error() != QFileDevice::NoError) return {false, file.errorString()};
         return {false, QStringLiteral("The content could not be encoded")};
     }
-    if (!file.commit()) return {false, file.errorString()};
+    // A buffered short write (disk full) surfaces only on flush; commit() alone would
+    // rename a truncated file over the old one.
+    if (!file.flush() || !file.commit()) return {false, file.errorString()};
     return {};
 }
 

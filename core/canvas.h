@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
 
 #include "attributes.h"
 
@@ -21,11 +22,17 @@ public:
     void line(int x1, int y1, int x2, int y2);
 
     const QImage& image() const { return image_; }
-    Colour pixel(int x, int y) const;  // 0x00BBGGRR
+    Colour pixel(int x, int y) const;  // 0x00BBGGRR; 0 outside the image
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
 private:
+    // Solid pens and brushes write whole pixels; QPainter draws styled and slanted lines.
+    void fillSolid(const QRect& area, Colour colour);
+    // A horizontal or vertical solid stroke from (x1, y1) to (x2, y2), both ends painted.
+    void strokeSpan(int x1, int y1, int x2, int y2);
+    QPen qtPen() const;
+
     QImage image_;
     Colour brush_ = 0xFFFFFF;
     Colour pen_ = 0;

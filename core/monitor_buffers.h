@@ -32,6 +32,9 @@ constexpr double _LEFT = -1, _RIGHT = 1, _BOTTOM = -1, _TOP = 1, _NEAR = 1.5, _F
 
 // Converts a palette colour to floats; any other value leaves `target` as it was.
 void convertColour(Colour colour, TCOLORGL& target);
+// The monitor's clear colour for a border value: each channel over 255, so a
+// value from a foreign file that is no palette colour still clears to its own look.
+TCOLORGL clearColour(Colour border);
 
 // The three buffer pairs and the zoom plane. Allocated once, laid out at construction.
 class MonitorBuffers {
@@ -44,9 +47,11 @@ public:
 
     void INITGL();
     void INITCURSGL();
-    // Lays the paste buffers out for a block ZX cells wide and ZY cells high.
+    // Lays the paste buffers out for a block ZX cells wide and ZY cells high (clamped to the screen).
     void INITPASTEGL(std::int32_t ZX, std::int32_t ZY);
-    // Point rows of the paste buffer that hold the block (the rest sit on its corner).
+    // Leading point rows of the paste buffer that draw the same picture as all of
+    // them: the block's rows, plus one row of corner points when no corner point
+    // follows the block's last point (drawing all would leave the corner white).
     int pasteRows() const { return pasteRows_; }
 
     static void SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I);

@@ -1,0 +1,202 @@
+// The keyboard: command keys, typing keys, and the refresh every key press ends with.
+#include <algorithm>
+#include <optional>
+
+#include "editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+constexpr int ANY_MODIFIERS = -1;
+constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F1 = 112, KEY_F4 = 115, KEY_F8 = 119,
+                        KEY_GRAVE = 192;
+
+// Select all: select mode on from scratch, then the whole screen as the block.
+void selectAll(Editor& e) {
+    e.SELECTBTNON = false;
+    e.SelectBTNClick();
+    e.SELX = 0;
+    e.SELY = 0;
+    e._SELX = COLUMNS;
+    e._SELY = ROWS;
+    e.SELECTFLAG = false;
+    e.ui.tool(Tool::CutBTN).enabled = true;
+    e.ui.tool(Tool::CopyBTN).enabled = true;
+    e.ui.tool(Tool::PasteBTN).enabled = false;
+}
+
+void cancelSelectionAndPaste(Editor& e) {
+    if (e.SELECTBTNON) {
+        e.SELX = 0;
+        e.SELY = 0;
+        e._SELX = 0;
+        e._SELY = 0;
+    }
+    e.PASTEBTNON = false;
+}
+
+struct KeyCommand {
+    std::uint16_t first, last;  // key codes
+    int modifiers;              // the exact set, or ANY_MODIFIERS
+    bool hotKey;                // stops letters and the digits 1-8 from being typed
+    bool (*applies)(const Editor&);
+    void (*run)(Editor&, std::uint16_t& Key);
+    bool setsInkPaper = false;
+};
+
+bool inSelectMode(const Editor& e) { return e.SELECTBTNON; }
+
+// Tried in this order; the modifier sets of one key never overlap.
+const KeyCommand KEY_COMMANDS[] = {
+    {_KEY_ESC, _KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { cancelSelectionAndPaste(e); }},
+    {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }},
+    {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }},
+    {_KEY_LEFT, _KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZX; Key = 0; }},
+    {_KEY_RIGHT, _KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZX; Key = 0; }},
+    {_KEY_UP, _KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZY; Key = 0; }},
+    {_KEY_DOWN, _KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZY; Key = 0; }},
+    {_KEY_S, _KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
+    {_KEY_S, _KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
+    {_KEY_S, _KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
+    {_KEY_O, _KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
+    {_KEY_N, _KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
+    {_KEY_A, _KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
+    {_KEY_Z, _KEY_Z, CTRL, true, nullptr,
+     [](Editor& e, std::uint16_t&) {
+         if (e.UNDOCNT > 0) e.UndoClick();
+     }},
+    {_KEY_Y, _KEY_Y, CTRL, true, nullptr,
+     [](Editor& e, std::uint16_t&) {
+         if (e.REDOCNT > 0) e.RedoClick();
+     }},
+    {_KEY_X, _KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
+    {_KEY_C, _KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
+    {_KEY_V, _KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
+    {_KEY_D, _KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }},
+    {_KEY_E, _KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); }},
+    {_KEY_P, _KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }},
+    {_KEY_G, _KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); }},
+    {_KEY_B, _KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setBringChecked(!e.ui.BRING); }},
+    {_KEY_F, _KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setFlashChecked(!e.ui.FLASH); }},
+    {_KEY_F, _KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); }},
+    {_KEY_F, _KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); }},
+    {_KEY_T, _KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
+    // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
+    {_KEY_1, _KEY_8, CTRL, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xF8) + (Key - _KEY_1); }, true},
+    {_KEY_1, _KEY_8, CTRL | SHIFT, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xC7) + (7 - (Key - _KEY_1)) * 8; }, true},
+};
+
+struct TypingKey {
+    std::uint16_t key;
+    std::int32_t glyph, shifted;  // glyph g shows ZX code g + 32
+    bool blockedByCommand;        // the digits 1-8 double as ink and paper keys
+};
+
+const TypingKey TYPING_KEYS[] = {
+    {KEY_SPACE, 0, 0, false},
+    {KEY_0, 16, 9, false},
+    {49, 17, 1, true},
+    {50, 18, 32, true},
+    {51, 19, 3, true},
+    {52, 20, 4, true},
+    {53, 21, 5, true},
+    {54, 22, 62, true},  // Shift: the ZX up arrow
+    {55, 23, 6, true},
+    {56, 24, 10, true},
+    {KEY_9, 25, 8, false},
+    {186, 27, 26, false},  // ; :
+    {187, 29, 11, false},  // = +
+    {188, 12, 28, false},  // , <
+    {189, 13, 63, false},  // - _
+    {190, 14, 30, false},  // . >
+    {191, 15, 31, false},  // / ?
+    {KEY_GRAVE, 94, 95, false},  // ~ and the circled C
+    {219, 59, 91, false},  // [ {
+    {220, 60, 92, false},  // \ |
+    {221, 61, 93, false},  // ] }
+    {222, 7, 2, false},    // ' "
+};
+
+constexpr std::int32_t GLYPH_POUND = 64;
+
+// The glyph a key types, if any.
+std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool FLAG_CAPS, bool FLAG_HOT_KEY) {
+    const bool shifted = Shift == SHIFT;
+    if (Key >= _KEY_A && Key <= _KEY_Z) {
+        if (FLAG_HOT_KEY) return std::nullopt;
+        return (shifted || FLAG_CAPS) ? Key - 32 : Key;
+    }
+    if (Key >= KEY_F1 && Key <= KEY_F8) return shifted ? 111 - (Key - KEY_F1) : 96 + (Key - KEY_F1);
+    if (Key == KEY_GRAVE && Shift == (CTRL | SHIFT)) return GLYPH_POUND;
+    const auto entry = std::ranges::find(TYPING_KEYS, Key, &TypingKey::key);
+    if (entry == std::end(TYPING_KEYS) || (entry->blockedByCommand && FLAG_HOT_KEY)) return std::nullopt;
+    return shifted ? entry->shifted : entry->glyph;
+}
+
+}  // namespace
+
+void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
+    const bool FLAG_CAPS = capsLock;
+    bool FLAG_HOT_KEY = false, FLAG_INK_PAPER = false;
+    const std::uint16_t pressed = Key;
+
+    for (const KeyCommand& command : KEY_COMMANDS) {
+        if (pressed < command.first || pressed > command.last) continue;
+        if (command.modifiers != ANY_MODIFIERS && command.modifiers != Shift) continue;
+        if (command.applies && !command.applies(*this)) continue;
+        command.run(*this, Key);
+        FLAG_HOT_KEY = command.hotKey;
+        FLAG_INK_PAPER = command.setsInkPaper;
+        break;
+    }
+
+    if (FLAG_INK_PAPER) {
+        INKCOL = inkOf(ATRIBUT);
+        PAPERCOL = paperOf(ATRIBUT);
+        updateIndicators();
+    }
+
+    const std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
+    const bool FLAG = typed.has_value();
+    if (FLAG) NSIMBOL = *typed;
+    if (pressed == KEY_SPACE) Key = 0;
+
+    // The cursor may have been left over the monitor's margin by the pointer.
+    ZX = std::clamp(ZX, 0, COLUMNS - 1);
+    ZY = std::clamp(ZY, 0, ROWS - 1);
+    showCursorCell(false);
+    showPen();
+    MARKSIMBOL(Simbol, GRIDSC, X_SC, Y_SC, NSIMBOL, doc.SIMBOL);
+
+    if (FLAG) {
+        // Each typed symbol is an action of its own.
+        const int K = cellIndex(ZX, ZY);
+        UNDOST.INDEX = K;
+        UNDOST.NSIMBOL = doc.SIMBOL_NEW[K];
+        UNDOST.MOUSEACTION = 0;
+        UNDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
+        PUSH(UNDOSTACK.data(), UNDOST, UNDOCNT);
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(NSIMBOL);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(ATRIBUT & 0xFF);
+        showCursorCell(true);
+        redrawCell(K);
+        if (ZX != COLUMNS - 1) ++ZX;
+        finishEdit();
+    }
+
+    const TCOLORIT pen = SETATRIBUT(ATRIBUT);
+    PIXEL1.XYZ.NX = ZX;
+    PIXEL1.XYZ.NY = ZY;
+    PIXEL1.SIZE = _SIZE_PIX;
+    PIXEL1.COLORINK = pen.COLORINK;
+    PIXEL1.COLORPAPE = pen.COLORPAPE;
+    CURSORON = true;
+    gl.CURSORGL(PIXEL1, NSIMBOL, doc.SIMBOL);
+    if (UNDOCNT > 0) ui.tool(Tool::Undo).enabled = true;
+    invalidate();
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,150 @@
+#include "monitor_buffers.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace mosaikon {
+
+namespace {
+
+constexpr float POINT_WIDTH = 1.0f / 384;   // 0.00260416674
+constexpr float POINT_HEIGHT = 1.0f / 288;  // 0.00347222225
+constexpr int CELL_POINTS = 8 * _SIZE_PIX;  // 24 points across a cell
+constexpr TCOLORGL WHITE{1.0f, 1.0f, 1.0f};
+
+float channel(Colour colour, int shift) {
+    switch ((colour >> shift) & 0xFF) {
+        case 0xFF: return 1.0f;
+        case 0xD7: return DDD;
+        default: return 0.0f;
+    }
+}
+
+// A colour converted once for a whole cell; `valid` is false for a value that
+// must leave the points as they were.
+struct Converted {
+    TCOLORGL colour;
+    bool valid = false;
+};
+
+Converted convert(Colour colour) {
+    Converted result;
+    result.valid = isPaletteColour(colour);
+    convertColour(colour, result.colour);
+    return result;
+}
+
+// Writes the 8 x 8 glyph pixels as 3 x 3 points each; `cell` is the cell's
+// top-left point, `stride` the buffer's points per row.
+void drawGlyph(TCOLORGL* cell, int stride, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    const Converted ink = convert(POINT.COLORINK);
+    const Converted paper = convert(POINT.COLORPAPE);
+    for (int J = 0; J < 8; ++J) {
+        const std::uint8_t row = SIMBOL[N * 8 + J];
+        for (int MJ = 0; MJ < _SIZE_PIX; ++MJ) {
+            TCOLORGL* line = cell + (J * _SIZE_PIX + MJ) * stride;
+            for (int I = 0; I < 8; ++I) {
+                const Converted& c = glyphBit(row, I) ? ink : paper;
+                if (!c.valid) continue;
+                TCOLORGL* p = line + I * _SIZE_PIX;
+                p[0] = c.colour;
+                p[1] = c.colour;
+                p[2] = c.colour;
+            }
+        }
+    }
+}
+
+void layOut(std::vector<TPOINTGL>& vertices, int columns, float near) {
+    TPOINTGL* v = vertices.data();
+    const int rows = static_cast<int>(vertices.size()) / columns;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - (r + 1) * POINT_HEIGHT, near};
+}
+
+}  // namespace
+
+void convertColour(Colour colour, TCOLORGL& target) {
+    if (!isPaletteColour(colour)) return;
+    target = {channel(colour, 0), channel(colour, 8), channel(colour, 16)};
+}
+
+TCOLORGL clearColour(Colour border) {
+    // Equals convertColour for palette colours: 215 / 255 is DDD.
+    return {((border >> 0) & 0xFF) / 255.0f, ((border >> 8) & 0xFF) / 255.0f, ((border >> 16) & 0xFF) / 255.0f};
+}
+
+MonitorBuffers::MonitorBuffers()
+    : VERTEXBUFFER(_MAX_POINT_MONITOR),
+      VERTEXBUFFERCURS(_MAX_POINT_CURSOR),
+      VERTEXBUFFERPASTE(_MAX_POINT_MONITOR),
+      COLORBUFFER(_MAX_POINT_MONITOR),
+      COLORBUFFERCURS(_MAX_POINT_CURSOR),
+      COLORBUFFERPASTE(_MAX_POINT_MONITOR) {
+    // Laid out here rather than at the first paint, so the buffers always match
+    // the document however early a cell is drawn into them.
+    INITGL();
+    INITCURSGL();
+    INITPASTEGL(0, 0);
+}
+
+void MonitorBuffers::INITGL() {
+    std::ranges::fill(COLORBUFFER, WHITE);
+    layOut(VERTEXBUFFER, _MAX_WIDTH, __NEAR);
+}
+
+void MonitorBuffers::INITCURSGL() {
+    std::ranges::fill(COLORBUFFERCURS, WHITE);
+    layOut(VERTEXBUFFERCURS, CELL_POINTS, __NEAR);
+}
+
+void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
+    const int columns = std::clamp(ZX, 0, COLUMNS) * CELL_POINTS;
+    const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
+    std::ranges::fill(COLORBUFFERPASTE, WHITE);
+    const TPOINTGL corner{-1.0f, 1.0f, __NEAR};
+    TPOINTGL* v = VERTEXBUFFERPASTE.data();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, __NEAR};
+        v = std::fill_n(v, _MAX_WIDTH - columns, corner);
+    }
+    std::fill(v, VERTEXBUFFERPASTE.data() + VERTEXBUFFERPASTE.size(), corner);
+    const bool cornerAfterBlock = rows > 0 && columns < _MAX_WIDTH;
+    pasteRows_ = (cornerAfterBlock || rows == _MAX_HEIGHT) ? rows : rows + 1;
+}
+
+void MonitorBuffers::SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I) {
+    convertColour(POINT.COLORINK, ADDR[I]);
+}
+
+void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
+    assert(N >= 0 && N < GLYPHS);
+    TCOLORGL* cell = COLOR + POINT.XYZ.NY * CELL_POINTS * _MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
+    drawGlyph(cell, _MAX_WIDTH, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(N >= 0 && N < GLYPHS);
+    drawGlyph(COLORBUFFERCURS.data(), CELL_POINTS, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
+    TPOINTS cell;
+    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+        const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
+        cell.XYZ.NX = columnOf(K);
+        cell.XYZ.NY = rowOf(K);
+        cell.COLORINK = colours.COLORINK;
+        cell.COLORPAPE = colours.COLORPAPE;
+        DRAWSIMBOLGL(COLORBUFFER.data(), cell, doc.SIMBOL_NEW[K], doc.SIMBOL);
+    }
+}
+
+void MonitorBuffers::setNear(float near) {
+    __NEAR = near;
+    for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE})
+        for (TPOINTGL& v : *buffer) v.Z = near;
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,125 @@
+#include "panels.h"
+
+#include <algorithm>
+
+namespace mosaikon {
+
+namespace {
+
+constexpr int PICKER_CELL = 24;  // picker cells are 24 x 24 pixels
+constexpr int PICKER_ROWS = 16;  // glyphs per picker column
+constexpr Colour FRAME_COLOUR = 0x0000FF;
+
+bool hasCells(const TGRID& grid) {
+    return grid.N_GRID.NX > 0 && grid.N_GRID.NY > 0 && grid.DELT_GRID.DX > 0 && grid.DELT_GRID.DY > 0;
+}
+
+void swatch(Canvas& Palitr, Colour colour, int x1, int y1, int x2, int y2) {
+    Palitr.setPenWidth(1);
+    Palitr.setBrushColour(colour);
+    Palitr.setPenColour(colour);
+    Palitr.fillRect(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT) {
+    IMAGE.setBrushColour(POINT.COLORINK);
+    IMAGE.setPenColour(POINT.COLORINK);
+    IMAGE.setPenWidth(1);
+    IMAGE.fillRect(POINT.XYZ.NX, POINT.XYZ.NY, POINT.XYZ.NX + POINT.SIZE, POINT.XYZ.NY + POINT.SIZE);
+}
+
+void DRAWSIMBOL(Canvas& IMAGE, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    if (N < 0 || N >= GLYPHS) return;  // the set holds no such glyph
+    TPOINTS square;
+    square.SIZE = POINT.SIZE;
+    for (int J = 0; J < 8; ++J) {
+        for (int I = 0; I < 8; ++I) {
+            square.XYZ.NX = POINT.XYZ.NX + I * POINT.SIZE;
+            square.XYZ.NY = POINT.XYZ.NY + J * POINT.SIZE;
+            square.COLORINK = glyphBit(SIMBOL[N * 8 + J], I) ? POINT.COLORINK : POINT.COLORPAPE;
+            DRAWPOINT(IMAGE, square);
+        }
+    }
+}
+
+void GRID(Canvas& IMAGE, TGRID& GRID) {
+    const std::int32_t NX = GRID.N_GRID.NX, NY = GRID.N_GRID.NY;
+    if (NX <= 0 || NY <= 0) return;  // a grid of no cells has no cell size
+    GRID.DELT_GRID.DX = (GRID.WIDTH - GRID.LEFT) / NX;
+    GRID.DELT_GRID.DY = (GRID.HEIGHT - GRID.TOP) / NY;
+    GRID.WIDTH -= (GRID.WIDTH - GRID.LEFT) % NX;
+    GRID.HEIGHT -= (GRID.HEIGHT - GRID.TOP) % NY;
+    IMAGE.setPen(GRID.COLOR, GRID.WIDTH_LINE, GRID.STYLE_LINE);
+    for (int i = 0; i <= NX; ++i) {
+        const int x = GRID.LEFT + i * GRID.DELT_GRID.DX;
+        IMAGE.line(x, GRID.TOP, x, GRID.HEIGHT);
+    }
+    for (int j = 0; j <= NY; ++j) {
+        const int y = GRID.TOP + j * GRID.DELT_GRID.DY;
+        IMAGE.line(GRID.LEFT, y, GRID.WIDTH, y);
+    }
+}
+
+void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool background) {
+    if (background) {
+        Simbol.setBrushColour(_WHITE_COLOR);
+        Simbol.setPen(_WHITE_COLOR, 3);
+        Simbol.fillRect(1, 1, Simbol.width(), Simbol.height());
+    }
+    const TCOLORIT colours = SETATRIBUT(DEFAULT_ATRIBUT);
+    TPOINTS glyph;
+    glyph.SIZE = _SIZE_SC;
+    glyph.COLORINK = colours.COLORINK;
+    glyph.COLORPAPE = colours.COLORPAPE;
+    // Placed by the fixed picker cell: the grid's own cell size is not known
+    // until it is first drawn, after the glyphs.
+    const int count = std::min(GRIDSC.N_GRID.NX * GRIDSC.N_GRID.NY, GLYPHS);
+    for (int k = 0; k < count; ++k) {
+        glyph.XYZ.NX = PICKER_CELL * (k / PICKER_ROWS) + 1;
+        glyph.XYZ.NY = PICKER_CELL * (k % PICKER_ROWS) + 1;
+        DRAWSIMBOL(Simbol, glyph, k, SIMBOL);
+    }
+    GRID(Simbol, GRIDSC);
+}
+
+void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
+                const Charset& SIMBOL) {
+    if (hasCells(GRIDSC)) {
+        // Redrawn at the cell's corner, the glyph covers the whole cell and the old frame.
+        TPOINTS previous;
+        previous.XYZ.NX = X_SC;
+        previous.XYZ.NY = Y_SC;
+        previous.SIZE = _SIZE_SC;
+        previous.COLORINK = GETCOLOR(0);
+        previous.COLORPAPE = GETCOLOR(7);
+        const std::int32_t P =
+            (X_SC / GRIDSC.DELT_GRID.DX) * GRIDSC.N_GRID.NY + (Y_SC / GRIDSC.DELT_GRID.DY);
+        DRAWSIMBOL(Simbol, previous, P, SIMBOL);
+    }
+    GRID(Simbol, GRIDSC);
+    if (!hasCells(GRIDSC)) return;
+    X_SC = (N / GRIDSC.N_GRID.NY) * GRIDSC.DELT_GRID.DX;
+    Y_SC = (N % GRIDSC.N_GRID.NY) * GRIDSC.DELT_GRID.DY;
+    const int d = GRIDSC.DELT_GRID.DX;
+    Simbol.setPenColour(FRAME_COLOUR);
+    Simbol.setPenWidth(2);
+    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + d - 1, Y_SC + 1);
+    Simbol.line(X_SC + 1, Y_SC + d - 1, X_SC + d - 1, Y_SC + d - 1);
+    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + 1, Y_SC + d - 1);
+    Simbol.line(X_SC + d - 1, Y_SC + 1, X_SC + d - 1, Y_SC + d - 1);
+}
+
+void DRAWPALITR(Canvas& Palitr, const TGRID& GRIDPL, std::int32_t ATRIBUT, bool withBorder) {
+    const ColourTable& T = (ATRIBUT & BRIGHT_BIT) ? BRIGHT_COLOURS : NORMAL_COLOURS;
+    const int DX = GRIDPL.DELT_GRID.DX, DY = GRIDPL.DELT_GRID.DY;
+    for (int K = 0; K < 8; ++K) {
+        const int top = DY * K + 1, bottom = DY * K + DY;
+        swatch(Palitr, T[K], 1, top, DX, bottom);
+        swatch(Palitr, T[7 - K], DX + 1, top, 2 * DX, bottom);
+        if (withBorder) swatch(Palitr, NORMAL_COLOURS[K], 2 * DX + 1, top, 3 * DX, bottom);
+    }
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,60 @@
+// An editor on a recording host, with a folder for real files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+#include <QTemporaryDir>
+
+#include "editor.h"
+#include "recording_host.h"
+
+namespace mosaikon {
+
+class EditorTest : public ::testing::Test {
+protected:
+    RecordingHost host;
+    Editor editor{host};
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // One recorded edit of cell K, as any drawing command makes it.
+    void change(int K = 0, std::uint8_t glyph = 33) {
+        editor.UNDOST.MOUSEACTION = 0;
+        editor.recordCell(K);
+        editor.doc.SIMBOL_NEW[K] = glyph;
+        editor.redrawCell(K);
+        editor.finishEdit();
+    }
+
+    void press(std::uint16_t key, ShiftState shift = 0, bool capsLock = false) {
+        editor.FormKeyDown(key, shift, capsLock);
+    }
+
+    static QByteArray contents(const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static bool write(const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // The monitor's image as a fresh renderer would draw it from the document.
+    std::vector<TCOLORGL> rendered() const {
+        MonitorBuffers fresh;
+        fresh.DRAWSCREENGL(editor.doc);
+        return fresh.COLORBUFFER;
+    }
+};
+
+inline bool sameColours(const std::vector<TCOLORGL>& a, const std::vector<TCOLORGL>& b) {
+    return std::ranges::equal(a, b, [](const TCOLORGL& x, const TCOLORGL& y) {
+        return x.R == y.R && x.G == y.G && x.B == y.B;
+    });
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "editor_fixture.h"
+#include "project_file.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+namespace {
+
+const QString PROMPT_NEW = QStringLiteral("Do you want save changes before create new?");
+const QString PROMPT_OPEN = QStringLiteral("Do you want save changes before open file?");
+const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
+
+// A document unlike the start-up one in every part a project file holds.
+Document otherDocument() {
+    Document doc;
+    std::fill_n(doc.SIMBOL.begin(), 8, 0xFF);           // glyph 0 all ink
+    std::fill_n(doc.SIMBOL.begin() + 33 * 8, 8, 0xFF);  // glyph 33 all ink
+    doc.SIMBOL_NEW[5] = 7;
+    doc.ATRIBUT_NEW[5] = 0x0A;
+    doc.BORDER = __RED_COLOR;
+    return doc;
+}
+
+// The message names the file as the system shows it, and the system's reason after it.
+bool namesFileAndReason(const QString& message, const QString& file) {
+    const QString shown = QDir::toNativeSeparators(file);
+    const qsizetype at = message.indexOf(shown);
+    return at >= 0 && !message.mid(at + shown.size()).remove(u':').trimmed().isEmpty();
+}
+
+TEST(FileCommandFilters, AreTheDialogsLists) {
+    EXPECT_EQ(OPEN_FILTER, "mosaikon file|*.zxt|All File|*.*");
+    EXPECT_EQ(SAVE_FILTER, "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png");
+}
+
+// --- Save As by filter ----------------------------------------------------------
+
+struct SaveAsCase {
+    const char* chosen;
+    int filterIndex;
+    const char* written;  // nullptr: nothing
+    bool project;
+};
+
+class SaveAsTest : public EditorTest, public ::testing::WithParamInterface<SaveAsCase> {};
+
+std::string saveAsName(const ::testing::TestParamInfo<SaveAsCase>& info) {
+    QString name = QStringLiteral("%1_filter%2").arg(info.param.chosen).arg(info.param.filterIndex);
+    return name.replace(u'.', u'_').toStdString();
+}
+
+TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
+    const SaveAsCase& c = GetParam();
+    const QString previousName = path("old.zxt");
+    editor.ui.panels[_INDEX_NAME] = previousName;
+    change();
+    host.saveChoices.push_back(SaveChoice{path(c.chosen), c.filterIndex});
+
+    EXPECT_EQ(editor.SaveAsBTNClick(), c.project);
+
+    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
+    EXPECT_EQ(host.lastSaveSuffix, ".zxt");
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    if (!c.written) {
+        EXPECT_TRUE(files.isEmpty());
+    } else {
+        EXPECT_EQ(files, QStringList{c.written});
+        const QString written = path(c.written);
+        if (c.project) {
+            EXPECT_EQ(contents(written), projectFileBytes(editor.doc));
+        } else if (written.endsWith(".scr")) {
+            EXPECT_EQ(contents(written), screenDumpBytes(editor.doc));
+        } else {
+            EXPECT_EQ(QImage(written).size(), QSize(256, 192));
+        }
+    }
+    if (c.project) {
+        EXPECT_EQ(editor.currentFileName(), path(c.written));
+        EXPECT_FALSE(editor.hasUnsavedChanges());
+        EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    } else {
+        EXPECT_EQ(editor.currentFileName(), previousName);
+        EXPECT_EQ(editor.UNDOCNT, 1);
+        EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    }
+    EXPECT_TRUE(host.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
+                         ::testing::Values(SaveAsCase{"pic.zxt", 2, "pic.scr", false},
+                                           SaveAsCase{"pic.png", 2, "pic.scr", false},
+                                           SaveAsCase{"pic.jpeg", 1, "pic.zxt", true},
+                                           SaveAsCase{"my.picture", 1, "my.picture.zxt", true},
+                                           SaveAsCase{"pic.x", 4, "pic.x.png", false},
+                                           SaveAsCase{"pic..scr", 1, "pic..zxt", true},
+                                           SaveAsCase{"pic", 3, "pic.bmp", false},
+                                           SaveAsCase{"pic.zxt", 0, nullptr, false},
+                                           SaveAsCase{"pic.zxt", 5, nullptr, false}),
+                         saveAsName);
+
+TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
+    ASSERT_TRUE(write(path("pic.zxt"), "old"));
+    host.saveChoices.push_back(SaveChoice{path("pic.zxt"), 1});
+    EXPECT_TRUE(editor.SaveAsBTNClick());
+    EXPECT_EQ(contents(path("pic.zxt")), projectFileBytes(editor.doc));
+}
+
+TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
+    change();
+    EXPECT_FALSE(editor.SaveAsBTNClick());
+    EXPECT_EQ(editor.UNDOCNT, 1);
+    EXPECT_TRUE(editor.currentFileName().isEmpty());
+}
+
+TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
+    change();
+    host.saveChoices.push_back(SaveChoice{path("first.png"), 1});
+    EXPECT_TRUE(editor.SaveBTNClick());
+    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
+    EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
+    EXPECT_EQ(contents(path("first.zxt")), projectFileBytes(editor.doc));
+    EXPECT_EQ(editor.UNDOCNT, 0);
+}
+
+TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
+    const QString name = path("work.txt");  // Save keeps whatever extension the name has
+    editor.ui.panels[_INDEX_NAME] = name;
+    change();
+    host.saveChoices.push_back(SaveChoice{path("work.scr"), 2});
+    EXPECT_FALSE(editor.SaveAsBTNClick());
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    EXPECT_TRUE(editor.SaveBTNClick());
+    EXPECT_TRUE(host.saveChoices.empty());
+    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);  // only the export asked for a name
+    EXPECT_EQ(contents(name), projectFileBytes(editor.doc));
+    EXPECT_EQ(editor.currentFileName(), name);
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+}
+
+// --- Writes that fail -----------------------------------------------------------
+
+// Makes every write past `bytes` fail, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+enum class Obstacle { MissingFolder, FolderInTheWay, DiskFull };
+enum class SaveCommand { Save, SaveAs };
+
+class FailedWriteTest : public EditorTest, public ::testing::WithParamInterface<std::tuple<Obstacle, SaveCommand>> {};
+
+std::string failedWriteName(const ::testing::TestParamInfo<std::tuple<Obstacle, SaveCommand>>& info) {
+    const char* obstacles[] = {"MissingFolder", "FolderInTheWay", "DiskFull"};
+    const char* commands[] = {"Save", "SaveAs"};
+    return std::string(obstacles[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           commands[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
+    const auto [obstacle, command] = GetParam();
+    const QString target = path(obstacle == Obstacle::MissingFolder ? "missing/work.zxt" : "work.zxt");
+    const QByteArray previous = "previous content";
+    if (obstacle == Obstacle::FolderInTheWay) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir("work.zxt"));
+    }
+    if (obstacle == Obstacle::DiskFull) {
+        ASSERT_TRUE(write(target, previous));
+    }
+    const QString name = command == SaveCommand::Save ? target : path("current.zxt");
+    editor.ui.panels[_INDEX_NAME] = name;
+    change();
+    change(1);
+    if (command == SaveCommand::SaveAs) host.saveChoices.push_back(SaveChoice{target, 1});
+
+    bool wrote = true;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (obstacle == Obstacle::DiskFull) limit.emplace(1000);
+        wrote = command == SaveCommand::Save ? editor.SaveBTNClick() : editor.SaveAsBTNClick();
+    }
+
+    EXPECT_FALSE(wrote);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_TRUE(namesFileAndReason(host.errors[0], target)) << host.errors[0].toStdString();
+    EXPECT_EQ(editor.UNDOCNT, 2);
+    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.currentFileName(), name);
+    if (obstacle == Obstacle::DiskFull) {
+        EXPECT_EQ(contents(target), previous);
+    }
+    if (obstacle == Obstacle::FolderInTheWay) {
+        EXPECT_TRUE(QFileInfo(target).isDir());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWriteTest,
+                         ::testing::Combine(::testing::Values(Obstacle::MissingFolder, Obstacle::FolderInTheWay,
+                                                              Obstacle::DiskFull),
+                                            ::testing::Values(SaveCommand::Save, SaveCommand::SaveAs)),
+                         failedWriteName);
+
+// --- The unsaved-changes prompts -----------------------------------------------
+
+enum class Command { New, Open, Quit, CloseBox };
+enum class Reply { Cancel, No, YesSaved, YesDialogCancelled, YesSaveFailed };
+
+class PromptTest : public EditorTest, public ::testing::WithParamInterface<std::tuple<Command, Reply>> {
+protected:
+    // Runs the command; true when it went on past its confirmation.
+    bool run(Command command) {
+        switch (command) {
+        case Command::New: editor.NewBTNClick(); return editor.doc.SIMBOL_NEW[0] == 0;
+        case Command::Open: editor.OpenBTNClick(); return editor.doc == otherDocument();
+        case Command::Quit: editor.QuitBTNClick(); return host.closeRequests == 1;
+        case Command::CloseBox: return editor.confirmClose();
+        }
+        return false;
+    }
+};
+
+std::string promptName(const ::testing::TestParamInfo<std::tuple<Command, Reply>>& info) {
+    const char* commands[] = {"New", "Open", "Quit", "CloseBox"};
+    const char* replies[] = {"Cancel", "No", "YesSaved", "YesDialogCancelled", "YesSaveFailed"};
+    return std::string(commands[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           replies[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
+    const auto [command, reply] = GetParam();
+    const QString other = path("other.zxt");
+    ASSERT_TRUE(write(other, projectFileBytes(otherDocument())));
+    host.openChoices.push_back(other);
+    change();
+    const Document edited = editor.doc;
+
+    switch (reply) {
+    case Reply::Cancel: host.answers.push_back(Answer::Cancel); break;
+    case Reply::No: host.answers.push_back(Answer::No); break;
+    case Reply::YesSaved:
+        host.answers.push_back(Answer::Yes);
+        host.saveChoices.push_back(SaveChoice{path("saved.zxt"), 1});
+        break;
+    case Reply::YesDialogCancelled: host.answers.push_back(Answer::Yes); break;
+    case Reply::YesSaveFailed:
+        host.answers.push_back(Answer::Yes);
+        host.saveChoices.push_back(SaveChoice{path("missing/saved.zxt"), 1});
+        break;
+    }
+    const bool wentOn = run(command);
+
+    const QString prompt = command == Command::New ? PROMPT_NEW : command == Command::Open ? PROMPT_OPEN : PROMPT_EXIT;
+    EXPECT_EQ(host.warnings, std::vector<QString>{prompt});
+    const bool goesOn = reply == Reply::No || reply == Reply::YesSaved;
+    EXPECT_EQ(wentOn, goesOn);
+    EXPECT_EQ(QFileInfo::exists(path("saved.zxt")), reply == Reply::YesSaved);
+    if (reply == Reply::YesSaved) {
+        EXPECT_EQ(contents(path("saved.zxt")), projectFileBytes(edited));
+    }
+    EXPECT_EQ(host.errors.size(), reply == Reply::YesSaveFailed ? 1u : 0u);
+    if (!goesOn) {
+        EXPECT_EQ(editor.doc, edited);
+        EXPECT_EQ(editor.UNDOCNT, 1);
+        EXPECT_TRUE(editor.currentFileName().isEmpty());
+        EXPECT_EQ(host.closeRequests, 0);
+        EXPECT_EQ(host.openChoices.size(), 1u);  // the open dialog was not shown
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PromptTest,
+                         ::testing::Combine(::testing::Values(Command::New, Command::Open, Command::Quit,
+                                                              Command::CloseBox),
+                                            ::testing::Values(Reply::Cancel, Reply::No, Reply::YesSaved,
+                                                              Reply::YesDialogCancelled, Reply::YesSaveFailed)),
+                         promptName);
+
+TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
+    ASSERT_TRUE(write(path("other.zxt"), projectFileBytes(otherDocument())));
+    host.openChoices.push_back(path("other.zxt"));
+    editor.OpenBTNClick();
+    editor.NewBTNClick();
+    EXPECT_TRUE(editor.confirmClose());
+    editor.QuitBTNClick();
+    EXPECT_TRUE(host.warnings.empty());
+    EXPECT_EQ(host.closeRequests, 1);
+}
+
+TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
+    const QString name = path("named.zxt");
+    editor.ui.panels[_INDEX_NAME] = name;
+    change();
+    const Document edited = editor.doc;
+    host.answers.push_back(Answer::Yes);
+    editor.QuitBTNClick();
+    EXPECT_TRUE(host.lastSaveFilter.isEmpty());
+    EXPECT_EQ(contents(name), projectFileBytes(edited));
+    EXPECT_EQ(host.closeRequests, 1);
+}
+
+// --- New ------------------------------------------------------------------------
+
+TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
+    const Document other = otherDocument();
+    ASSERT_TRUE(write(path("other.zxt"), projectFileBytes(other)));
+    host.openChoices.push_back(path("other.zxt"));
+    editor.OpenBTNClick();
+    ASSERT_EQ(editor.doc, other);
+    change(30);
+    editor.NSIMBOL = 9;
+    editor.ATRIBUT = 0x0A;
+    editor.GRIDON = false;
+    editor.PASTECNT = 4;
+    editor.gl.setNear(0.5f);
+    const int invalidations = host.invalidations;
+    host.answers.push_back(Answer::No);
+
+    editor.NewBTNClick();
+
+    Document expected = other;
+    expected.clearCells();
+    EXPECT_EQ(editor.doc, expected);  // the loaded glyphs and border stay
+    EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
+    EXPECT_EQ(editor.NSIMBOL, 9);
+    EXPECT_EQ(editor.ATRIBUT, 0x0A);
+    EXPECT_FALSE(editor.GRIDON);
+    EXPECT_EQ(editor.PASTECNT, 4);
+    EXPECT_EQ(editor.gl.__NEAR, 0.5f);
+    EXPECT_TRUE(editor.currentFileName().isEmpty());
+    EXPECT_EQ(editor.UNDOCNT, 0);
+    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));  // blank cells in the loaded glyph 0
+    EXPECT_GT(host.invalidations, invalidations);
+}
+
+// --- Open -----------------------------------------------------------------------
+
+TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
+    MARKSIMBOL(editor.Simbol, editor.GRIDSC, editor.X_SC, editor.Y_SC, 33, editor.doc.SIMBOL);
+    ASSERT_EQ(editor.Simbol.pixel(12, 12), _WHITE_COLOR);
+    change();
+    editor.REDOCNT = 3;
+    const Document other = otherDocument();
+    const QString name = path("other.zxt");
+    ASSERT_TRUE(write(name, projectFileBytes(other)));
+    host.openChoices.push_back(name);
+    host.answers.push_back(Answer::No);
+    const int invalidations = host.invalidations;
+
+    editor.OpenBTNClick();
+
+    EXPECT_EQ(host.lastOpenFilter, OPEN_FILTER);
+    EXPECT_EQ(editor.doc, other);
+    EXPECT_EQ(editor.currentFileName(), name);
+    EXPECT_EQ(editor.openDialogName, name);
+    EXPECT_EQ(editor.UNDOCNT, 0);
+    EXPECT_EQ(editor.REDOCNT, 0);
+    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
+    EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
+    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
+    EXPECT_GT(host.invalidations, invalidations);
+    // The picker shows the loaded glyphs and keeps its frame on glyph 33 (cell at 48, 24).
+    EXPECT_EQ(editor.Simbol.pixel(12, 12), _BLACK_COLOR);
+    EXPECT_EQ(editor.Simbol.pixel(48 + 12, 24 + 12), _BLACK_COLOR);
+    EXPECT_EQ(editor.Simbol.pixel(48 + 8, 24 + 1), _RED_COLOR);
+    EXPECT_EQ(editor.X_SC, 48);
+    EXPECT_EQ(editor.Y_SC, 24);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(EditorTest, OpenDialogOffersTheNameChosenLast) {
+    host.openChoices.push_back(path("gone.zxt"));
+    editor.OpenBTNClick();
+    editor.OpenBTNClick();
+    EXPECT_EQ(host.lastOpenName, path("gone.zxt"));
+}
+
+enum class OpenFailure { Cancelled, Missing, WrongFormat, WrongChecksum, Unreadable };
+
+class FailedOpenTest : public EditorTest, public ::testing::WithParamInterface<OpenFailure> {};
+
+std::string failedOpenName(const ::testing::TestParamInfo<OpenFailure>& info) {
+    const char* names[] = {"Cancelled", "Missing", "WrongFormat", "WrongChecksum", "Unreadable"};
+    return names[static_cast<int>(info.param)];
+}
+
+TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
+    const QString name = path("current.zxt");
+    host.saveChoices.push_back(SaveChoice{name, 1});
+    ASSERT_TRUE(editor.SaveAsBTNClick());
+    change();
+    change(1);
+    const Document before = editor.doc;
+    const std::vector<TCOLORGL> image = editor.gl.COLORBUFFER;
+    host.answers.push_back(Answer::No);
+
+    const QString chosen = path("chosen.zxt");
+    QByteArray damaged = projectFileBytes(otherDocument());
+    damaged[908 + 5] = 8;  // a cell, so the checksum no longer matches
+    switch (GetParam()) {
+    case OpenFailure::Cancelled: host.openChoices.push_back(std::nullopt); break;
+    case OpenFailure::Missing: host.openChoices.push_back(chosen); break;
+    case OpenFailure::WrongFormat:
+        ASSERT_TRUE(write(chosen, QByteArray(PROJECT_FILE_SIZE, 'x')));
+        host.openChoices.push_back(chosen);
+        break;
+    case OpenFailure::WrongChecksum:
+        ASSERT_TRUE(write(chosen, damaged));
+        host.openChoices.push_back(chosen);
+        break;
+    case OpenFailure::Unreadable:
+        ASSERT_TRUE(QDir(dir.path()).mkdir("chosen.zxt"));
+        host.openChoices.push_back(chosen);
+        break;
+    }
+
+    editor.OpenBTNClick();
+
+    EXPECT_EQ(editor.doc, before);
+    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, image));
+    EXPECT_EQ(editor.UNDOCNT, 2);
+    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.currentFileName(), name);
+    switch (GetParam()) {
+    case OpenFailure::Cancelled:
+    case OpenFailure::Missing: EXPECT_TRUE(host.errors.empty()); break;
+    case OpenFailure::WrongFormat: EXPECT_EQ(host.errors, std::vector<QString>{MESSAGE_WRONG_FORMAT}); break;
+    case OpenFailure::WrongChecksum: EXPECT_EQ(host.errors, std::vector<QString>{MESSAGE_WRONG_SUM}); break;
+    case OpenFailure::Unreadable:
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_TRUE(namesFileAndReason(host.errors[0], chosen)) << host.errors[0].toStdString();
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedOpenTest,
+                         ::testing::Values(OpenFailure::Cancelled, OpenFailure::Missing, OpenFailure::WrongFormat,
+                                           OpenFailure::WrongChecksum, OpenFailure::Unreadable),
+                         failedOpenName);
+
+}  // namespace
+}  // namespace mosaikon
