@@ -85,6 +85,8 @@ MonitorBuffers::MonitorBuffers()
     // the document however early a cell is drawn into them.
     INITGL();
     INITCURSGL();
+    std::ranges::fill(COLORBUFFERPASTE, WHITE);
+    std::ranges::fill(VERTEXBUFFERPASTE, TPOINTGL{-1.0f, 1.0f, __NEAR});
     INITPASTEGL(0, 0);
 }
 
@@ -101,16 +103,18 @@ void MonitorBuffers::INITCURSGL() {
 void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
     const int columns = std::clamp(ZX, 0, COLUMNS) * CELL_POINTS;
     const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
-    std::ranges::fill(COLORBUFFERPASTE, WHITE);
-    const TPOINTGL corner{-1.0f, 1.0f, __NEAR};
-    TPOINTGL* v = VERTEXBUFFERPASTE.data();
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, __NEAR};
-        v = std::fill_n(v, _MAX_WIDTH - columns, corner);
-    }
-    std::fill(v, VERTEXBUFFERPASTE.data() + VERTEXBUFFERPASTE.size(), corner);
+    // Only the rows that hold the block are ever drawn (see pasteRows), so only they
+    // are laid out: the preview costs what its block is tall, not the whole buffer.
     const bool cornerAfterBlock = rows > 0 && columns < _MAX_WIDTH;
     pasteRows_ = (cornerAfterBlock || rows == _MAX_HEIGHT) ? rows : rows + 1;
+    const TPOINTGL corner{-1.0f, 1.0f, __NEAR};
+    TPOINTGL* v = VERTEXBUFFERPASTE.data();
+    for (int r = 0; r < pasteRows_; ++r) {
+        const int blockColumns = r < rows ? columns : 0;
+        for (int c = 0; c < blockColumns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, __NEAR};
+        v = std::fill_n(v, _MAX_WIDTH - blockColumns, corner);
+    }
+    std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * _MAX_WIDTH, WHITE);
 }
 
 void MonitorBuffers::SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I) {

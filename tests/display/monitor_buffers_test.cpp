@@ -144,8 +144,9 @@ TEST_F(MonitorBuffersTest, PasteLayoutPutsOutsidePointsOnTheBlockCorner) {
     expectVertex(v[point(0, 47)], -1 + 47 * COLUMN, 1, 1);
     expectVertex(v[point(47, 0)], -1, 1 - 47 * ROW, 1);
     expectVertex(v[point(47, 47)], -1 + 47 * COLUMN, 1 - 47 * ROW, 1);
-    for (int i : {point(0, 48), point(47, 767), point(48, 0), point(575, 767)}) expectVertex(v[i], -1, 1, 1);
-    for (const TCOLORGL& c : gl->COLORBUFFERPASTE) ASSERT_TRUE(same(c, WHITE));
+    for (int i : {point(0, 48), point(47, 767)}) expectVertex(v[i], -1, 1, 1);
+    // Rows below the block are never drawn, so they need no layout.
+    for (int i = 0; i < 48 * _MAX_WIDTH; ++i) ASSERT_TRUE(same(gl->COLORBUFFERPASTE[i], WHITE)) << i;
 }
 
 TEST_F(MonitorBuffersTest, PasteRowsEndWithACornerPointAsDrawingAllWould) {

@@ -24,7 +24,7 @@ public:
         for (int i = 0; i < events; ++i) {
             step();
             checkInvariants();
-            if (HasFatalFailure()) return;
+            if (testing::Test::HasFatalFailure()) return;
             trackHistoryStart();
             if (i % 4096 == 4095) checkUndoAllAndRedoAll();
         }
