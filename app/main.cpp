@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Mosaikon editor"));
-    window.show();
+    mosaikon::TZX_form ZX_FORM;
+    ZX_FORM.show();
     return app.exec();
 }

@@ -1,0 +1,89 @@
+#include "help_window.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+namespace mosaikon {
+
+const QStringList& helpLines() {
+    static const QStringList lines = {
+        QStringLiteral(" .-[ requirements ]-."),
+        QStringLiteral("  :|"),
+        QStringLiteral("  || pc, windows 7, openGL"),
+        QStringLiteral("  |."),
+        QStringLiteral("  ||"),
+        QStringLiteral("  ::"),
+        QStringLiteral(" .-[ about ]-."),
+        QStringLiteral("  :."),
+        QStringLiteral("  || Mosaikon editor is an editor of ZX Spectrum pseudographics screens, and"),
+        QStringLiteral("  |. it uses the standard ZX Spectrum UDG pseudographics set."),
+        QStringLiteral("  ||"),
+        QStringLiteral("  :|"),
+        QStringLiteral("   |"),
+        QStringLiteral("   :"),
+        QStringLiteral(" .-[ help ]-."),
+        QStringLiteral("  :."),
+        QStringLiteral("  || control keys:"),
+        QStringLiteral("  |. -------------"),
+        QStringLiteral("  || - Use mouse        - moving, selecting, drawing"),
+        QStringLiteral("  :| - whell mouse      - zoom screen"),
+        QStringLiteral("   | - Ctrl+S           - Save"),
+        QStringLiteral("   | - Ctrl+Shift+S     - Save as..."),
+        QStringLiteral("   | - Ctrl+Alt+S       - on/off selecting area mode"),
+        QStringLiteral("  .| - Ctrl+A           - select all"),
+        QStringLiteral("  :| - Ctrl+O           - Open"),
+        QStringLiteral("  || - Ctrl+N           - New"),
+        QStringLiteral("  || - Ctrl+Z           - Undo"),
+        QStringLiteral("  |  - Ctrl+Y           - Redo"),
+        QStringLiteral("  |. - Ctrl+X           - cut selected area"),
+        QStringLiteral("  :| - Ctrl+C           - copy selected area"),
+        QStringLiteral("   | - Ctrl+V           - paste selected area"),
+        QStringLiteral("   | - Ctrl+D           - delete selected area"),
+        QStringLiteral("   | - Ctrl+B           - on/off bight mode"),
+        QStringLiteral("   | - Ctrl+F           - on/off flash mode"),
+        QStringLiteral("   | - Ctrl+P           - on/off pippete mode"),
+        QStringLiteral("   | - Ctrl+Alt+F       - on/off fill screen mode"),
+        QStringLiteral("  .| - Ctrl+Shift+G     - on/off grid on screen"),
+        QStringLiteral("  :| - Ctrl+1...8       - select ink color"),
+        QStringLiteral("  || - Ctrl+Shift+1...8 - select paper color"),
+        QStringLiteral("  || - F1...F8          - UDG symbols"),
+        QStringLiteral("  |  - Shift+F1...F8    - inverse UDG symbols"),
+        QStringLiteral("  |."),
+        QStringLiteral("  :| load: *.zxt - original internal format mosaikon project."),
+        QStringLiteral("   |"),
+        QStringLiteral("   | save: *.zxt - mosaikon file"),
+        QStringLiteral("   |       *.scr - standart zx spectrum screen (6912)"),
+        QStringLiteral("   |       *.png - portable network graphics"),
+        QStringLiteral("   |       *.bmp - bitmap picture"),
+        QStringLiteral("   |"),
+        QStringLiteral("   |"),
+        QStringLiteral("   :"),
+        QStringLiteral(" .-[ credits ]-."),
+        QStringLiteral("  :."),
+        QStringLiteral("  || Mosaikon editor 1.7 \u2014 the Mosaikon developers"),
+        QStringLiteral("   :"),
+    };
+    return lines;
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FORMHELP"));
+    setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(638, 600);
+    move(267, 111);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(rect());
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QString family = QStringLiteral("Lucida Console");
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    Memo1->setFont(font);
+    Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,82 @@
+#include "key_map.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <unordered_map>
+
+namespace mosaikon {
+
+namespace {
+
+// Both characters of a key of the US layout map to the same code, so that
+// Shift+1 (Qt::Key_Exclam) is key 49 with Shift, as the typing table expects.
+const std::unordered_map<int, std::uint16_t>& keyCodes() {
+    static const std::unordered_map<int, std::uint16_t> codes = [] {
+        std::unordered_map<int, std::uint16_t> m = {
+            {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},          {Qt::Key_Backtab, 9},
+            {Qt::Key_Return, 13},       {Qt::Key_Enter, 13},       {Qt::Key_Shift, 16},
+            {Qt::Key_Control, 17},      {Qt::Key_Alt, 18},         {Qt::Key_Pause, 19},
+            {Qt::Key_CapsLock, 20},     {Qt::Key_Escape, 27},      {Qt::Key_Space, 32},
+            {Qt::Key_PageUp, 33},       {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},
+            {Qt::Key_Home, 36},         {Qt::Key_Left, 37},        {Qt::Key_Up, 38},
+            {Qt::Key_Right, 39},        {Qt::Key_Down, 40},        {Qt::Key_Insert, 45},
+            {Qt::Key_Delete, 46},       {Qt::Key_Meta, 91},
+            // Shifted digits.
+            {Qt::Key_ParenRight, 48},   {Qt::Key_Exclam, 49},      {Qt::Key_At, 50},
+            {Qt::Key_NumberSign, 51},   {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},
+            {Qt::Key_AsciiCircum, 54},  {Qt::Key_Ampersand, 55},   {Qt::Key_Asterisk, 56},
+            {Qt::Key_ParenLeft, 57},
+            // Punctuation keys, unshifted and shifted.
+            {Qt::Key_Semicolon, 186},   {Qt::Key_Colon, 186},      {Qt::Key_Equal, 187},
+            {Qt::Key_Plus, 187},        {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},
+            {Qt::Key_Minus, 189},       {Qt::Key_Underscore, 189}, {Qt::Key_Period, 190},
+            {Qt::Key_Greater, 190},     {Qt::Key_Slash, 191},      {Qt::Key_Question, 191},
+            {Qt::Key_QuoteLeft, 192},   {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
+            {Qt::Key_BraceLeft, 219},   {Qt::Key_Backslash, 220},  {Qt::Key_Bar, 220},
+            {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
+            {Qt::Key_QuoteDbl, 222},
+        };
+        for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) m[k] = static_cast<std::uint16_t>(48 + k - Qt::Key_0);
+        for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) m[k] = static_cast<std::uint16_t>(65 + k - Qt::Key_A);
+        for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k) m[k] = static_cast<std::uint16_t>(112 + k - Qt::Key_F1);
+        return m;
+    }();
+    return codes;
+}
+
+constexpr quint32 X11_LOCK_MASK = 0x2;
+
+bool capsLockOf(const QKeyEvent& event, bool shift) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return event.nativeModifiers() & X11_LOCK_MASK;
+    // Elsewhere only a letter tells: its case disagrees with Shift when Caps Lock is on.
+    const QString text = event.text();
+    if (text.size() != 1 || !text[0].isLetter()) return false;
+    return text[0].isUpper() != shift;
+}
+
+}  // namespace
+
+KeyDown mapKey(const QKeyEvent& event) {
+    KeyDown down;
+    const auto found = keyCodes().find(event.key());
+    if (found != keyCodes().end()) down.Key = found->second;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ShiftModifier) down.Shift |= SHIFT;
+    if (modifiers & Qt::ControlModifier) down.Shift |= CTRL;
+    if (modifiers & Qt::AltModifier) down.Shift |= ALT;
+    down.capsLock = capsLockOf(event, modifiers & Qt::ShiftModifier);
+    return down;
+}
+
+MouseButton toMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return MouseButton::Other;
+    }
+}
+
+}  // namespace mosaikon

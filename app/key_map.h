@@ -1,0 +1,23 @@
+// Qt input as the core's handlers take it: virtual-key codes of the physical
+// key with the modifier set and the Caps Lock state, and mouse buttons.
+#pragma once
+
+#include <Qt>
+#include <cstdint>
+
+#include "editor.h"
+
+class QKeyEvent;
+
+namespace mosaikon {
+
+struct KeyDown {
+    std::uint16_t Key = 0;  // 0 when the key has no code
+    ShiftState Shift = 0;
+    bool capsLock = false;
+};
+
+KeyDown mapKey(const QKeyEvent& event);
+MouseButton toMouseButton(Qt::MouseButton button);
+
+}  // namespace mosaikon

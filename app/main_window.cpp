@@ -1,0 +1,247 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include "help_window.h"
+#include "indicator_shape.h"
+#include "key_map.h"
+#include "monitor_widget.h"
+#include "panel_view.h"
+#include "status_bar.h"
+#include "toolbar.h"
+
+// The icons live in a static library: their registration must be pulled in by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace mosaikon {
+
+namespace {
+
+constexpr int CLIENT_WIDTH = 1074, CLIENT_HEIGHT = 811;
+// Offset of a group box's client area inside its frame.
+constexpr QPoint CLIENT_OFFSET(2, 18);
+
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QRect frame) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(frame);
+    box->setMouseTracking(true);
+    return box;
+}
+
+// Places a child by its position inside the group box's client area.
+template <typename W>
+W* place(W* widget, const char* name, QPoint clientPos, QSize size = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->move(clientPos + CLIENT_OFFSET);
+    if (size.isValid()) widget->setFixedSize(size);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint clientPos) {
+    auto* l = place(new QLabel(text, parent), name, clientPos);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, QPoint clientPos) {
+    QLabel* l = label(parent, name, text, clientPos);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::gray);
+    l->setPalette(palette);
+    return l;
+}
+
+}  // namespace
+
+TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
+    initResources();
+    setObjectName(QStringLiteral("ZX_FORM"));
+    setWindowTitle(QStringLiteral("Mosaikon editor"));
+    setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
+    setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    move(230, 0);
+    // A compact font, so that the captions fit their fixed-size controls.
+    QFont compact = font();
+    compact.setPixelSize(11);
+    setFont(compact);
+
+    ZX_MONITOR = groupBox(this, "ZX_MONITOR", QStringLiteral("MONITOR"), QRect(0, 48, 900, 740));
+    OpenGLC = place(new MonitorWidget(*editor_, ZX_MONITOR), "OpenGLC", {0, 0}, {MONITOR_WIDTH, MONITOR_HEIGHT});
+    ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"), QRect(901, 48, 172, 334));
+    buildPalette();
+    ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"), QRect(901, 384, 172, 404));
+    Simbol = place(new PanelView(editor_->Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
+    ToolBar1 = new ToolBar(this);
+    ToolBar1->setGeometry(0, 0, CLIENT_WIDTH, 50);
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setGeometry(0, 788, CLIENT_WIDTH, 23);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+
+    FORMHELP = new TForm1(this);
+    connectEvents();
+    qApp->installEventFilter(this);
+    sync();
+}
+
+TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
+
+void TZX_form::buildPalette() {
+    Palitr = place(new PanelView(editor_->Palitr, ZX_PALIT), "Palitr", {0, 14});
+    INK = label(ZX_PALIT, "INK", QStringLiteral("INK"), {18, 0});
+    PAPER = label(ZX_PALIT, "PAPER", QStringLiteral("PAPER"), {64, 0});
+    BORDER_Label = label(ZX_PALIT, "BORDER_Label", QStringLiteral("BORDER"), {118, 0});
+    FLASH = place(new QCheckBox(QStringLiteral("FLASH"), ZX_PALIT), "FLASH", {8, 246}, {55, 19});
+    BRING = place(new QCheckBox(QStringLiteral("BRIGHT"), ZX_PALIT), "BRING", {8, 284}, {61, 19});
+    BorderShape = place(new IndicatorShape(ZX_PALIT), "BorderShape", {84, 234}, {75, 75});
+    PaperShape = place(new IndicatorShape(ZX_PALIT), "PaperShape", {89, 264}, {42, 40});
+    INKShape = place(new IndicatorShape(ZX_PALIT), "INKShape", {114, 239}, {41, 41});
+    paper_label = greyLabel(ZX_PALIT, "paper_label", QStringLiteral("PAP"), {94, 284});
+    ink_label = greyLabel(ZX_PALIT, "ink_label", QStringLiteral("INK"), {129, 243});
+    Toggle = place(new QToolButton(ZX_PALIT), "Toggle", {88, 238}, {26, 26});
+    Toggle->setAutoRaise(true);
+    Toggle->setIcon(QIcon(QStringLiteral(":/toggle.svg")));
+    Toggle->setIconSize(QSize(22, 22));
+    // The ink indicator overlaps the paper one; its label stays readable on top.
+    INKShape->raise();
+    ink_label->raise();
+}
+
+void TZX_form::connectEvents() {
+    Editor& e = *editor_;
+    connect(ToolBar1, &ToolBar::clicked, this, [this](Tool tool) { runTool(tool); });
+    connect(ToolBar1->MenuFull1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFull1Click(); }); });
+    connect(ToolBar1->MenuOne1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuOne1Click(); }); });
+    connect(ToolBar1->MenuFlasing2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFlasing2Click(); }); });
+    connect(ToolBar1->MenuSwitch2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuSwitch2Click(); }); });
+
+    connect(OpenGLC, &MonitorWidget::pressed, this,
+            [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseDown(b, x, y); }); });
+    connect(OpenGLC, &MonitorWidget::moved, this, [this, &e](int x, int y) { run([&] { e.OpenGLCMouseMove(x, y); }); });
+    connect(OpenGLC, &MonitorWidget::released, this,
+            [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseUp(b, x, y); }); });
+    connect(OpenGLC, &MonitorWidget::wheeled, this, [this, &e](int delta) { run([&] { e.OpenGLCMouseWheel(delta); }); });
+
+    connect(Palitr, &PanelView::pressed, this,
+            [this, &e](MouseButton b, int x, int y) { run([&] { e.ZXPalitMouseDown(b, x, y); }); });
+    connect(Simbol, &PanelView::pressed, this,
+            [this, &e](MouseButton b, int x, int y) { run([&] { e.ZXSimbolMouseDown(b, x, y); }); });
+    for (PanelView* panel : {Palitr, Simbol})
+        connect(panel, &PanelView::moved, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
+
+    connect(BRING, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setBringChecked(on); }); });
+    connect(FLASH, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setFlashChecked(on); }); });
+    connect(Toggle, &QToolButton::clicked, this, [this, &e] { run([&] { e.ToggleClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this, &e] { run([&] { e.Timer1Timer(); }); });
+}
+
+void TZX_form::runTool(Tool tool) {
+    Editor& e = *editor_;
+    run([&] {
+        switch (tool) {
+            case Tool::NewBTN: e.NewBTNClick(); break;
+            case Tool::Open: e.OpenBTNClick(); break;
+            case Tool::Save: e.SaveBTNClick(); break;
+            case Tool::SaveAS: e.SaveAsBTNClick(); break;
+            case Tool::Undo: e.UndoClick(); break;
+            case Tool::Redo: e.RedoClick(); break;
+            case Tool::GridBTN: e.GridBTNClick(); break;
+            case Tool::FlashBTN: e.FlashBTNClick(); break;
+            case Tool::SelectBTN: e.SelectBTNClick(); break;
+            case Tool::CutBTN: e.CutBTNClick(); break;
+            case Tool::CopyBTN: e.CopyBTNClick(); break;
+            case Tool::PasteBTN: e.PasteBTNClick(); break;
+            case Tool::FillScreenBTN: e.FillScreenBTNClick(); break;
+            case Tool::PipetteBTN: e.PipetteBTNClick(); break;
+            case Tool::BaseBTN: e.BaseBTNClick(); break;
+            case Tool::EditorSymbolBTN: e.EditorSymbolBTNClick(); break;
+            case Tool::HelpBTN: e.HelpBTNClick(); break;
+            case Tool::Quit: e.QuitBTNClick(); break;
+        }
+    });
+}
+
+void TZX_form::sync() {
+    const WindowState& ui = editor_->ui;
+    ToolBar1->mirror(ui.tools);
+    for (auto [box, checked] : {std::pair{BRING, ui.BRING}, std::pair{FLASH, ui.FLASH}}) {
+        // The editor has already run the change handler; showing the state must not run it again.
+        const QSignalBlocker block(box);
+        box->setChecked(checked);
+    }
+    BorderShape->setFill(ui.BorderShape);
+    PaperShape->setFill(ui.PaperShape);
+    INKShape->setFill(ui.INKShape);
+    StatusBar1->setTexts(ui.panels);
+    if (ui.Timer1 && !Timer1->isActive()) Timer1->start();
+    if (!ui.Timer1) Timer1->stop();
+    Palitr->update();
+    Simbol->update();
+}
+
+void TZX_form::closeWithoutAsking() {
+    closeConfirmed_ = true;
+    close();
+    closeConfirmed_ = false;
+}
+
+void TZX_form::closeEvent(QCloseEvent* event) {
+    if (!closeConfirmed_) {
+        bool mayClose = false;
+        run([&] { mayClose = editor_->confirmClose(); });
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
+    }
+    FORMHELP->close();
+    event->accept();
+}
+
+bool TZX_form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !forwardingKey_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) return previewKey(widget, static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::MouseMove) {
+        if (watched == ToolBar1 || watched == ZX_MONITOR || watched == ZX_PALIT || watched == ZX_SIMBOLS ||
+            watched == StatusBar1)
+            run([this] { editor_->FormMouseMove(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Key preview: the editor sees the key first; a key it consumes goes no further,
+// any other is handed on to the control (once, without being previewed again).
+bool TZX_form::previewKey(QWidget* receiver, QKeyEvent* event) {
+    const QPointer<QWidget> target(receiver);  // a command may take the control away
+    KeyDown down = mapKey(*event);
+    const std::uint16_t code = down.Key;
+    run([&] { editor_->FormKeyDown(down.Key, down.Shift, down.capsLock); });
+    if (code != 0 && down.Key == 0) {
+        event->accept();
+        return true;
+    }
+    if (target) {
+        const std::unique_ptr<QEvent> copy(event->clone());
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(target, copy.get());
+        forwardingKey_ = false;
+    }
+    // The copy has already travelled up the parents; the original must not.
+    event->accept();
+    return true;
+}
+
+}  // namespace mosaikon

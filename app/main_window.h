@@ -1,0 +1,83 @@
+// TZX_form: the main window. It lays out the components, forwards every event
+// to the editor and then mirrors the editor's state; it decides nothing itself.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "editor.h"
+#include "window_host.h"
+
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace mosaikon {
+
+class IndicatorShape;
+class MonitorWidget;
+class PanelView;
+class StatusBar;
+class TForm1;
+class ToolBar;
+
+class TZX_form : public QWidget {
+    Q_OBJECT
+public:
+    TZX_form();
+    ~TZX_form() override;
+
+    Editor& editor() { return *editor_; }
+    // Shows the editor's state in the widgets.
+    void sync();
+    // Quit has already asked about unsaved changes.
+    void closeWithoutAsking();
+
+    ToolBar* ToolBar1 = nullptr;
+    QGroupBox* ZX_MONITOR = nullptr;
+    MonitorWidget* OpenGLC = nullptr;
+    QGroupBox* ZX_PALIT = nullptr;
+    PanelView* Palitr = nullptr;
+    QLabel* INK = nullptr;
+    QLabel* PAPER = nullptr;
+    QLabel* BORDER_Label = nullptr;
+    QCheckBox* FLASH = nullptr;
+    QCheckBox* BRING = nullptr;
+    IndicatorShape* BorderShape = nullptr;
+    IndicatorShape* PaperShape = nullptr;
+    IndicatorShape* INKShape = nullptr;
+    QLabel* ink_label = nullptr;
+    QLabel* paper_label = nullptr;
+    QToolButton* Toggle = nullptr;
+    QGroupBox* ZX_SIMBOLS = nullptr;
+    PanelView* Simbol = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    TForm1* FORMHELP = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPalette();
+    void connectEvents();
+    void runTool(Tool tool);
+    bool previewKey(QWidget* receiver, QKeyEvent* event);
+    // Every forwarded event goes through here so the widgets follow the editor.
+    template <typename Handler>
+    void run(Handler&& handler) {
+        handler();
+        sync();
+    }
+
+    WindowHost host_;
+    std::unique_ptr<Editor> editor_;
+    bool closeConfirmed_ = false;
+    bool forwardingKey_ = false;
+};
+
+}  // namespace mosaikon

@@ -1,0 +1,28 @@
+#include "panel_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "key_map.h"
+
+namespace mosaikon {
+
+PanelView::PanelView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setFixedSize(canvas.width(), canvas.height());
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PanelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_.image());
+}
+
+void PanelView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit pressed(toMouseButton(event->button()), at.x(), at.y());
+}
+
+void PanelView::mouseMoveEvent(QMouseEvent*) { emit moved(); }
+
+}  // namespace mosaikon

@@ -1,0 +1,39 @@
+// ToolBar1: the 18 tool buttons at fixed positions, the dividers and the
+// drop-down menus of Undo (PopupMenu1) and FlashBTN (PopupMenu2).
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "window_state.h"
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace mosaikon {
+
+class ToolBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* parent);
+
+    QToolButton* button(Tool tool) const { return buttons_[static_cast<int>(tool)]; }
+    // Shows the enabled and down states and the hints.
+    void mirror(const std::array<ToolState, TOOL_COUNT>& tools);
+
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* MenuFull1 = nullptr;
+    QAction* MenuOne1 = nullptr;
+    QAction* MenuFlasing2 = nullptr;
+    QAction* MenuSwitch2 = nullptr;
+
+signals:
+    void clicked(mosaikon::Tool tool);
+
+private:
+    std::array<QToolButton*, TOOL_COUNT> buttons_{};
+};
+
+}  // namespace mosaikon

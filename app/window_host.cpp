@@ -1,0 +1,77 @@
+#include "window_host.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "help_window.h"
+#include "main_window.h"
+#include "monitor_widget.h"
+
+namespace mosaikon {
+
+QStringList nameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "*.*" means every file, also those without a dot.
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters;
+}
+
+void WindowHost::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, &window_);
+    box.exec();
+}
+
+void WindowHost::invalidateMonitor() {
+    if (window_.OpenGLC) window_.OpenGLC->update();
+}
+
+Answer WindowHost::askWarning(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window_);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> WindowHost::chooseOpenFile(const QString& filter, const QString& lastName) {
+    QFileDialog dialog(&window_);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(filter));
+    if (!lastName.isEmpty()) dialog.selectFile(lastName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<SaveChoice> WindowHost::chooseSaveFile(const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(&window_);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QString suffix = defaultSuffix;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    const QStringList filters = nameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+void WindowHost::showHelp() {
+    window_.FORMHELP->show();
+}
+
+void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }
+
+}  // namespace mosaikon

@@ -1,0 +1,32 @@
+// The Host of the main window: message boxes, file dialogs, repaint requests,
+// the help window and closing.
+#pragma once
+
+#include <QStringList>
+
+#include "host.h"
+
+namespace mosaikon {
+
+class TZX_form;
+
+class WindowHost : public Host {
+public:
+    explicit WindowHost(TZX_form& window) : window_(window) {}
+
+    void showError(const QString& text) override;
+    void invalidateMonitor() override;
+    Answer askWarning(const QString& text) override;
+    std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
+    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    void showHelp() override;
+    void closeMainWindow() override;
+
+private:
+    TZX_form& window_;
+};
+
+// "desc|pattern|desc|pattern" as Qt name filters "desc (pattern)".
+QStringList nameFilters(const QString& filter);
+
+}  // namespace mosaikon

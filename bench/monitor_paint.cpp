@@ -1,0 +1,112 @@
+// Monitor paint timing (a measured run, not a test): shows the window on the
+// current display, paints the monitor many times and prints the median
+// milliseconds per frame for a few scenes, next to a floor of one bare draw
+// call of the same 442,368 points. Run it under xvfb-run.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "main_window.h"
+#include "monitor_widget.h"
+
+namespace {
+
+using mosaikon::MonitorWidget;
+
+constexpr int FRAMES = 30;
+
+// The paint handler, called directly so that only the monitor's own drawing is timed.
+struct PaintAccess : MonitorWidget {
+    using MonitorWidget::paintGL;
+};
+
+double medianMs(const std::function<void()>& frame) {
+    for (int i = 0; i < 3; ++i) frame();  // warm up
+    std::vector<double> ms;
+    for (int i = 0; i < FRAMES; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        frame();
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::nth_element(ms.begin(), ms.begin() + FRAMES / 2, ms.end());
+    return ms[FRAMES / 2];
+}
+
+// A clipboard of w x h cells, copied from the top-left corner, shown as the paste preview.
+void previewPaste(mosaikon::Editor& e, int w, int h) {
+    e.SelectBTNClick();
+    e.SELX = e.SELY = 0;
+    e._SELX = w;
+    e._SELY = h;
+    e.CopyBTNClick();
+    e.ZX = e.ZY = 0;
+    e.PasteBTNClick();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    mosaikon::TZX_form window;
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "the window was not shown; run this under a display (xvfb-run)\n");
+        return 1;
+    }
+    MonitorWidget* monitor = window.OpenGLC;
+    mosaikon::Editor& editor = window.editor();
+    monitor->grabFramebuffer();  // the first paint sets up the GL state
+
+    void (MonitorWidget::*paint)() = &PaintAccess::paintGL;
+    const auto paintFrame = [&] {
+        monitor->makeCurrent();
+        (monitor->*paint)();
+        glFinish();
+    };
+    const auto grabbedFrame = [&] { monitor->grabFramebuffer(); };
+    const auto floorFrame = [&] {
+        monitor->makeCurrent();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, editor.gl.VERTEXBUFFER.data());
+        glColorPointer(3, GL_FLOAT, 0, editor.gl.COLORBUFFER.data());
+        glDrawArrays(GL_POINTS, 0, mosaikon::_MAX_POINT_MONITOR);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glFinish();
+    };
+
+    // The floor is measured before and after the scenes; the machine's load drifts.
+    const double floorBefore = medianMs(floorFrame);
+    const double start = medianMs(paintFrame);
+    const double startGrabbed = medianMs(grabbedFrame);
+    previewPaste(editor, 2, 2);
+    const double small = medianMs(paintFrame);
+    const int smallRows = editor.gl.pasteRows();
+    previewPaste(editor, 32, 24);
+    const double full = medianMs(paintFrame);
+    const int fullRows = editor.gl.pasteRows();
+    const double floor = std::min(floorBefore, medianMs(floorFrame));
+
+    std::printf("median ms per frame over %d frames (%s)\n", FRAMES,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("  floor: one glDrawArrays of 442368 points  %8.2f\n", floor);
+    std::printf("  start scene                               %8.2f  (x%.2f floor)\n", start, start / floor);
+    std::printf("  start scene, grabbed (paint + read-back)  %8.2f  (x%.2f floor)\n", startGrabbed, startGrabbed / floor);
+    std::printf("  2x2 paste preview (%3d point rows)        %8.2f  (x%.2f floor)\n", smallRows, small, small / floor);
+    std::printf("  32x24 paste preview (%3d point rows)      %8.2f  (x%.2f floor)\n", fullRows, full, full / floor);
+    return 0;
+}

@@ -1,0 +1,697 @@
+#!/usr/bin/python3
+"""End-to-end test of the editor window.
+
+Starts the built program as a separate process on the X server in DISPLAY (or
+under its own xvfb-run when there is none), drives it only with real X11 input
+(xdotool: pointer moves, presses, wheel, keys) and reads results only from
+outside: screenshots of the screen and the files the program writes, decoded by
+readers of this test's own.
+
+Usage: e2e_test.py <path of the mosaikon executable>
+"""
+
+import ctypes
+import io
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+# Layout of the window in client pixels (the window's construction places them so):
+# the monitor control inside the "MONITOR" group box at (0, 48), whose client area
+# starts 2 pixels right and 18 below its frame.
+WINDOW_SIZE = (1074, 811)
+MONITOR = (2, 66)                # top-left of the 896 x 720 OpenGL control
+PALETTE = (903, 80)              # the 168 x 218 palette image
+PICKER = (903, 402)              # the 168 x 384 symbol picker image
+INK_INDICATOR = (1043, 341)      # a point of the INK indicator clear of its label
+TOOL_Y = 25
+TOOLS = {"SELECT": 473, "COPY": 581, "PASTE": 633, "UNDO": 233, "REDO": 301}
+PARKING = [(PALETTE[0] + 60, PALETTE[1] + 217), (PALETTE[0] + 120, PALETTE[1] + 217)]
+
+# The picture at the start zoom: the central 672 x 540 pixels of the monitor,
+# cells of 21 x 22.5 pixels, each ZX pixel 3 x 3 points of 0.875 x 0.9375 pixels.
+PIC_LEFT, PIC_TOP = 112, 90
+CELL_W, CELL_H = 21, 22.5
+
+BORDER_RGB = (0xD7, 0xD7, 0xD7)
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+BRIGHT_RED = (255, 0, 0)
+
+BLANK = (0, 0x78)
+# Glyph rows known without the program: the space and two block graphics.
+KNOWN_GLYPHS = {0: bytes(8), 100: bytes([0, 0, 0, 0, 0x0F, 0x0F, 0x0F, 0x0F]), 111: bytes([0xFF] * 8)}
+# Rows of the built-in character set that a saved project must carry.
+BUILT_IN_ROWS = {
+    1: "00 10 10 10 10 00 10 00", 16: "00 3C 46 4A 52 62 3C 00", 33: "00 3C 42 42 7E 42 42 00",
+    64: "00 1C 22 78 20 20 7E 00", 95: "3C 42 99 A1 A1 99 42 3C", 97: "0F 0F 0F 0F 00 00 00 00",
+    100: "00 00 00 00 0F 0F 0F 0F", 111: "FF FF FF FF FF FF FF FF",
+}
+
+MOVE_PAUSE = 0.06
+START = time.monotonic()
+POLL_TIMEOUT = 15.0
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, timeout=15):
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=timeout).stdout
+
+
+def xdo(*args):
+    return run("xdotool", *[str(a) for a in args])
+
+
+# --- ZX colours and the picture a document must show -------------------------------------
+
+def zx_colour(index, bright):
+    level = 0xFF if bright else 0xD7
+    return (level if index & 2 else 0, level if index & 4 else 0, level if index & 1 else 0)
+
+
+def ink_paper(attr):
+    bright = bool(attr & 0x40)
+    return zx_colour(attr & 7, bright), zx_colour((attr >> 3) & 7, bright)
+
+
+def zx_pixel(cells, glyphs, x, y):
+    """Colour of picture pixel (x, y), or None when the cell's glyph is not known."""
+    sym, attr = cells.get((x // 8, y // 8), BLANK)
+    rows = glyphs.get(sym)
+    if rows is None:
+        return None
+    ink, paper = ink_paper(attr)
+    return ink if (rows[y % 8] >> (7 - x % 8)) & 1 else paper
+
+
+# --- independent readers of the written files ---------------------------------------------
+
+def read_project(path):
+    data = open(path, "rb").read()
+    if len(data) != 2452:
+        raise Failure(f"{path}: {len(data)} bytes, expected 2452")
+    if data[:8] != b"ZX_TESRA":
+        raise Failure(f"{path}: magic {data[:8]!r}")
+    if int.from_bytes(data[8:12], "little") != 2452:
+        raise Failure(f"{path}: length field {data[8:12].hex()}")
+    if int.from_bytes(data[2448:2452], "little") != sum(data[12:2444]):
+        raise Failure(f"{path}: checksum {data[2448:2452].hex()} is not the sum of bytes 12-2443")
+    charset = data[12:908]
+    cells = {}
+    for k in range(768):
+        cells[(k // 24, k % 24)] = (data[908 + k], data[1676 + k])
+    glyphs = {g: charset[8 * g:8 * g + 8] for g in range(112)}
+    return {"cells": cells, "glyphs": glyphs, "border": data[2444:2448]}
+
+
+def render(doc):
+    return [[zx_pixel(doc["cells"], doc["glyphs"], x, y) for x in range(256)] for y in range(192)]
+
+
+# --- where each ZX pixel can be read on the screen ----------------------------------------
+
+def sample_positions(count, point_pos, lines):
+    """Screen offset at which each of `count` ZX pixels shows unmixed, or None.
+
+    Each ZX pixel is three points; a point lands in the pixel that holds its
+    position. Pixels shared with a neighbour's point or near a grid line
+    (rasterised on either side of its position) are not used.
+    """
+    def pixel_of(p):
+        return None if p == math.floor(p) else math.floor(p)
+
+    positions = []
+    for i in range(count):
+        own = [point_pos(3 * i + j) for j in range(3)]
+        neighbours = {pixel_of(point_pos(3 * i - 1)), pixel_of(point_pos(3 * i + 3)),
+                      math.floor(point_pos(3 * i - 1)), math.floor(point_pos(3 * i + 3))}
+        good = []
+        for p in own:
+            pix = pixel_of(p)
+            if pix is None or pix in neighbours:
+                continue
+            if any(abs(pix + 0.5 - line) <= 1.0 for line in lines):
+                continue
+            good.append(pix)
+        positions.append(good[len(good) // 2] if good else None)
+    return positions
+
+
+SAMPLE_X = sample_positions(256, lambda k: PIC_LEFT + 0.875 * k, [PIC_LEFT + CELL_W * c for c in range(33)])
+# Point rows lie one point row below the top of the picture.
+SAMPLE_Y = sample_positions(192, lambda k: PIC_TOP + 0.9375 * (k + 1), [PIC_TOP + CELL_H * r for r in range(25)])
+
+
+def cell_centre(col, row):
+    return PIC_LEFT + CELL_W * col + 10, int(PIC_TOP + CELL_H * row + 11)
+
+
+def close(a, b, tol=3):
+    return all(abs(p - q) <= tol for p, q in zip(a, b))
+
+
+# --- the program under test ---------------------------------------------------------------
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def request_close(window):
+    """What a window manager's close box sends: a WM_DELETE_WINDOW client message."""
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display")
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.data[1] = 0  # CurrentTime
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
+
+
+class Editor:
+    def __init__(self, exe, workdir):
+        home = os.path.join(workdir, "home")
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
+        self.log_path = os.path.join(workdir, "mosaikon.log")
+        self.log = open(self.log_path, "w")
+        self.proc = subprocess.Popen([exe], env=env, cwd=workdir, stdout=self.log, stderr=subprocess.STDOUT)
+        self.last = None
+        self.parking = 0
+        self.window = self.wait_window("^Mosaikon editor$")[0]
+        geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", self.window).split())
+        self.origin = (int(geometry["X"]), int(geometry["Y"]))
+        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW_SIZE:
+            raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, expected 1074 x 811")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.log.close()
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    # Windows, found by title among the visible ones.
+    def windows(self, title):
+        try:
+            return [int(w) for w in xdo("search", "--onlyvisible", "--name", title).split()]
+        except subprocess.CalledProcessError:
+            return []
+
+    def wait_window(self, title, timeout=POLL_TIMEOUT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if self.proc.poll() is not None:
+                raise Failure(f"program ended (exit code {self.proc.returncode}) while waiting for '{title}'")
+            found = self.windows(title)
+            if found:
+                return found
+            time.sleep(0.1)
+        raise Failure(f"no window '{title}' appeared")
+
+    def wait_gone(self, title, timeout=POLL_TIMEOUT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if not self.windows(title):
+                return
+            time.sleep(0.1)
+        raise Failure(f"window '{title}' is still shown")
+
+    def focus(self, window):
+        xdo("windowfocus", "--sync", window)
+        time.sleep(0.1)
+
+    # Input, in window client coordinates.
+    def move(self, x, y):
+        xdo("mousemove", "--sync", self.origin[0] + x, self.origin[1] + y)
+        time.sleep(MOVE_PAUSE)
+
+    def move_cell(self, col, row):
+        x, y = cell_centre(col, row)
+        self.move(MONITOR[0] + x, MONITOR[1] + y)
+
+    def park(self):
+        """Moves the pointer off the monitor, which hides the cell cursor and repaints."""
+        self.parking ^= 1
+        self.move(*PARKING[self.parking])
+
+    def click_at(self, x, y, button=1):
+        self.move(x, y)
+        xdo("click", button)
+        time.sleep(MOVE_PAUSE)
+
+    def tool(self, name):
+        self.click_at(TOOLS[name], TOOL_Y)
+        self.park()
+
+    def drag(self, cells, pen=None):
+        """Left press on the first cell, moves through the others, release.
+
+        With a pen, waits after each move until the cell left behind shows it:
+        pointer moves that queue up while the program paints are merged into one,
+        which would skip cells.
+        """
+        self.move_cell(*cells[0])
+        xdo("mousedown", 1)
+        time.sleep(MOVE_PAUSE)
+        for previous, cell in zip(cells, cells[1:]):
+            self.move_cell(*cell)
+            if pen:
+                self.wait_until(picture_differs({previous: pen}, KNOWN_GLYPHS, only=[previous]),
+                                f"cell {previous} drawn during the drag")
+        xdo("mouseup", 1)
+        time.sleep(MOVE_PAUSE)
+
+    def keys(self, *names):
+        xdo("key", "--delay", 30, *names)
+        time.sleep(MOVE_PAUSE)
+
+    def main_keys(self, *names):
+        self.focus(self.window)
+        self.keys(*names)
+
+    # Screen.
+    def shot(self):
+        w, h = WINDOW_SIZE
+        data = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{self.origin[0]}+{self.origin[1]}",
+                               "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True, timeout=15).stdout
+        self.last = Image.open(io.BytesIO(data)).convert("RGB")
+        return self.last
+
+    def wait_until(self, check, what, timeout=POLL_TIMEOUT):
+        """Polls screenshots until check(image) returns no complaint (None)."""
+        end = time.monotonic() + timeout
+        polls = 0
+        while True:
+            polls += 1
+            if self.proc.poll() is not None:
+                raise Failure(f"program ended (exit code {self.proc.returncode}) while waiting for: {what}")
+            complaint = check(self.shot())
+            if complaint is None:
+                print(f"{time.monotonic() - START:6.1f} s  {what} ({polls} screenshots)", flush=True)
+                return
+            if time.monotonic() > end:
+                raise Failure(f"{what}: {complaint}")
+            time.sleep(0.1)
+
+    def wait_file(self, path, size=None, timeout=POLL_TIMEOUT):
+        """Waits for the file to appear with the given size, or any size that holds still."""
+        end = time.monotonic() + timeout
+        seen = -1
+        while time.monotonic() < end:
+            now = os.path.getsize(path) if os.path.exists(path) else -1
+            if now == size or (size is None and now > 0 and now == seen):
+                return
+            seen = now
+            time.sleep(0.2)
+        raise Failure(f"{path} was not written" + (f" with {size} bytes" if size else ""))
+
+    # Dialogs: Qt's own file dialog and message boxes, driven by the keyboard.
+    def file_dialog(self, title, path, filter_steps=0):
+        dialog = self.wait_window(f"^{title}$")[0]
+        self.focus(dialog)
+        if filter_steps:
+            # From the empty name field Tab reaches the file-type box (Save is still disabled).
+            self.keys("Tab", *["Down"] * filter_steps, "shift+Tab")
+        self.keys("ctrl+a")
+        xdo("type", "--delay", 10, path)
+        self.keys("Return")
+        end = time.monotonic() + 3
+        while self.windows(f"^{title}$"):
+            if time.monotonic() > end:
+                # A completion list may have taken the first Return.
+                self.keys("Return")
+                end = time.monotonic() + POLL_TIMEOUT
+            time.sleep(0.1)
+
+    def answer_warning(self, key):
+        box = self.wait_window("^Warning$")[0]
+        self.focus(box)
+        self.keys(key)
+        self.wait_gone("^Warning$")
+
+
+# --- checks on screenshots ----------------------------------------------------------------
+
+def monitor_pixel(img, x, y):
+    return img.getpixel((MONITOR[0] + x, MONITOR[1] + y))
+
+
+def picture_differs(cells, glyphs, unknown_not_blank=(), only=None):
+    """Complaint if the monitor at the start zoom does not show these cells (or only some of them)."""
+    xs = [x for x in range(256) if only is None or any(x // 8 == col for col, _ in only)]
+    ys = [y for y in range(192) if only is None or any(y // 8 == row for _, row in only)]
+
+    def check(img):
+        px = img.load()
+        wrong = []
+        for y in ys:
+            sy = SAMPLE_Y[y]
+            if sy is None:
+                continue
+            for x in xs:
+                if only is not None and (x // 8, y // 8) not in only:
+                    continue
+                sx = SAMPLE_X[x]
+                expected = zx_pixel(cells, glyphs, x, y)
+                if sx is None or expected is None:
+                    continue
+                seen = px[MONITOR[0] + sx, MONITOR[1] + sy]
+                if not close(seen, expected):
+                    wrong.append(f"ZX pixel ({x},{y}) in cell ({x // 8},{y // 8}) shows {seen}, expected {expected}")
+        for col, row in unknown_not_blank:
+            colours = {px[MONITOR[0] + SAMPLE_X[8 * col + i], MONITOR[1] + SAMPLE_Y[8 * row + j]]
+                       for i in range(8) for j in range(8)
+                       if SAMPLE_X[8 * col + i] is not None and SAMPLE_Y[8 * row + j] is not None}
+            if len(colours) < 2:
+                wrong.append(f"cell ({col},{row}) shows no glyph: {colours}")
+        if wrong:
+            return f"{len(wrong)} wrong, e.g. " + "; ".join(wrong[:4])
+        return None
+    return check
+
+
+def all_of(*checks):
+    def check(img):
+        for c in checks:
+            complaint = c(img)
+            if complaint is not None:
+                return complaint
+        return None
+    return check
+
+
+def border_at(points):
+    def check(img):
+        for x, y in points:
+            seen = monitor_pixel(img, x, y)
+            if not close(seen, BORDER_RGB, 2):
+                return f"monitor pixel ({x},{y}) is {seen}, expected the border {BORDER_RGB}"
+        return None
+    return check
+
+
+def start_border(img):
+    points = [(3, 3), (892, 716), (60, 360), (108, 300), (790, 300), (448, 40), (448, 86), (448, 634), (448, 700)]
+    return border_at(points)(img)
+
+
+def grid_shown(img):
+    """Black one-pixel lines on every cell boundary of the picture."""
+    px = img.load()
+    for c in range(33):
+        line = PIC_LEFT + CELL_W * c
+        for r in range(24):
+            y = cell_centre(0, r)[1]
+            if all(px[MONITOR[0] + x, MONITOR[1] + y] != BLACK for x in (line - 1, line)):
+                return f"no vertical grid line at x {line}, row {r}"
+    for r in range(25):
+        line = PIC_TOP + CELL_H * r
+        for c in range(32):
+            x = cell_centre(c, 0)[0]
+            if all(px[MONITOR[0] + x, MONITOR[1] + y] != BLACK for y in {math.floor(line - 0.5), math.floor(line)}):
+                return f"no horizontal grid line at y {line}, column {c}"
+    return None
+
+
+def red_near(x, y, radius=2):
+    def check(img):
+        for dx in range(-radius, radius + 1):
+            for dy in range(-radius, radius + 1):
+                r, g, b = img.getpixel((x + dx, y + dy))
+                if r > 200 and g < 80 and b < 80:
+                    return None
+        return f"no red frame near ({x},{y})"
+    return check
+
+
+def picker_framed(glyph):
+    """The picker's red frame runs one pixel inside the glyph's 24 x 24 cell."""
+    left, top = PICKER[0] + 24 * (glyph // 16), PICKER[1] + 24 * (glyph % 16)
+    return all_of(red_near(left + 1, top + 12), red_near(left + 12, top + 1), red_near(left + 22, top + 12))
+
+
+def pixel_is(x, y, colour, what):
+    def check(img):
+        seen = img.getpixel((x, y))
+        return None if close(seen, colour) else f"{what} at ({x},{y}) is {seen}, expected {colour}"
+    return check
+
+
+def grey_in_rows(x, rows):
+    """The grey outline (0.5, 0.5, 0.5) crosses column x within the rows."""
+    def check(img):
+        for y in rows:
+            if all(110 <= v <= 145 for v in monitor_pixel(img, x, y)):
+                return None
+        return f"no grey outline at monitor column {x}, rows {rows.start}-{rows.stop - 1}"
+    return check
+
+
+# --- the scenario -------------------------------------------------------------------------
+
+def scenario(ed, workdir):
+    cells = {}
+
+    # Start: border, white picture, black grid.
+    ed.wait_until(all_of(start_border, picture_differs(cells, KNOWN_GLYPHS), grid_shown),
+                  "start screen: border, white picture and grid")
+
+    # Stroke with the full block, chosen in the picker.
+    ed.click_at(PICKER[0] + 6 * 24 + 12, PICKER[1] + 15 * 24 + 12)
+    ed.wait_until(picker_framed(111), "glyph 111 framed in the picker")
+    stroke = [(2, 3), (3, 3), (4, 3), (5, 3), (5, 4)]
+    ed.drag(stroke, pen=(111, 0x78))
+    cells.update({cell: (111, 0x78) for cell in stroke})
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS), "stroke of full blocks")
+
+    # Typing at the keyboard cursor, which is the cell under the pointer.
+    ed.move_cell(2, 8)
+    ed.main_keys("shift+h", "e", "l", "l", "o")
+    typed = {(2, 8): 40, (3, 8): 69, (4, 8): 76, (5, 8): 76, (6, 8): 79}
+    cells.update({cell: (glyph, 0x78) for cell, glyph in typed.items()})
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, unknown_not_blank=typed), "Hello typed at (2,8)")
+
+    # Red ink from the palette's INK column, the bottom-right quadrant from the picker.
+    ed.click_at(PALETTE[0] + 28, PALETTE[1] + 2 * 27 + 13)
+    ed.wait_until(pixel_is(*INK_INDICATOR, BRIGHT_RED, "INK indicator"), "INK indicator turns bright red")
+    ed.click_at(PICKER[0] + 6 * 24 + 12, PICKER[1] + 4 * 24 + 12)
+    ed.wait_until(picker_framed(100), "glyph 100 framed in the picker")
+    stroke = [(10, 12), (11, 12), (12, 12), (12, 13)]
+    ed.drag(stroke, pen=(100, 0x7A))
+    cells.update({cell: (100, 0x7A) for cell in stroke})
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "stroke of red quadrants")
+
+    # One wheel step toward the user shrinks the picture to 384 x 308 pixels, still centred;
+    # one step away brings it back.
+    ed.move(MONITOR[0] + 448, MONITOR[1] + 360)
+    xdo("click", 5)
+    zoomed_out = all_of(border_at([(200, 360), (250, 360), (646, 360), (700, 360), (448, 150), (448, 200),
+                                   (448, 520), (448, 570)]),
+                        lambda img: None if close(monitor_pixel(img, 262, 213), WHITE)
+                        else "top-left cell not white when zoomed out",
+                        lambda img: None if close(monitor_pixel(img, 397, 370), BRIGHT_RED)
+                        else "red quadrant of cell (11,12) not where the zoomed picture puts it")
+    ed.wait_until(zoomed_out, "picture shrunk after a wheel step toward the user")
+    xdo("click", 4)
+    ed.park()
+    ed.wait_until(all_of(start_border, picture_differs(cells, KNOWN_GLYPHS, typed)),
+                  "picture back at full size after a wheel step away from the user")
+
+    # Select the block of columns 2-5, rows 3-4, copy it and place it at (20, 15).
+    ed.tool("SELECT")
+    ed.drag([(2, 3), (3, 4), (4, 5), (5, 5), (6, 5)])
+    top, bottom = PIC_TOP + CELL_H * 3, PIC_TOP + CELL_H * 5
+    ed.wait_until(all_of(grey_in_rows(196, range(int(top), int(top) + 5)),
+                         grey_in_rows(196, range(int(bottom) - 4, int(bottom) + 1))),
+                  "selection outline around columns 2-5, rows 3-4")
+    ed.tool("COPY")
+    ed.tool("PASTE")
+    ed.move_cell(19, 15)
+    ed.move_cell(20, 15)
+    preview = {(20 + c, 15 + r): cells.get((2 + c, 3 + r), BLANK) for c in range(4) for r in range(2)}
+
+    def preview_shown(img):
+        for (col, row), (sym, _) in preview.items():
+            x, y = cell_centre(col, row)
+            expected = BLACK if sym == 111 else WHITE
+            if not close(monitor_pixel(img, x, y - 2), expected):
+                return f"paste preview: cell ({col},{row}) is not {expected}"
+        return None
+    ed.wait_until(preview_shown, "paste preview at (20,15)")
+    xdo("click", 1)
+    before_paste = dict(cells)
+    cells.update(preview)
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "block placed at (20,15)")
+
+    ed.tool("UNDO")
+    ed.wait_until(picture_differs(before_paste, KNOWN_GLYPHS, typed), "Undo takes the placed block back")
+    ed.tool("REDO")
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "Redo places the block again")
+
+    # Ctrl+S on the unnamed document asks for a name.
+    project = os.path.join(workdir, "drawing.zxt")
+    ed.main_keys("ctrl+s")
+    ed.file_dialog("Save As", project)
+    ed.park()
+    ed.wait_file(project, 2452)
+    doc = read_project(project)
+    for glyph, rows in BUILT_IN_ROWS.items():
+        if doc["glyphs"][glyph] != bytes.fromhex(rows):
+            raise Failure(f"saved character set: glyph {glyph} is {doc['glyphs'][glyph].hex()}, expected {rows}")
+    if doc["border"] != bytes([0xD7, 0xD7, 0xD7, 0]):
+        raise Failure(f"saved border {doc['border'].hex()}, expected d7d7d700")
+    wrong = [f"{cell}: {doc['cells'][cell]} instead of {cells.get(cell, BLANK)}"
+             for cell in sorted(doc["cells"]) if doc["cells"][cell] != cells.get(cell, BLANK)]
+    if wrong:
+        raise Failure(f"saved cells differ: {wrong[:6]}")
+    ed.wait_until(picture_differs(doc["cells"], doc["glyphs"]), "screen shows the saved document")
+
+    # Save As PNG: the file-type box is chosen with the keyboard.
+    picture_path = os.path.join(workdir, "drawing.png")
+    ed.main_keys("ctrl+shift+s")
+    ed.file_dialog("Save As", picture_path, filter_steps=3)
+    ed.wait_file(picture_path)
+    check_png(picture_path, render(doc))
+
+    # Save As SCR.
+    dump_path = os.path.join(workdir, "drawing.scr")
+    ed.main_keys("ctrl+shift+s")
+    ed.file_dialog("Save As", dump_path, filter_steps=1)
+    ed.wait_file(dump_path, 6912)
+    check_scr(dump_path, doc)
+
+    # New with an unsaved edit: the prompt, answered No, then a blank picture.
+    ed.click_at(MONITOR[0] + cell_centre(30, 22)[0], MONITOR[1] + cell_centre(30, 22)[1])
+    ed.park()
+    ed.wait_until(picture_differs({**doc["cells"], (30, 22): (100, 0x7A)}, doc["glyphs"]), "edit at (30,22)")
+    ed.main_keys("ctrl+n")
+    ed.answer_warning("n")
+    ed.park()
+    ed.wait_until(picture_differs({}, doc["glyphs"]), "blank picture after New")
+
+    # Open the saved project again.
+    ed.main_keys("ctrl+o")
+    ed.file_dialog("Open", project)
+    ed.park()
+    ed.wait_until(picture_differs(doc["cells"], doc["glyphs"]), "opened project shown")
+
+    # The close box with unsaved changes: Cancel keeps the window, No ends the program.
+    ed.click_at(MONITOR[0] + cell_centre(0, 0)[0], MONITOR[1] + cell_centre(0, 0)[1])
+    ed.park()
+    ed.wait_until(picture_differs({**doc["cells"], (0, 0): (100, 0x7A)}, doc["glyphs"]), "edit at (0,0)")
+    request_close(ed.window)
+    ed.answer_warning("Escape")
+    time.sleep(0.5)
+    if not ed.alive() or ed.window not in ed.windows("^Mosaikon editor$"):
+        raise Failure("the window closed although the close prompt was cancelled")
+    request_close(ed.window)
+    ed.answer_warning("n")
+    try:
+        code = ed.proc.wait(timeout=POLL_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after the close prompt was answered No")
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+
+
+def check_png(path, expected):
+    img = Image.open(path)
+    if img.size != (256, 192):
+        raise Failure(f"{path}: {img.size}, expected 256 x 192")
+    if "A" in img.getbands() and img.getchannel("A").getextrema() != (255, 255):
+        raise Failure(f"{path}: not fully opaque")
+    px = img.convert("RGB").load()
+    wrong = [f"({x},{y}) {px[x, y]} instead of {expected[y][x]}"
+             for y in range(192) for x in range(256) if px[x, y] != expected[y][x]]
+    if wrong:
+        raise Failure(f"{path}: {len(wrong)} pixels differ, e.g. {wrong[:4]}")
+
+
+def check_scr(path, doc):
+    data = open(path, "rb").read()
+    for (col, row), (sym, attr) in doc["cells"].items():
+        for line in range(8):
+            offset = 2048 * (row // 8) + 256 * line + 32 * (row % 8) + col
+            if data[offset] != doc["glyphs"][sym][line]:
+                raise Failure(f"{path}: cell ({col},{row}) line {line} is {data[offset]:02x}, "
+                              f"expected {doc['glyphs'][sym][line]:02x}")
+        if data[6144 + 32 * row + col] != attr:
+            raise Failure(f"{path}: attribute of cell ({col},{row}) is {data[6144 + 32 * row + col]:02x}, "
+                          f"expected {attr:02x}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: e2e_test.py <mosaikon executable>")
+    exe = os.path.abspath(sys.argv[1])
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
+    width, height = (int(v) for v in xdo("getdisplaygeometry").split())
+    if width < 230 + WINDOW_SIZE[0] or height < WINDOW_SIZE[1]:
+        sys.exit(f"the screen ({width} x {height}) is too small for the window")
+
+    workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
+    started = time.monotonic()
+    ed = Editor(exe, workdir)
+    try:
+        scenario(ed, workdir)
+    except (Failure, subprocess.SubprocessError) as error:
+        ed.stop()
+        print(f"FAILED: {error}")
+        if ed.last is not None:
+            shot = workdir + "-failure.png"
+            ed.last.save(shot)
+            print(f"last screenshot: {shot}")
+        print(f"files kept in {workdir}; program output:\n{open(ed.log_path).read()[-3000:]}")
+        return 1
+    finally:
+        ed.stop()
+    output = open(ed.log_path).read()
+    if "Sanitizer" in output or "runtime error" in output:
+        print(f"FAILED: sanitizer report:\n{output[-3000:]}")
+        return 1
+    shutil.rmtree(workdir)
+    print(f"passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,112 @@
+// The real file dialogs, the unsaved-changes prompt of the close box and the help window.
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "gui_fixture.h"
+#include "help_window.h"
+
+namespace mosaikon {
+namespace {
+
+// Answers the next save dialog with a name and a filter.
+void chooseInSaveDialog(const QString& name, int filterIndex) {
+    whenModalShows<QFileDialog>([name, filterIndex](QFileDialog* dialog) {
+        // The filter first: choosing it rewrites the suffix of a name already typed.
+        dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+}
+
+TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cellCentre(3, 3));  // an edit to save
+    ASSERT_TRUE(editor().hasUnsavedChanges());
+
+    const QString project = dir.filePath("picture.zxt");
+    chooseInSaveDialog(project, 1);
+    clickTool(Tool::SaveAS);
+    QFile saved(project);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.size(), 2452);
+    EXPECT_TRUE(bytes.startsWith("ZX_TESRA"));
+    EXPECT_EQ(panel(_INDEX_NAME), project);
+    EXPECT_EQ(window->StatusBar1->panel(_INDEX_NAME)->toolTip(), project);
+    EXPECT_FALSE(editor().hasUnsavedChanges());
+
+    chooseInSaveDialog(dir.filePath("picture.png"), 4);
+    clickTool(Tool::SaveAS);
+    const QImage exported(dir.filePath("picture.png"));
+    EXPECT_EQ(exported.size(), QSize(256, 192));
+    EXPECT_EQ(panel(_INDEX_NAME), project);  // exports leave the current name alone
+}
+
+TEST_F(GuiTest, CloseBoxAsksAboutUnsavedChanges) {
+    QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cellCentre(3, 3));
+    QStringList prompts;
+    const auto answer = [&prompts](QMessageBox::StandardButton button) {
+        whenModalShows<QMessageBox>([&prompts, button](QMessageBox* box) {
+            prompts << box->windowTitle() + ": " + box->text();
+            box->button(button)->click();
+        });
+    };
+
+    answer(QMessageBox::Cancel);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], "Warning: Do you want save changes before exit?");
+
+    // Quit asks once; closing the window then does not ask again.
+    answer(QMessageBox::No);
+    clickTool(Tool::Quit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.size(), 2);
+}
+
+TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
+    clickTool(Tool::HelpBTN);
+    clickTool(Tool::HelpBTN);
+    QTest::keyClick(window->BRING, Qt::Key_F1);
+    EXPECT_EQ(window->findChildren<TForm1*>().size(), 1);
+    TForm1* help = window->FORMHELP;
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Help");
+    EXPECT_EQ(help->minimumSize(), QSize(638, 600));
+    EXPECT_EQ(help->maximumSize(), QSize(638, 600));
+    EXPECT_EQ(help->Memo1->geometry(), help->rect());
+    EXPECT_EQ(help->Memo1->font().pixelSize(), 13);
+    EXPECT_EQ(help->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    const QString text = help->Memo1->toPlainText();
+    const QStringList lines = text.split('\n');
+    ASSERT_GT(lines.size(), 51);
+    EXPECT_EQ(lines[0], " .-[ requirements ]-.");
+    EXPECT_TRUE(lines[8].startsWith("  || ") && lines[8].contains("ZX Spectrum pseudographics"));
+    EXPECT_EQ(lines[9], "  |. it uses the standard ZX Spectrum UDG pseudographics set.");
+    EXPECT_EQ(lines[18], "  || - Use mouse        - moving, selecting, drawing");
+    EXPECT_EQ(lines[50], "   :");
+    // Every key line has its second dash in the same column.
+    for (int i = 18; i <= 40; ++i) EXPECT_EQ(lines[i].indexOf(" - ", 6), 23) << lines[i].toStdString();
+
+    QTest::keyClicks(help->Memo1, "typed");
+    EXPECT_EQ(help->Memo1->toPlainText(), text);
+
+    // Its close box only hides it; Help shows the same window again.
+    help->close();
+    EXPECT_FALSE(help->isVisible());
+    clickTool(Tool::HelpBTN);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(window->findChildren<TForm1*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace mosaikon

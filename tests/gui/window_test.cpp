@@ -1,0 +1,108 @@
+// The main window's fixed layout and its state right after start-up.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "gui_fixture.h"
+#include "indicator_shape.h"
+#include "panel_view.h"
+
+namespace mosaikon {
+namespace {
+
+QRect inWindow(QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+TEST_F(GuiTest, WindowHasItsFixedLayout) {
+    EXPECT_EQ(window->windowTitle(), "Mosaikon editor");
+    EXPECT_EQ(window->size(), QSize(1074, 811));
+    EXPECT_EQ(window->minimumSize(), QSize(1074, 811));
+    EXPECT_EQ(window->maximumSize(), QSize(1074, 811));
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    EXPECT_EQ(inWindow(window->ToolBar1), QRect(0, 0, 1074, 50));
+    EXPECT_EQ(inWindow(window->ZX_MONITOR), QRect(0, 48, 900, 740));
+    EXPECT_EQ(inWindow(window->OpenGLC), QRect(2, 66, 896, 720));
+    EXPECT_EQ(inWindow(window->ZX_PALIT), QRect(901, 48, 172, 334));
+    EXPECT_EQ(inWindow(window->Palitr), QRect(903, 80, 168, 218));
+    EXPECT_EQ(inWindow(window->ZX_SIMBOLS), QRect(901, 384, 172, 404));
+    EXPECT_EQ(inWindow(window->Simbol), QRect(903, 402, 168, 384));
+    EXPECT_EQ(inWindow(window->StatusBar1), QRect(0, 788, 1074, 23));
+
+    const int x[TOOL_COUNT] = {1, 53, 105, 157, 213, 277, 333, 385, 449, 505, 557, 609, 665, 717, 769, 825, 881, 933};
+    for (int i = 0; i < TOOL_COUNT; ++i) {
+        const Tool t = static_cast<Tool>(i);
+        const int width = (t == Tool::Undo || t == Tool::FlashBTN) ? 64 : 48;
+        SCOPED_TRACE(tool(t)->objectName().toStdString());
+        EXPECT_EQ(tool(t)->x(), x[i]);
+        EXPECT_EQ(tool(t)->size(), QSize(width, 48));
+        EXPECT_FALSE(tool(t)->icon().isNull());
+    }
+    const int widths[STATUS_PANELS] = {100, 50, 50, 100, 50};
+    for (int i = 0, left = 0; i < STATUS_PANELS; left += widths[i++]) {
+        EXPECT_EQ(window->StatusBar1->panel(i)->x(), left);
+        EXPECT_EQ(window->StatusBar1->panel(i)->width(), widths[i]);
+    }
+
+    // The ink indicator covers the paper one where they overlap, and its label lies on top.
+    EXPECT_EQ(window->ZX_PALIT->childAt(QPoint(120, 270) + QPoint(2, 18)), window->INKShape);
+    EXPECT_EQ(window->ZX_PALIT->childAt(window->ink_label->geometry().center()), window->ink_label);
+}
+
+TEST_F(GuiTest, StartStateIsMirrored) {
+    for (Tool t : {Tool::Undo, Tool::Redo, Tool::CutBTN, Tool::CopyBTN, Tool::PasteBTN, Tool::BaseBTN,
+                   Tool::EditorSymbolBTN})
+        EXPECT_FALSE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
+    for (Tool t : {Tool::NewBTN, Tool::Open, Tool::Save, Tool::SaveAS, Tool::GridBTN, Tool::FlashBTN,
+                   Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::HelpBTN, Tool::Quit})
+        EXPECT_TRUE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
+    EXPECT_TRUE(tool(Tool::GridBTN)->isChecked());
+    EXPECT_FALSE(tool(Tool::SelectBTN)->isChecked());
+    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL");
+    EXPECT_EQ(tool(Tool::EditorSymbolBTN)->toolTip(), "EDITOR SYMBOL ");
+
+    EXPECT_TRUE(window->BRING->isChecked());
+    EXPECT_FALSE(window->FLASH->isChecked());
+    EXPECT_EQ(window->BorderShape->fill(), 0xD7D7D7);
+    EXPECT_EQ(window->INKShape->fill(), 0x000000);
+    EXPECT_EQ(window->PaperShape->fill(), 0xFFFFFF);
+    EXPECT_FALSE(window->Timer1->isActive());
+
+    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 0 AT = 120", ""};
+    for (int i = 0; i < STATUS_PANELS; ++i) EXPECT_EQ(panel(i), texts[i]);
+    EXPECT_EQ(editor().ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
+}
+
+TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
+    window->ToolBar1->MenuOne1->trigger();
+    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO ONE");
+    window->ToolBar1->MenuFull1->trigger();
+    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL");
+
+    // A blank FLASH cell, bright red ink on blue paper: it blinks between blue and red.
+    const int K = cellIndex(0, 0);
+    editor().doc.ATRIBUT_NEW[K] = 0xCA;
+    editor().redrawCell(K);
+    const QPoint centre = cellCentre(0, 0);
+    const auto shows = [&](Colour colour) { return pixelAt(monitor(), centre.x(), centre.y()) == rgb(colour); };
+    ASSERT_TRUE(shows(_BLUE_COLOR));
+
+    clickTool(Tool::FlashBTN);
+    EXPECT_TRUE(tool(Tool::FlashBTN)->isChecked());
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(_RED_COLOR); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(_BLUE_COLOR); }, 3000));
+    clickTool(Tool::FlashBTN);
+    EXPECT_FALSE(tool(Tool::FlashBTN)->isChecked());
+    EXPECT_FALSE(window->Timer1->isActive());
+
+    // SWITCH: each click steps the blink once by hand.
+    window->ToolBar1->MenuSwitch2->trigger();
+    const bool wasRed = shows(_RED_COLOR);
+    clickTool(Tool::FlashBTN);
+    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_TRUE(shows(wasRed ? _BLUE_COLOR : _RED_COLOR));
+}
+
+}  // namespace
+}  // namespace mosaikon
