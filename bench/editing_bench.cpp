@@ -1,14 +1,10 @@
 // Whole-screen editing handlers, each beside a copy of the bytes it writes:
 // Fill Screen, whole-action Undo and Redo of a full screen, a blink step with
 // every cell flashing, the paste preview of a full-screen clipboard and its placement.
-#include <benchmark/benchmark.h>
-
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "bench_support.h"
 #include "editor.h"
 
 namespace mosaikon {
@@ -25,7 +21,6 @@ public:
     void closeMainWindow() override {}
 };
 
-constexpr std::size_t SCREEN_COLOUR_BYTES = _MAX_POINT_MONITOR * sizeof(TCOLORGL);
 constexpr std::size_t CELL_BYTES = 2 * _SIZE_MONITOR;
 constexpr std::size_t RECORD_BYTES = _SIZE_MONITOR * sizeof(TSTACK);
 // Every cell written, recorded and redrawn.
@@ -39,10 +34,7 @@ struct Bench {
     Editor& e = *editor;
 
     Bench() {
-        for (int K = 0; K < _SIZE_MONITOR; ++K) {
-            e.doc.SIMBOL_NEW[K] = K % GLYPHS;
-            e.doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
-        }
+        e.doc = busyDocument();
         e.gl.DRAWSCREENGL(e.doc);
         e.NSIMBOL = 33;
         e.ATRIBUT = 0x4A;
@@ -55,16 +47,6 @@ struct Bench {
         e.CopyBTNClick();
     }
 };
-
-void copyFloor(benchmark::State& state, std::size_t bytes) {
-    std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
 
 void finish(benchmark::State& state, Editor& e, std::size_t bytes) {
     benchmark::DoNotOptimize(e.gl.COLORBUFFER.data());
@@ -151,11 +133,7 @@ void PlaceFullScreen(benchmark::State& state) {
     } handlers[] = {{"FillScreen", FillScreen, EDIT_BYTES},       {"UndoFullScreen", UndoFullScreen, EDIT_BYTES},
                     {"RedoFullScreen", RedoFullScreen, EDIT_BYTES}, {"BlinkStep", BlinkStep, SCREEN_COLOUR_BYTES},
                     {"PastePreview", PastePreview, PREVIEW_BYTES},  {"PlaceFullScreen", PlaceFullScreen, EDIT_BYTES}};
-    for (const auto& h : handlers) {
-        benchmark::RegisterBenchmark(h.name, h.handler)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string(h.name) + "_floor").c_str(), copyFloor, h.bytes)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    for (const auto& h : handlers) registerWithFloor(h.name, h.handler, h.bytes);
     return true;
 }();
 

@@ -1,11 +1,8 @@
 // Project file open and save and the three exports, beside a copy of the bytes each writes.
-#include <benchmark/benchmark.h>
-
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstring>
-#include <vector>
 
+#include "bench_support.h"
 #include "picture_export.h"
 #include "project_file.h"
 #include "screen_dump.h"
@@ -17,24 +14,6 @@ class NoMessages : public MessageSink {
 public:
     void showError(const QString&) override {}
 };
-
-Document busyDocument() {
-    Document doc;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = K % GLYPHS;
-        doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
-    }
-    return doc;
-}
-
-void copyFloor(benchmark::State& state, std::size_t bytes) {
-    std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
 
 template <WriteResult (*write)(const QString&, const Document&)>
 void writeFile(benchmark::State& state, const char* suffix) {
@@ -72,16 +51,16 @@ void ExportBmp_floor(benchmark::State& state) { writeFloor<SAVESBMPFILE>(state, 
 void ExportPng(benchmark::State& state) { writeFile<SAVESPNGFILE>(state, "png"); }
 void ExportPng_floor(benchmark::State& state) { writeFloor<SAVESPNGFILE>(state, "png"); }
 
-BENCHMARK(OpenProjectFile);
-BENCHMARK(OpenProjectFile_floor);
-BENCHMARK(SaveProjectFile);
-BENCHMARK(SaveProjectFile_floor);
-BENCHMARK(ExportScreenDump);
-BENCHMARK(ExportScreenDump_floor);
-BENCHMARK(ExportBmp);
-BENCHMARK(ExportBmp_floor);
-BENCHMARK(ExportPng);
-BENCHMARK(ExportPng_floor);
+BENCHMARK(OpenProjectFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenProjectFile_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveProjectFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveProjectFile_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportScreenDump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportScreenDump_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportBmp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportBmp_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportPng)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportPng_floor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaikon

@@ -104,6 +104,12 @@ void Editor::redrawCell(int K) {
     MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFER.data(), PIXEL1, doc.SIMBOL_NEW[K], doc.SIMBOL);
 }
 
+void Editor::writeCell(int K, std::int32_t symbol, std::int32_t atribut) {
+    doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
+    doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
+    redrawCell(K);
+}
+
 void Editor::recordCell(int K) {
     UNDOST.INDEX = K;
     UNDOST.NSIMBOL = doc.SIMBOL_NEW[K];

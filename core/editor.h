@@ -140,6 +140,8 @@ public:
     bool hasUnsavedChanges() const { return UNDOCNT > 0; }
     // Redraws cell K of the monitor from the document (PIXEL1 is the scratch record).
     void redrawCell(int K);
+    // Writes a symbol and the low 8 bits of an attribute into cell K and redraws it.
+    void writeCell(int K, std::int32_t symbol, std::int32_t atribut);
     // Pushes cell K's present content as the next record of the action being recorded.
     void recordCell(int K);
     // After an edit: empty the redo stack; Undo follows the count.
@@ -163,6 +165,12 @@ private:
     // The current stroke has recorded a cell; a stroke that drew nothing at
     // its press numbers its first drawn cell 0, opening its own action.
     bool strokeRecorded_ = false;
+    // Records the cell under the pointer as the stroke's next record and draws the pen into it.
+    void drawStrokeCell();
+    // Takes the top record of one history stack back into its cell and keeps what the
+    // cell held as the next record of `kept`'s action on the other stack.
+    void moveTopRecord(StackStorage& from, std::int32_t& fromCount, TSTACK& taken, StackStorage& to,
+                       std::int32_t& toCount, TSTACK& kept);
 };
 
 }  // namespace mosaikon

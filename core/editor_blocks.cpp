@@ -40,12 +40,6 @@ void copyCell(Editor& e, int K, std::int32_t column, std::int32_t I) {
     ++e.PASTEST.MOUSEACTION;
 }
 
-void writeCell(Editor& e, int K, std::int32_t symbol, std::int32_t atribut) {
-    e.doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
-    e.doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
-    e.redrawCell(K);
-}
-
 }  // namespace
 
 void Editor::SelectBTNClick() {
@@ -93,7 +87,7 @@ void Editor::CutBTNClick() {
     walkBlock(selectedBlock(*this), [this](int K, std::int32_t J, std::int32_t I) {
         recordCell(K);
         copyCell(*this, K, J, I);
-        writeCell(*this, K, 0, DEFAULT_ATRIBUT);
+        writeCell(K, 0, DEFAULT_ATRIBUT);
     });
     finishEdit();
     SelectBTNClick();
@@ -106,7 +100,7 @@ void Editor::DeletBTNClick() {
     UNDOST.MOUSEACTION = 0;
     walkBlock(selectedBlock(*this), [this](int K, std::int32_t, std::int32_t) {
         recordCell(K);
-        writeCell(*this, K, 0, DEFAULT_ATRIBUT);
+        writeCell(K, 0, DEFAULT_ATRIBUT);
     });
     finishEdit();
     SelectBTNClick();
@@ -118,7 +112,7 @@ void Editor::EraseBTNClick() {
     UNDOST.MOUSEACTION = 0;
     walkBlock(selectedBlock(*this), [this](int K, std::int32_t, std::int32_t) {
         recordCell(K);
-        writeCell(*this, K, NSIMBOL, ATRIBUT);
+        writeCell(K, NSIMBOL, ATRIBUT);
     });
     finishEdit();
     SelectBTNClick();
@@ -154,7 +148,7 @@ void Editor::FillScreenBTNClick() {
     UNDOST.MOUSEACTION = 0;
     for (int K = 0; K < _SIZE_MONITOR; ++K) {
         recordCell(K);
-        writeCell(*this, K, NSIMBOL, ATRIBUT);
+        writeCell(K, NSIMBOL, ATRIBUT);
     }
     finishEdit();
     pointAtCursorCell();

@@ -3,20 +3,23 @@
 
 namespace mosaikon {
 
+void Editor::moveTopRecord(StackStorage& from, std::int32_t& fromCount, TSTACK& taken, StackStorage& to,
+                           std::int32_t& toCount, TSTACK& kept) {
+    taken = POP(from.data(), fromCount);
+    const int K = taken.INDEX;
+    kept.INDEX = K;
+    kept.NSIMBOL = doc.SIMBOL_NEW[K];
+    kept.ATRIBUT = doc.ATRIBUT_NEW[K];
+    PUSH(to.data(), kept, toCount);
+    ++kept.MOUSEACTION;
+    writeCell(K, taken.NSIMBOL, taken.ATRIBUT);
+}
+
 void Editor::UndoClick() {
     if (UNDOCNT <= 0) return;
     REDOST.MOUSEACTION = 0;
     do {
-        UNDOST = POP(UNDOSTACK.data(), UNDOCNT);
-        const int K = UNDOST.INDEX;
-        REDOST.INDEX = K;
-        REDOST.NSIMBOL = doc.SIMBOL_NEW[K];
-        REDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
-        PUSH(REDOSTACK.data(), REDOST, REDOCNT);
-        ++REDOST.MOUSEACTION;
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(UNDOST.NSIMBOL);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(UNDOST.ATRIBUT);
-        redrawCell(K);
+        moveTopRecord(UNDOSTACK, UNDOCNT, UNDOST, REDOSTACK, REDOCNT, REDOST);
         // The stack may have lost the lower records of this action when it was full.
         if (UNDOCNT <= 0) UNDOST.MOUSEACTION = 0;
     } while (UNDOST.MOUSEACTION != 0 && UNREDOREG != UNDO_ONE_RECORD);
@@ -29,16 +32,7 @@ void Editor::RedoClick() {
     if (REDOCNT <= 0) return;
     UNDOST.MOUSEACTION = 0;
     do {
-        REDOST = POP(REDOSTACK.data(), REDOCNT);
-        const int K = REDOST.INDEX;
-        UNDOST.INDEX = K;
-        UNDOST.NSIMBOL = doc.SIMBOL_NEW[K];
-        UNDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
-        PUSH(UNDOSTACK.data(), UNDOST, UNDOCNT);
-        ++UNDOST.MOUSEACTION;
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(REDOST.NSIMBOL);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(REDOST.ATRIBUT);
-        redrawCell(K);
+        moveTopRecord(REDOSTACK, REDOCNT, REDOST, UNDOSTACK, UNDOCNT, UNDOST);
     } while (REDOST.MOUSEACTION != 0 && UNREDOREG != UNDO_ONE_RECORD && REDOCNT > 0);
     updateUndoRedoButtons();
     pointAtCursorCell();

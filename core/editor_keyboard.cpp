@@ -179,10 +179,8 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
         UNDOST.MOUSEACTION = 0;
         UNDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
         PUSH(UNDOSTACK.data(), UNDOST, UNDOCNT);
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(NSIMBOL);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(ATRIBUT & 0xFF);
+        writeCell(K, NSIMBOL, ATRIBUT);
         showCursorCell(true);
-        redrawCell(K);
         if (ZX != COLUMNS - 1) ++ZX;
         finishEdit();
     }

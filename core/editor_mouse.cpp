@@ -62,6 +62,14 @@ void pickAttribute(Editor& e, int K) {
 
 }  // namespace
 
+void Editor::drawStrokeCell() {
+    const int K = cellIndex(ZX, ZY);
+    recordCell(K);
+    strokeRecorded_ = true;
+    writeCell(K, NSIMBOL, ATRIBUT);
+    finishEdit();
+}
+
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
@@ -100,14 +108,8 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     // CTBTN keeps a second press without movement from drawing again.
     if (left && !PIPETTEBTNON && !SELECTBTNON && !PASTEBTNON && CURSORON && CTBTN < 1) {
         ++CTBTN;
-        const int K = cellIndex(ZX, ZY);
         UNDOST.MOUSEACTION = 0;
-        recordCell(K);
-        strokeRecorded_ = true;
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(NSIMBOL);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(ATRIBUT);
-        redrawCell(K);
-        finishEdit();
+        drawStrokeCell();
     }
 
     // A right press ends a stroke or freezes a selection drag in every mode.
@@ -124,9 +126,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
             const int K = cellIndex(column, row);
             recordCell(K);
             strokeRecorded_ = true;
-            doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(R.NSIMBOL);
-            doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(R.ATRIBUT);
-            redrawCell(K);
+            writeCell(K, R.NSIMBOL, R.ATRIBUT);
         }
         PASTEBTNON = false;
         PASTECNT = PASTE_POP;
@@ -158,14 +158,8 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
         gl.CURSORGL(PIXEL1, NSIMBOL, doc.SIMBOL);
         if (PASTEBTNON) PasteBTNClick();
         if (MBMOUSE == 1 && !PIPETTEBTNON && !SELECTBTNON && !PASTEBTNON) {
-            const int K = cellIndex(ZX, ZY);
             if (!strokeRecorded_) UNDOST.MOUSEACTION = 0;
-            recordCell(K);
-            strokeRecorded_ = true;
-            doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(NSIMBOL);
-            doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(ATRIBUT);
-            redrawCell(K);
-            finishEdit();
+            drawStrokeCell();
         }
         updateUndoRedoButtons();
     }
