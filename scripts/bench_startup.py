@@ -14,7 +14,7 @@ FIXED_ARRAYS = 3 * 76800 * 16 + 4 * 442368 * 12 + 2 * 576 * 12  # history stacks
 def run(probe, mode):
     started = time.time_ns()
     out = subprocess.run([probe] + ([mode] if mode else []), capture_output=True, text=True, timeout=60).stdout
-    frame_ns, rss_kib = (int(x) for x in out.split())
+    frame_ns, rss_kib = (int(x) for x in out.splitlines()[0].split())  # the first frame
     return (frame_ns - started) / 1e6, rss_kib
 
 

@@ -11,10 +11,11 @@ def load(paths):
     for path in paths:
         with open(path) as f:
             for b in json.load(f)["benchmarks"]:
-                if b.get("run_type", "iteration") != "iteration":
+                # Repeated runs report aggregates: take the median.
+                if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                     continue
                 scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-                times[b["name"]] = b["real_time"] * scale  # microseconds
+                times[b.get("run_name", b["name"])] = b["real_time"] * scale  # microseconds
     return times
 
 
