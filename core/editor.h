@@ -165,6 +165,8 @@ private:
     // The current stroke has recorded a cell; a stroke that drew nothing at
     // its press numbers its first drawn cell 0, opening its own action.
     bool strokeRecorded_ = false;
+    // Delete and Erase: one action writing the block's cells, then select mode toggles.
+    void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Records the cell under the pointer as the stroke's next record and draws the pen into it.
     void drawStrokeCell();
     // Takes the top record of one history stack back into its cell and keeps what the

@@ -96,11 +96,11 @@ void Editor::CutBTNClick() {
     invalidate();
 }
 
-void Editor::DeletBTNClick() {
+void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
     UNDOST.MOUSEACTION = 0;
-    walkBlock(selectedBlock(*this), [this](int K, std::int32_t, std::int32_t) {
+    walkBlock(selectedBlock(*this), [&](int K, std::int32_t, std::int32_t) {
         recordCell(K);
-        writeCell(K, 0, DEFAULT_ATRIBUT);
+        writeCell(K, symbol, atribut);
     });
     finishEdit();
     SelectBTNClick();
@@ -108,17 +108,9 @@ void Editor::DeletBTNClick() {
     invalidate();
 }
 
-void Editor::EraseBTNClick() {
-    UNDOST.MOUSEACTION = 0;
-    walkBlock(selectedBlock(*this), [this](int K, std::int32_t, std::int32_t) {
-        recordCell(K);
-        writeCell(K, NSIMBOL, ATRIBUT);
-    });
-    finishEdit();
-    SelectBTNClick();
-    pointAtCursorCell();
-    invalidate();
-}
+void Editor::DeletBTNClick() { fillSelectedBlock(0, DEFAULT_ATRIBUT); }
+
+void Editor::EraseBTNClick() { fillSelectedBlock(NSIMBOL, ATRIBUT); }
 
 void Editor::PasteBTNClick() {
     if (PASTECNT == 0) return;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "editor.h"
+#include "file_helpers.h"
 #include "recording_host.h"
 
 namespace mosaikon {
@@ -33,15 +34,6 @@ protected:
         editor.FormKeyDown(key, shift, capsLock);
     }
 
-    static QByteArray contents(const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static bool write(const QString& name, const QByteArray& bytes) {
-        QFile file(name);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
 
     // The monitor's image as a fresh renderer would draw it from the document.
     std::vector<TCOLORGL> rendered() const {

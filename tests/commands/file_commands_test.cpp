@@ -74,9 +74,9 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
         EXPECT_EQ(files, QStringList{c.written});
         const QString written = path(c.written);
         if (c.project) {
-            EXPECT_EQ(contents(written), projectFileBytes(editor.doc));
+            EXPECT_EQ(fileBytes(written), projectFileBytes(editor.doc));
         } else if (written.endsWith(".scr")) {
-            EXPECT_EQ(contents(written), screenDumpBytes(editor.doc));
+            EXPECT_EQ(fileBytes(written), screenDumpBytes(editor.doc));
         } else {
             EXPECT_EQ(QImage(written).size(), QSize(256, 192));
         }
@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
                          saveAsName);
 
 TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
-    ASSERT_TRUE(write(path("pic.zxt"), "old"));
+    ASSERT_TRUE(writeBytes(path("pic.zxt"), "old"));
     host.saveChoices.push_back(SaveChoice{path("pic.zxt"), 1});
     EXPECT_TRUE(editor.SaveAsBTNClick());
-    EXPECT_EQ(contents(path("pic.zxt")), projectFileBytes(editor.doc));
+    EXPECT_EQ(fileBytes(path("pic.zxt")), projectFileBytes(editor.doc));
 }
 
 TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
@@ -125,7 +125,7 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
-    EXPECT_EQ(contents(path("first.zxt")), projectFileBytes(editor.doc));
+    EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.doc));
     EXPECT_EQ(editor.UNDOCNT, 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_TRUE(host.saveChoices.empty());
     EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);  // only the export asked for a name
-    EXPECT_EQ(contents(name), projectFileBytes(editor.doc));
+    EXPECT_EQ(fileBytes(name), projectFileBytes(editor.doc));
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_FALSE(editor.hasUnsavedChanges());
 }
@@ -187,7 +187,7 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
         ASSERT_TRUE(QDir(dir.path()).mkdir("work.zxt"));
     }
     if (obstacle == Obstacle::DiskFull) {
-        ASSERT_TRUE(write(target, previous));
+        ASSERT_TRUE(writeBytes(target, previous));
     }
     const QString name = command == SaveCommand::Save ? target : path("current.zxt");
     editor.ui.panels[_INDEX_NAME] = name;
@@ -209,7 +209,7 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
     EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
     EXPECT_EQ(editor.currentFileName(), name);
     if (obstacle == Obstacle::DiskFull) {
-        EXPECT_EQ(contents(target), previous);
+        EXPECT_EQ(fileBytes(target), previous);
     }
     if (obstacle == Obstacle::FolderInTheWay) {
         EXPECT_TRUE(QFileInfo(target).isDir());
@@ -251,7 +251,7 @@ std::string promptName(const ::testing::TestParamInfo<std::tuple<Command, Reply>
 TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     const auto [command, reply] = GetParam();
     const QString other = path("other.zxt");
-    ASSERT_TRUE(write(other, projectFileBytes(otherDocument())));
+    ASSERT_TRUE(writeBytes(other, projectFileBytes(otherDocument())));
     host.openChoices.push_back(other);
     change();
     const Document edited = editor.doc;
@@ -277,7 +277,7 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     EXPECT_EQ(wentOn, goesOn);
     EXPECT_EQ(QFileInfo::exists(path("saved.zxt")), reply == Reply::YesSaved);
     if (reply == Reply::YesSaved) {
-        EXPECT_EQ(contents(path("saved.zxt")), projectFileBytes(edited));
+        EXPECT_EQ(fileBytes(path("saved.zxt")), projectFileBytes(edited));
     }
     EXPECT_EQ(host.errors.size(), reply == Reply::YesSaveFailed ? 1u : 0u);
     if (!goesOn) {
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, PromptTest,
                          promptName);
 
 TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
-    ASSERT_TRUE(write(path("other.zxt"), projectFileBytes(otherDocument())));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(otherDocument())));
     host.openChoices.push_back(path("other.zxt"));
     editor.OpenBTNClick();
     editor.NewBTNClick();
@@ -315,7 +315,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     host.answers.push_back(Answer::Yes);
     editor.QuitBTNClick();
     EXPECT_TRUE(host.lastSaveFilter.isEmpty());
-    EXPECT_EQ(contents(name), projectFileBytes(edited));
+    EXPECT_EQ(fileBytes(name), projectFileBytes(edited));
     EXPECT_EQ(host.closeRequests, 1);
 }
 
@@ -323,7 +323,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
 
 TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     const Document other = otherDocument();
-    ASSERT_TRUE(write(path("other.zxt"), projectFileBytes(other)));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(other)));
     host.openChoices.push_back(path("other.zxt"));
     editor.OpenBTNClick();
     ASSERT_EQ(editor.doc, other);
@@ -363,7 +363,7 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     editor.REDOCNT = 3;
     const Document other = otherDocument();
     const QString name = path("other.zxt");
-    ASSERT_TRUE(write(name, projectFileBytes(other)));
+    ASSERT_TRUE(writeBytes(name, projectFileBytes(other)));
     host.openChoices.push_back(name);
     host.answers.push_back(Answer::No);
     const int invalidations = host.invalidations;
@@ -423,11 +423,11 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     case OpenFailure::Cancelled: host.openChoices.push_back(std::nullopt); break;
     case OpenFailure::Missing: host.openChoices.push_back(chosen); break;
     case OpenFailure::WrongFormat:
-        ASSERT_TRUE(write(chosen, QByteArray(PROJECT_FILE_SIZE, 'x')));
+        ASSERT_TRUE(writeBytes(chosen, QByteArray(PROJECT_FILE_SIZE, 'x')));
         host.openChoices.push_back(chosen);
         break;
     case OpenFailure::WrongChecksum:
-        ASSERT_TRUE(write(chosen, damaged));
+        ASSERT_TRUE(writeBytes(chosen, damaged));
         host.openChoices.push_back(chosen);
         break;
     case OpenFailure::Unreadable:
