@@ -7,6 +7,11 @@ Document::Document() {
     clearCells();
 }
 
+std::uint8_t cellGlyphRow(const Document& doc, int K, int line) {
+    const int code = doc.SIMBOL_NEW[K];
+    return code < GLYPHS ? doc.SIMBOL[8 * code + line] : 0;
+}
+
 void Document::clearCells() {
     SIMBOL_NEW.fill(0);
     ATRIBUT_NEW.fill(DEFAULT_ATRIBUT);

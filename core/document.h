@@ -36,4 +36,8 @@ struct Document {
     bool operator==(const Document&) const = default;
 };
 
+// Pixel line `line` (0-7) of the glyph in cell K. A code outside the set reads
+// as blank, so a document holding one never reads past the character set.
+std::uint8_t cellGlyphRow(const Document& doc, int K, int line);
+
 }  // namespace mosaikon

@@ -150,6 +150,12 @@ void Editor::pointAtCursorCell() {
     PIXEL1.SIZE = _SIZE_PIX;
 }
 
+void Editor::followPenColours() {
+    INKCOL = inkOf(ATRIBUT);
+    PAPERCOL = paperOf(ATRIBUT);
+    updateIndicators();
+}
+
 void Editor::resetHistory() {
     REDOCNT = 0;
     UNDOCNT = 0;

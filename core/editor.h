@@ -153,6 +153,8 @@ public:
     void showCursorCell(bool blank);
     // INKShape and PaperShape by the pen's BRIGHT bit.
     void updateIndicators();
+    // INKCOL and PAPERCOL from the pen's attribute, and the indicators with them.
+    void followPenColours();
     void resetHistory();
     void invalidate() { host_.invalidateMonitor(); }
     Host& host() { return host_; }

@@ -153,11 +153,7 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
         break;
     }
 
-    if (FLAG_INK_PAPER) {
-        INKCOL = inkOf(ATRIBUT);
-        PAPERCOL = paperOf(ATRIBUT);
-        updateIndicators();
-    }
+    if (FLAG_INK_PAPER) followPenColours();
 
     const std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
     const bool FLAG = typed.has_value();

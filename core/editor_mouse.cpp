@@ -51,13 +51,9 @@ void pickAttribute(Editor& e, int K) {
     // Pre-toggled so that BringhtClick, which runs only on a change, toggles it back.
     e.ATRIBUT = a ^ BRIGHT_BIT;
     e.setBringChecked((a & BRIGHT_BIT) != 0);
-    const ColourTable& table = (a & BRIGHT_BIT) ? e._COLOR : e.__COLOR;
-    e.ui.INKShape = table[inkOf(a)];
-    e.ui.PaperShape = table[paperOf(a)];
     e.setFlashChecked((e.ATRIBUT & FLASH_BIT) != 0);
     e.ATRIBUT = a;
-    e.INKCOL = inkOf(a);
-    e.PAPERCOL = paperOf(a);
+    e.followPenColours();
 }
 
 }  // namespace

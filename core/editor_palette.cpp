@@ -24,9 +24,7 @@ void Editor::ZXPalitMouseDown(MouseButton Button, int X, int Y) {
             break;
     }
     showPen();
-    INKCOL = inkOf(ATRIBUT);
-    PAPERCOL = paperOf(ATRIBUT);
-    updateIndicators();
+    followPenColours();
 }
 
 void Editor::ZXSimbolMouseDown(MouseButton Button, int X, int Y) {
@@ -66,9 +64,7 @@ void Editor::ToggleClick() {
     ATRIBUT = (ATRIBUT & 0xF8) + p;
     ATRIBUT = (ATRIBUT & 0xC7) + (i << 3);
     showPen();
-    INKCOL = inkOf(ATRIBUT);
-    PAPERCOL = paperOf(ATRIBUT);
-    updateIndicators();
+    followPenColours();
 }
 
 void Editor::Timer1Timer() {

@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "atomic_file.h"
-#include "screen_dump.h"
 
 namespace mosaikon {
 

@@ -16,11 +16,6 @@ constexpr int pixelOffset(int column, int row, int line) {
 
 }  // namespace
 
-std::uint8_t cellGlyphRow(const Document& doc, int K, int line) {
-    const int code = doc.SIMBOL_NEW[K];
-    return code < GLYPHS ? doc.SIMBOL[8 * code + line] : 0;
-}
-
 QByteArray screenDumpBytes(const Document& doc) {
     QByteArray bytes(SCREEN_DUMP_SIZE, '\0');
     for (int K = 0; K < _SIZE_MONITOR; ++K) {
