@@ -59,7 +59,7 @@ void MonitorWidget::paintGL() {
     if (!AREAINITIALIZED) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glFrustum(_LEFT, _RIGHT, _BOTTOM, _TOP, _NEAR, _FAR);
+        glFrustum(FRUSTUM_LEFT, FRUSTUM_RIGHT, FRUSTUM_BOTTOM, FRUSTUM_TOP, FRUSTUM_NEAR, FRUSTUM_FAR);
         glMatrixMode(GL_MODELVIEW);
         const qreal ratio = devicePixelRatio();
         glViewport(0, 0, static_cast<GLsizei>(std::lround(width() * ratio)),
@@ -106,8 +106,8 @@ void MonitorWidget::paintGL() {
     if (editor_.SELECTBTNON) {
         const float SGLX = static_cast<float>(editor_.SELX) / COLUMNS * 2;
         const float SGLY = static_cast<float>(editor_.SELY) / ROWS * 2;
-        const float EGLX = static_cast<float>(editor_._SELX) / COLUMNS * 2;
-        const float EGLY = static_cast<float>(editor_._SELY) / ROWS * 2;
+        const float EGLX = static_cast<float>(editor_.SELX_END) / COLUMNS * 2;
+        const float EGLY = static_cast<float>(editor_.SELY_END) / ROWS * 2;
         glTranslatef(SGLX, -SGLY, 0);
         DRAWRECTANGLEGL(-1, 1, EGLX - SGLX, SGLY - EGLY);
         glTranslatef(-SGLX, SGLY, 0);
@@ -116,22 +116,22 @@ void MonitorWidget::paintGL() {
 }
 
 void MonitorWidget::DRAWGL() const {
-    drawPoints(editor_.gl.VERTEXBUFFER, editor_.gl.COLORBUFFER, _MAX_POINT_MONITOR);
+    drawPoints(editor_.gl.VERTEXBUFFER, editor_.gl.COLORBUFFER, MAX_POINT_MONITOR);
 }
 
 void MonitorWidget::DRAWCURSGL() const {
-    drawPoints(editor_.gl.VERTEXBUFFERCURS, editor_.gl.COLORBUFFERCURS, _MAX_POINT_CURSOR);
+    drawPoints(editor_.gl.VERTEXBUFFERCURS, editor_.gl.COLORBUFFERCURS, MAX_POINT_CURSOR);
 }
 
 // Only the rows holding the block: the remaining points all sit on its corner.
 void MonitorWidget::DRAWPASTEGL() const {
-    drawPoints(editor_.gl.VERTEXBUFFERPASTE, editor_.gl.COLORBUFFERPASTE, editor_.gl.pasteRows() * _MAX_WIDTH);
+    drawPoints(editor_.gl.VERTEXBUFFERPASTE, editor_.gl.COLORBUFFERPASTE, editor_.gl.pasteRows() * MAX_WIDTH);
 }
 
 void MonitorWidget::GRIDGL(TGRID& GRID) const {
     GRID.DELT_GRID.DX = (GRID.WIDTH - GRID.LEFT) / GRID.N_GRID.NX;
     GRID.DELT_GRID.DY = (GRID.HEIGHT - GRID.TOP) / GRID.N_GRID.NY;
-    const float z = editor_.gl.__NEAR;
+    const float z = editor_.gl.NEAR_Z;
     glColor3f(0, 0, 0);
     glBegin(GL_LINES);
     for (int I = 0; I <= GRID.N_GRID.NY; ++I) {
@@ -149,7 +149,7 @@ void MonitorWidget::GRIDGL(TGRID& GRID) const {
 
 void MonitorWidget::CURSORGRIDGL() const {
     const auto p = [this](int r, int c) { return editor_.gl.VERTEXBUFFERCURS[r * 24 + c]; };
-    const float z = editor_.gl.__NEAR;
+    const float z = editor_.gl.NEAR_Z;
     glColor3f(0.5f, 0.5f, 0.5f);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     quad(p(0, 1).X, p(0, 1).Y, p(22, 0).X, p(22, 0).Y, p(22, 23).X, p(22, 23).Y, p(0, 23).X, p(0, 23).Y, z);
@@ -160,7 +160,7 @@ void MonitorWidget::DRAWRECTANGLEGL(float X, float Y, float SIZEX, float SIZEY) 
     const float DX = SIZEX >= 0 ? POINT_WIDTH : -POINT_WIDTH;
     const float DY = SIZEY > 0 ? -POINT_HEIGHT : POINT_HEIGHT;
     const float X1 = X + DX, Y1 = Y - DY, X2 = X + SIZEX - DX, Y2 = Y + SIZEY + DY;
-    const float z = editor_.gl.__NEAR;
+    const float z = editor_.gl.NEAR_Z;
     glColor3f(0.5f, 0.5f, 0.5f);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     quad(X1, Y1, X1, Y2, X2, Y2, X2, Y1, z);

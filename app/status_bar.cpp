@@ -29,10 +29,10 @@ void StatusBar::setTexts(const std::array<QString, STATUS_PANELS>& texts) {
         labels_[i]->setText(texts[i]);
     }
     // The name panel is narrow: its end shows, the tooltip tells the whole path.
-    QLabel* name = labels_[_INDEX_NAME];
+    QLabel* name = labels_[INDEX_NAME];
     const int room = name->contentsRect().width() - 2 * name->indent();
-    name->setText(name->fontMetrics().elidedText(texts_[_INDEX_NAME], Qt::ElideLeft, room));
-    name->setToolTip(texts_[_INDEX_NAME]);
+    name->setText(name->fontMetrics().elidedText(texts_[INDEX_NAME], Qt::ElideLeft, room));
+    name->setToolTip(texts_[INDEX_NAME]);
 }
 
 }  // namespace mosaikon

@@ -13,12 +13,12 @@
 
 namespace mosaikon {
 
-constexpr std::size_t SCREEN_COLOUR_BYTES = _MAX_POINT_MONITOR * sizeof(TCOLORGL);
+constexpr std::size_t SCREEN_COLOUR_BYTES = MAX_POINT_MONITOR * sizeof(TCOLORGL);
 
 // Every glyph and many attributes, so no handler meets only one case.
 inline Document busyDocument() {
     Document doc;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         doc.SIMBOL_NEW[K] = K % GLYPHS;
         doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
     }

@@ -7,7 +7,7 @@
 namespace mosaikon {
 namespace {
 
-constexpr std::size_t ZOOM_BYTES = (2 * _MAX_POINT_MONITOR + _MAX_POINT_CURSOR) * sizeof(float);
+constexpr std::size_t ZOOM_BYTES = (2 * MAX_POINT_MONITOR + MAX_POINT_CURSOR) * sizeof(float);
 
 void DrawScreen(benchmark::State& state) {
     auto gl = std::make_unique<MonitorBuffers>();

@@ -21,12 +21,12 @@ public:
     void closeMainWindow() override {}
 };
 
-constexpr std::size_t CELL_BYTES = 2 * _SIZE_MONITOR;
-constexpr std::size_t RECORD_BYTES = _SIZE_MONITOR * sizeof(TSTACK);
+constexpr std::size_t CELL_BYTES = 2 * SIZE_MONITOR;
+constexpr std::size_t RECORD_BYTES = SIZE_MONITOR * sizeof(TSTACK);
 // Every cell written, recorded and redrawn.
 constexpr std::size_t EDIT_BYTES = SCREEN_COLOUR_BYTES + CELL_BYTES + RECORD_BYTES;
 // The paste buffers laid out (white colours and vertices), then every cell drawn into them.
-constexpr std::size_t PREVIEW_BYTES = _MAX_POINT_MONITOR * (sizeof(TCOLORGL) + sizeof(TPOINTGL)) + SCREEN_COLOUR_BYTES;
+constexpr std::size_t PREVIEW_BYTES = MAX_POINT_MONITOR * (sizeof(TCOLORGL) + sizeof(TPOINTGL)) + SCREEN_COLOUR_BYTES;
 
 struct Bench {
     NullHost host;
@@ -42,8 +42,8 @@ struct Bench {
     // The whole screen in the clipboard.
     void copyAll() {
         e.SelectBTNClick();
-        e._SELX = COLUMNS;
-        e._SELY = ROWS;
+        e.SELX_END = COLUMNS;
+        e.SELY_END = ROWS;
         e.CopyBTNClick();
     }
 };

@@ -44,8 +44,8 @@ double medianMs(const std::function<void()>& frame) {
 void previewPaste(mosaikon::Editor& e, int w, int h) {
     e.SelectBTNClick();
     e.SELX = e.SELY = 0;
-    e._SELX = w;
-    e._SELY = h;
+    e.SELX_END = w;
+    e.SELY_END = h;
     e.CopyBTNClick();
     e.ZX = e.ZY = 0;
     e.PasteBTNClick();
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         glEnableClientState(GL_COLOR_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, editor.gl.VERTEXBUFFER.data());
         glColorPointer(3, GL_FLOAT, 0, editor.gl.COLORBUFFER.data());
-        glDrawArrays(GL_POINTS, 0, mosaikon::_MAX_POINT_MONITOR);
+        glDrawArrays(GL_POINTS, 0, mosaikon::MAX_POINT_MONITOR);
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
         glFinish();

@@ -9,31 +9,31 @@ namespace mosaikon {
 // Colour value laid out 0x00BBGGRR (red in the lowest byte).
 using Colour = std::int32_t;
 
-constexpr Colour _BLACK_COLOR = 0x000000;
-constexpr Colour _BLUE_COLOR = 0xFF0000;
-constexpr Colour _RED_COLOR = 0x0000FF;
-constexpr Colour _MAGNET_COLOR = 0xFF00FF;
-constexpr Colour _GREEN_COLOR = 0x00FF00;
-constexpr Colour _CYAN_COLOR = 0xFFFF00;
-constexpr Colour _YELLOW_COLOR = 0x00FFFF;
-constexpr Colour _WHITE_COLOR = 0xFFFFFF;
+constexpr Colour BLACK_COLOR_BRIGHT = 0x000000;
+constexpr Colour BLUE_COLOR_BRIGHT = 0xFF0000;
+constexpr Colour RED_COLOR_BRIGHT = 0x0000FF;
+constexpr Colour MAGNET_COLOR_BRIGHT = 0xFF00FF;
+constexpr Colour GREEN_COLOR_BRIGHT = 0x00FF00;
+constexpr Colour CYAN_COLOR_BRIGHT = 0xFFFF00;
+constexpr Colour YELLOW_COLOR_BRIGHT = 0x00FFFF;
+constexpr Colour WHITE_COLOR_BRIGHT = 0xFFFFFF;
 
-constexpr Colour __BLACK_COLOR = 0x000000;
-constexpr Colour __BLUE_COLOR = 0xD70000;
-constexpr Colour __RED_COLOR = 0x0000D7;
-constexpr Colour __MAGNET_COLOR = 0xD700D7;
-constexpr Colour __GREEN_COLOR = 0x00D700;
-constexpr Colour __CYAN_COLOR = 0xD7D700;
-constexpr Colour __YELLOW_COLOR = 0x00D7D7;
-constexpr Colour __WHITE_COLOR = 0xD7D7D7;
+constexpr Colour BLACK_COLOR_NORMAL = 0x000000;
+constexpr Colour BLUE_COLOR_NORMAL = 0xD70000;
+constexpr Colour RED_COLOR_NORMAL = 0x0000D7;
+constexpr Colour MAGNET_COLOR_NORMAL = 0xD700D7;
+constexpr Colour GREEN_COLOR_NORMAL = 0x00D700;
+constexpr Colour CYAN_COLOR_NORMAL = 0xD7D700;
+constexpr Colour YELLOW_COLOR_NORMAL = 0x00D7D7;
+constexpr Colour WHITE_COLOR_NORMAL = 0xD7D7D7;
 
 using ColourTable = std::array<Colour, 8>;
 
 // Bright colours by ZX colour index (bit 0 blue, bit 1 red, bit 2 green).
-constexpr ColourTable BRIGHT_COLOURS = {_BLACK_COLOR,   _BLUE_COLOR,  _RED_COLOR,    _MAGNET_COLOR,
-                                        _GREEN_COLOR,   _CYAN_COLOR,  _YELLOW_COLOR, _WHITE_COLOR};
-constexpr ColourTable NORMAL_COLOURS = {__BLACK_COLOR, __BLUE_COLOR, __RED_COLOR,    __MAGNET_COLOR,
-                                        __GREEN_COLOR, __CYAN_COLOR, __YELLOW_COLOR, __WHITE_COLOR};
+constexpr ColourTable BRIGHT_COLOURS = {BLACK_COLOR_BRIGHT,   BLUE_COLOR_BRIGHT,  RED_COLOR_BRIGHT,    MAGNET_COLOR_BRIGHT,
+                                        GREEN_COLOR_BRIGHT,   CYAN_COLOR_BRIGHT,  YELLOW_COLOR_BRIGHT, WHITE_COLOR_BRIGHT};
+constexpr ColourTable NORMAL_COLOURS = {BLACK_COLOR_NORMAL, BLUE_COLOR_NORMAL, RED_COLOR_NORMAL,    MAGNET_COLOR_NORMAL,
+                                        GREEN_COLOR_NORMAL, CYAN_COLOR_NORMAL, YELLOW_COLOR_NORMAL, WHITE_COLOR_NORMAL};
 
 constexpr std::int32_t INK_MASK = 0x07;
 constexpr std::int32_t PAPER_MASK = 0x38;
@@ -49,7 +49,7 @@ struct TCOLORIT {
 // Bright colour of a colour index; indices are masked to 0-7.
 Colour GETCOLOR(std::int32_t INDEX);
 // Normal colour of a colour index; indices are masked to 0-7.
-Colour _GETCOLOR(std::int32_t INDEX);
+Colour GETCOLOR_NORMAL(std::int32_t INDEX);
 // Ink and paper of an attribute byte; FLASH plays no part.
 TCOLORIT SETATRIBUT(std::int32_t ATRIBUT);
 

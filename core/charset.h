@@ -7,10 +7,10 @@
 namespace mosaikon {
 
 constexpr int GLYPHS = 112;
-constexpr int _SIZE_SYMBOL = GLYPHS * 8;  // 896 bytes
+constexpr int SIZE_SYMBOL = GLYPHS * 8;  // 896 bytes
 
 // Glyph k in bytes 8k..8k+7, top row first, bit 7 the leftmost pixel.
-using Charset = std::array<std::uint8_t, _SIZE_SYMBOL>;
+using Charset = std::array<std::uint8_t, SIZE_SYMBOL>;
 
 // The ZX Spectrum ROM font for codes 32-127, 96 glyphs of 8 rows.
 extern const std::array<std::uint8_t, 768> ZX_ROM_FONT;

@@ -11,7 +11,7 @@ namespace mosaikon {
 
 constexpr int COLUMNS = 32;
 constexpr int ROWS = 24;
-constexpr int _SIZE_MONITOR = COLUMNS * ROWS;  // 768 cells
+constexpr int SIZE_MONITOR = COLUMNS * ROWS;  // 768 cells
 
 // Cells are numbered column-major: K = column * 24 + row.
 constexpr int cellIndex(int column, int row) { return column * ROWS + row; }
@@ -21,11 +21,11 @@ constexpr bool onScreen(int column, int row) {
     return column >= 0 && column < COLUMNS && row >= 0 && row < ROWS;
 }
 
-constexpr Colour START_BORDER = __WHITE_COLOR;
+constexpr Colour START_BORDER = WHITE_COLOR_NORMAL;
 
 struct Document {
-    std::array<std::uint8_t, _SIZE_MONITOR> SIMBOL_NEW{};  // glyph index 0-111 by cell
-    std::array<std::uint8_t, _SIZE_MONITOR> ATRIBUT_NEW{};  // attribute byte by cell
+    std::array<std::uint8_t, SIZE_MONITOR> SIMBOL_NEW{};  // glyph index 0-111 by cell
+    std::array<std::uint8_t, SIZE_MONITOR> ATRIBUT_NEW{};  // attribute byte by cell
     std::int32_t BORDER = START_BORDER;                     // colour value, not an index
     Charset SIMBOL{};
 

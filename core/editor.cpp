@@ -64,41 +64,41 @@ Editor::Editor(Host& host) : host_(host) {
     REDOCNT = 0;
     UNREDOREG = UNDO_WHOLE_ACTION;
     setBringChecked(true);
-    Palitr.setBrushColour(_WHITE_COLOR);
-    Simbol.setBrushColour(_WHITE_COLOR);
-    _COLOR = BRIGHT_COLOURS;
-    __COLOR = NORMAL_COLOURS;
+    Palitr.setBrushColour(WHITE_COLOR_BRIGHT);
+    Simbol.setBrushColour(WHITE_COLOR_BRIGHT);
+    COLOR_BRIGHT = BRIGHT_COLOURS;
+    COLOR_NORMAL = NORMAL_COLOURS;
     INKCOL = 0;
     PAPERCOL = 7;
-    ui.INKShape = _COLOR[0];
-    ui.PaperShape = _COLOR[7];
+    ui.INKShape = COLOR_BRIGHT[0];
+    ui.PaperShape = COLOR_BRIGHT[7];
     GRIDXY = gridRecord(COLUMNS, ROWS, MONITOR_WIDTH, MONITOR_HEIGHT);
     GRIDXY.DELT_GRID.DX = (GRIDXY.WIDTH - GRIDXY.LEFT) / GRIDXY.N_GRID.NX;
     GRIDXY.DELT_GRID.DY = (GRIDXY.HEIGHT - GRIDXY.TOP) / GRIDXY.N_GRID.NY;
     GRIDSC = gridRecord(7, 16, SIMBOL_WIDTH, SIMBOL_HEIGHT);
     GRIDPL = gridRecord(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
-    Palitr.setPen(_WHITE_COLOR, 3);
-    Simbol.setPen(_WHITE_COLOR, 3);
+    Palitr.setPen(WHITE_COLOR_BRIGHT, 3);
+    Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
     ATRIBUT = DEFAULT_ATRIBUT;
     const TCOLORIT pen = SETATRIBUT(ATRIBUT);
     PIXEL1.COLORINK = pen.COLORINK;
     PIXEL1.COLORPAPE = pen.COLORPAPE;
-    PIXEL1.SIZE = _SIZE_SC;
+    PIXEL1.SIZE = SIZE_SC;
     DRAWSIMBOLS(Simbol, GRIDSC, doc.SIMBOL, true);
     doc.clearCells();
     GRID(Palitr, GRIDPL);
     DRAWPALITR(Palitr, GRIDPL, ATRIBUT, true);
-    ui.panels[_INDEX_VERS] = QStringLiteral("VERSION: ") + QString::number(VERS);
+    ui.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QString::number(VERS);
     showCursorCell(true);
     showPen();
-    ui.panels[_INDEX_NAME].clear();
+    ui.panels[INDEX_NAME].clear();
 }
 
 void Editor::redrawCell(int K) {
     const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
     PIXEL1.XYZ.NX = columnOf(K);
     PIXEL1.XYZ.NY = rowOf(K);
-    PIXEL1.SIZE = _SIZE_PIX;
+    PIXEL1.SIZE = SIZE_PIX;
     PIXEL1.COLORINK = colours.COLORINK;
     PIXEL1.COLORPAPE = colours.COLORPAPE;
     MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFER.data(), PIXEL1, doc.SIMBOL_NEW[K], doc.SIMBOL);
@@ -129,17 +129,17 @@ void Editor::updateUndoRedoButtons() {
 }
 
 void Editor::showPen() {
-    ui.panels[_INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(NSIMBOL).arg(ATRIBUT);
+    ui.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(NSIMBOL).arg(ATRIBUT);
 }
 
 void Editor::showCursorCell(bool blank) {
     const QString equals = blank ? QStringLiteral(" = ") : QStringLiteral("= ");
-    ui.panels[_INDEX_ZX] = QStringLiteral("X") + equals + QString::number(ZX);
-    ui.panels[_INDEX_ZY] = QStringLiteral("Y") + equals + QString::number(ZY);
+    ui.panels[INDEX_ZX] = QStringLiteral("X") + equals + QString::number(ZX);
+    ui.panels[INDEX_ZY] = QStringLiteral("Y") + equals + QString::number(ZY);
 }
 
 void Editor::updateIndicators() {
-    const ColourTable& table = (ATRIBUT & BRIGHT_BIT) ? _COLOR : __COLOR;
+    const ColourTable& table = (ATRIBUT & BRIGHT_BIT) ? COLOR_BRIGHT : COLOR_NORMAL;
     ui.INKShape = table[INKCOL & 7];
     ui.PaperShape = table[PAPERCOL & 7];
 }
@@ -147,7 +147,7 @@ void Editor::updateIndicators() {
 void Editor::pointAtCursorCell() {
     PIXEL1.XYZ.NX = ZX;
     PIXEL1.XYZ.NY = ZY;
-    PIXEL1.SIZE = _SIZE_PIX;
+    PIXEL1.SIZE = SIZE_PIX;
 }
 
 void Editor::followPenColours() {

@@ -23,11 +23,11 @@ using ShiftState = std::uint8_t;
 constexpr ShiftState SHIFT = 1, CTRL = 2, ALT = 4;
 
 // Virtual-key codes of the keyboard handler.
-constexpr std::uint16_t _KEY_ESC = 27, _KEY_LEFT = 37, _KEY_UP = 38, _KEY_RIGHT = 39, _KEY_DOWN = 40;
-constexpr std::uint16_t _KEY_1 = 49, _KEY_8 = 56;
-constexpr std::uint16_t _KEY_A = 65, _KEY_B = 66, _KEY_C = 67, _KEY_D = 68, _KEY_E = 69, _KEY_F = 70,
-                        _KEY_G = 71, _KEY_N = 78, _KEY_O = 79, _KEY_P = 80, _KEY_S = 83, _KEY_T = 84,
-                        _KEY_V = 86, _KEY_X = 88, _KEY_Y = 89, _KEY_Z = 90;
+constexpr std::uint16_t KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40;
+constexpr std::uint16_t KEY_1 = 49, KEY_8 = 56;
+constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 69, KEY_F = 70,
+                        KEY_G = 71, KEY_N = 78, KEY_O = 79, KEY_P = 80, KEY_S = 83, KEY_T = 84,
+                        KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
 
 constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
 constexpr double VERSION_NUMBER = 1.7;
@@ -58,7 +58,7 @@ public:
     Canvas Simbol{SIMBOL_WIDTH, SIMBOL_HEIGHT};
 
     std::int32_t NSIMBOL = 0, ATRIBUT = 0, INKCOL = 0, PAPERCOL = 0;  // the pen; set by the construction
-    ColourTable _COLOR{}, __COLOR{};
+    ColourTable COLOR_BRIGHT{}, COLOR_NORMAL{};
     double VERS = 0;
     std::int32_t ZX = 0, ZY = 0;
     bool CURSORON = false;
@@ -68,7 +68,7 @@ public:
     std::int32_t FLASHING = FLASH_MODE_TIMER;
     bool FLASHBTNON = false;
     bool SELECTBTNON = false, SELECTFLAG = false;
-    std::int32_t SELX = 0, SELY = 0, _SELX = 0, _SELY = 0;
+    std::int32_t SELX = 0, SELY = 0, SELX_END = 0, SELY_END = 0;
     bool PASTEBTNON = false;
     std::int32_t PASTESELX = 0, PASTESELY = 0;
     bool PIPETTEBTNON = false;
@@ -129,7 +129,7 @@ public:
     void QuitBTNClick();
     // The window's close box: true when the window may close.
     bool confirmClose();
-    QString currentFileName() const { return ui.panels[_INDEX_NAME]; }
+    QString currentFileName() const { return ui.panels[INDEX_NAME]; }
 
     // --- keyboard and help --------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.

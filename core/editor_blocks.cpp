@@ -15,8 +15,8 @@ struct Block {
 };
 
 Block selectedBlock(const Editor& e) {
-    return {std::min(e.SELX, e._SELX), std::min(e.SELY, e._SELY), std::abs(e.SELX - e._SELX),
-            std::abs(e.SELY - e._SELY)};
+    return {std::min(e.SELX, e.SELX_END), std::min(e.SELY, e.SELY_END), std::abs(e.SELX - e.SELX_END),
+            std::abs(e.SELY - e.SELY_END)};
 }
 
 // Visits the block column by column, top to bottom: f(K, column offset, row offset).
@@ -55,7 +55,7 @@ void Editor::SelectBTNClick() {
         PIPETTEBTNON = false;
         ui.tool(Tool::PipetteBTN).down = false;
         ui.tool(Tool::PasteBTN).enabled = false;
-        SELX = SELY = _SELX = _SELY = 0;
+        SELX = SELY = SELX_END = SELY_END = 0;
     }
     invalidate();
 }
@@ -115,15 +115,15 @@ void Editor::EraseBTNClick() { fillSelectedBlock(NSIMBOL, ATRIBUT); }
 void Editor::PasteBTNClick() {
     if (PASTECNT == 0) return;
     PASTEBTNON = true;
-    PASTESELX = std::abs(SELX - _SELX);
-    PASTESELY = std::abs(SELY - _SELY);
+    PASTESELX = std::abs(SELX - SELX_END);
+    PASTESELY = std::abs(SELY - SELY_END);
     // Cut at the screen's edges as seen from the cursor cell, which may lie past them.
     if (PASTESELX + ZX + 1 > COLUMNS) PASTESELX = std::max(COLUMNS - ZX, 0);
     if (PASTESELY + ZY + 1 > ROWS) PASTESELY = std::max(ROWS - ZY, 0);
     gl.INITPASTEGL(PASTESELX, PASTESELY);
     // Every record is drawn once, the last copied first; the clipboard stays intact.
     TPOINTS point;
-    point.SIZE = _SIZE_PIX;
+    point.SIZE = SIZE_PIX;
     for (std::int32_t n = PASTECNT - 1; n >= 0; --n) {
         PASTEST = PASTESTACK.data()[n];
         const TCOLORIT colours = SETATRIBUT(PASTEST.ATRIBUT);
@@ -138,7 +138,7 @@ void Editor::PasteBTNClick() {
 
 void Editor::FillScreenBTNClick() {
     UNDOST.MOUSEACTION = 0;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         recordCell(K);
         writeCell(K, NSIMBOL, ATRIBUT);
     }

@@ -78,7 +78,7 @@ void Editor::NewBTNClick() {
     gl.DRAWSCREENGL(doc);
     invalidate();
     resetHistory();
-    ui.panels[_INDEX_NAME].clear();
+    ui.panels[INDEX_NAME].clear();
 }
 
 void Editor::OpenBTNClick() {
@@ -99,7 +99,7 @@ void Editor::OpenBTNClick() {
 
     doc = loaded;
     resetHistory();
-    ui.panels[_INDEX_NAME] = *chosen;
+    ui.panels[INDEX_NAME] = *chosen;
     ui.BorderShape = doc.BORDER;
     DRAWSIMBOLS(Simbol, GRIDSC, doc.SIMBOL, false);
     // The glyphs were drawn over the red frame: frame the same glyph again.
@@ -127,7 +127,7 @@ bool Editor::SaveAsBTNClick() {
     if (!writeFile(name, format, doc, host_)) return false;
     // An export is a copy: the document still has the same unsaved changes and name.
     if (!format.project) return false;
-    ui.panels[_INDEX_NAME] = name;
+    ui.panels[INDEX_NAME] = name;
     resetHistory();
     return true;
 }

@@ -18,8 +18,8 @@ void selectAll(Editor& e) {
     e.SelectBTNClick();
     e.SELX = 0;
     e.SELY = 0;
-    e._SELX = COLUMNS;
-    e._SELY = ROWS;
+    e.SELX_END = COLUMNS;
+    e.SELY_END = ROWS;
     e.SELECTFLAG = false;
     e.ui.tool(Tool::CutBTN).enabled = true;
     e.ui.tool(Tool::CopyBTN).enabled = true;
@@ -30,8 +30,8 @@ void cancelSelectionAndPaste(Editor& e) {
     if (e.SELECTBTNON) {
         e.SELX = 0;
         e.SELY = 0;
-        e._SELX = 0;
-        e._SELY = 0;
+        e.SELX_END = 0;
+        e.SELY_END = 0;
     }
     e.PASTEBTNON = false;
 }
@@ -49,44 +49,44 @@ bool inSelectMode(const Editor& e) { return e.SELECTBTNON; }
 
 // Tried in this order; the modifier sets of one key never overlap.
 const KeyCommand KEY_COMMANDS[] = {
-    {_KEY_ESC, _KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { cancelSelectionAndPaste(e); }},
+    {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { cancelSelectionAndPaste(e); }},
     {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }},
     {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }},
-    {_KEY_LEFT, _KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZX; Key = 0; }},
-    {_KEY_RIGHT, _KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZX; Key = 0; }},
-    {_KEY_UP, _KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZY; Key = 0; }},
-    {_KEY_DOWN, _KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZY; Key = 0; }},
-    {_KEY_S, _KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
-    {_KEY_S, _KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
-    {_KEY_S, _KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
-    {_KEY_O, _KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
-    {_KEY_N, _KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
-    {_KEY_A, _KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
-    {_KEY_Z, _KEY_Z, CTRL, true, nullptr,
+    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZX; Key = 0; }},
+    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZX; Key = 0; }},
+    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZY; Key = 0; }},
+    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZY; Key = 0; }},
+    {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
+    {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
+    {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
+    {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
+    {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
+    {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
+    {KEY_Z, KEY_Z, CTRL, true, nullptr,
      [](Editor& e, std::uint16_t&) {
          if (e.UNDOCNT > 0) e.UndoClick();
      }},
-    {_KEY_Y, _KEY_Y, CTRL, true, nullptr,
+    {KEY_Y, KEY_Y, CTRL, true, nullptr,
      [](Editor& e, std::uint16_t&) {
          if (e.REDOCNT > 0) e.RedoClick();
      }},
-    {_KEY_X, _KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
-    {_KEY_C, _KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
-    {_KEY_V, _KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
-    {_KEY_D, _KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }},
-    {_KEY_E, _KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); }},
-    {_KEY_P, _KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }},
-    {_KEY_G, _KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); }},
-    {_KEY_B, _KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setBringChecked(!e.ui.BRING); }},
-    {_KEY_F, _KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setFlashChecked(!e.ui.FLASH); }},
-    {_KEY_F, _KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); }},
-    {_KEY_F, _KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); }},
-    {_KEY_T, _KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
+    {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
+    {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
+    {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
+    {KEY_D, KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }},
+    {KEY_E, KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); }},
+    {KEY_P, KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }},
+    {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); }},
+    {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setBringChecked(!e.ui.BRING); }},
+    {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setFlashChecked(!e.ui.FLASH); }},
+    {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); }},
+    {KEY_F, KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); }},
+    {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
     // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
-    {_KEY_1, _KEY_8, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xF8) + (Key - _KEY_1); }, true},
-    {_KEY_1, _KEY_8, CTRL | SHIFT, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xC7) + (7 - (Key - _KEY_1)) * 8; }, true},
+    {KEY_1, KEY_8, CTRL, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xF8) + (Key - KEY_1); }, true},
+    {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xC7) + (7 - (Key - KEY_1)) * 8; }, true},
 };
 
 struct TypingKey {
@@ -125,7 +125,7 @@ constexpr std::int32_t GLYPH_POUND = 64;
 // The glyph a key types, if any.
 std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool FLAG_CAPS, bool FLAG_HOT_KEY) {
     const bool shifted = Shift == SHIFT;
-    if (Key >= _KEY_A && Key <= _KEY_Z) {
+    if (Key >= KEY_A && Key <= KEY_Z) {
         if (FLAG_HOT_KEY) return std::nullopt;
         return (shifted || FLAG_CAPS) ? Key - 32 : Key;
     }
@@ -184,7 +184,7 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const TCOLORIT pen = SETATRIBUT(ATRIBUT);
     PIXEL1.XYZ.NX = ZX;
     PIXEL1.XYZ.NY = ZY;
-    PIXEL1.SIZE = _SIZE_PIX;
+    PIXEL1.SIZE = SIZE_PIX;
     PIXEL1.COLORINK = pen.COLORINK;
     PIXEL1.COLORPAPE = pen.COLORPAPE;
     CURSORON = true;

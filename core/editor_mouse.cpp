@@ -69,7 +69,7 @@ void Editor::drawStrokeCell() {
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
-    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.__NEAR, GRIDXY);
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
     CURSORON = cell.inside;
     ZX = cell.ZX;
     ZY = cell.ZY;
@@ -96,8 +96,8 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     if (SELECTBTNON && left) {
         SELX = cornerColumn(ZX);
         SELY = cornerRow(ZY);
-        _SELX = SELX;
-        _SELY = SELY;
+        SELX_END = SELX;
+        SELY_END = SELY;
         SELECTFLAG = true;
     }
 
@@ -135,7 +135,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
 }
 
 void Editor::OpenGLCMouseMove(int X, int Y) {
-    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.__NEAR, GRIDXY);
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
     CURSORON = cell.inside;
     CTBTN = 0;
     const bool moved = cell.ZX != ZX || cell.ZY != ZY;
@@ -144,8 +144,8 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
 
     // Past the screen's edge the drag selects up to the edge.
     if (SELECTFLAG && MBMOUSE == 1) {
-        _SELX = cornerColumn(ZX);
-        _SELY = cornerRow(ZY);
+        SELX_END = cornerColumn(ZX);
+        SELY_END = cornerRow(ZY);
     }
 
     if (CURSORON && moved) {
@@ -177,7 +177,7 @@ void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
 void Editor::OpenGLCMouseWheel(int WheelDelta) {
     // One event is one step whatever its size.
     const float DELT = WheelDelta > 0 ? 1.5f : -1.5f;
-    gl.setNear(std::clamp(gl.__NEAR + DELT, MIN_NEAR, MAX_NEAR));
+    gl.setNear(std::clamp(gl.NEAR_Z + DELT, MIN_NEAR, MAX_NEAR));
     invalidate();
 }
 

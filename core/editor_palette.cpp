@@ -18,7 +18,7 @@ void Editor::ZXPalitMouseDown(MouseButton Button, int X, int Y) {
             break;
         default:
             // The ZX border has no BRIGHT.
-            doc.BORDER = __COLOR[row];
+            doc.BORDER = COLOR_NORMAL[row];
             ui.BorderShape = doc.BORDER;
             invalidate();
             break;
@@ -68,7 +68,7 @@ void Editor::ToggleClick() {
 }
 
 void Editor::Timer1Timer() {
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         const std::uint8_t a = doc.ATRIBUT_NEW[K];
         if (!(a & FLASH_BIT)) continue;
         const TCOLORIT colours = SETATRIBUT(a);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float POINT_WIDTH = 1.0f / 384;   // 0.00260416674
 constexpr float POINT_HEIGHT = 1.0f / 288;  // 0.00347222225
-constexpr int CELL_POINTS = 8 * _SIZE_PIX;  // 24 points across a cell
+constexpr int CELL_POINTS = 8 * SIZE_PIX;  // 24 points across a cell
 constexpr TCOLORGL WHITE{1.0f, 1.0f, 1.0f};
 
 float channel(Colour colour, int shift) {
@@ -41,12 +41,12 @@ void drawGlyph(TCOLORGL* cell, int stride, const TPOINTS& POINT, std::int32_t N,
     const Converted paper = convert(POINT.COLORPAPE);
     for (int J = 0; J < 8; ++J) {
         const std::uint8_t row = SIMBOL[N * 8 + J];
-        for (int MJ = 0; MJ < _SIZE_PIX; ++MJ) {
-            TCOLORGL* line = cell + (J * _SIZE_PIX + MJ) * stride;
+        for (int MJ = 0; MJ < SIZE_PIX; ++MJ) {
+            TCOLORGL* line = cell + (J * SIZE_PIX + MJ) * stride;
             for (int I = 0; I < 8; ++I) {
                 const Converted& c = glyphBit(row, I) ? ink : paper;
                 if (!c.valid) continue;
-                TCOLORGL* p = line + I * _SIZE_PIX;
+                TCOLORGL* p = line + I * SIZE_PIX;
                 p[0] = c.colour;
                 p[1] = c.colour;
                 p[2] = c.colour;
@@ -75,29 +75,29 @@ TCOLORGL clearColour(Colour border) {
 }
 
 MonitorBuffers::MonitorBuffers()
-    : VERTEXBUFFER(_MAX_POINT_MONITOR),
-      VERTEXBUFFERCURS(_MAX_POINT_CURSOR),
-      VERTEXBUFFERPASTE(_MAX_POINT_MONITOR),
-      COLORBUFFER(_MAX_POINT_MONITOR),
-      COLORBUFFERCURS(_MAX_POINT_CURSOR),
-      COLORBUFFERPASTE(_MAX_POINT_MONITOR) {
+    : VERTEXBUFFER(MAX_POINT_MONITOR),
+      VERTEXBUFFERCURS(MAX_POINT_CURSOR),
+      VERTEXBUFFERPASTE(MAX_POINT_MONITOR),
+      COLORBUFFER(MAX_POINT_MONITOR),
+      COLORBUFFERCURS(MAX_POINT_CURSOR),
+      COLORBUFFERPASTE(MAX_POINT_MONITOR) {
     // Laid out here rather than at the first paint, so the buffers always match
     // the document however early a cell is drawn into them.
     INITGL();
     INITCURSGL();
     std::ranges::fill(COLORBUFFERPASTE, WHITE);
-    std::ranges::fill(VERTEXBUFFERPASTE, TPOINTGL{-1.0f, 1.0f, __NEAR});
+    std::ranges::fill(VERTEXBUFFERPASTE, TPOINTGL{-1.0f, 1.0f, NEAR_Z});
     INITPASTEGL(0, 0);
 }
 
 void MonitorBuffers::INITGL() {
     std::ranges::fill(COLORBUFFER, WHITE);
-    layOut(VERTEXBUFFER, _MAX_WIDTH, __NEAR);
+    layOut(VERTEXBUFFER, MAX_WIDTH, NEAR_Z);
 }
 
 void MonitorBuffers::INITCURSGL() {
     std::ranges::fill(COLORBUFFERCURS, WHITE);
-    layOut(VERTEXBUFFERCURS, CELL_POINTS, __NEAR);
+    layOut(VERTEXBUFFERCURS, CELL_POINTS, NEAR_Z);
 }
 
 void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
@@ -105,27 +105,23 @@ void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
     const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
     // Only the rows that hold the block are ever drawn (see pasteRows), so only they
     // are laid out: the preview costs what its block is tall, not the whole buffer.
-    const bool cornerAfterBlock = rows > 0 && columns < _MAX_WIDTH;
-    pasteRows_ = (cornerAfterBlock || rows == _MAX_HEIGHT) ? rows : rows + 1;
-    const TPOINTGL corner{-1.0f, 1.0f, __NEAR};
+    const bool cornerAfterBlock = rows > 0 && columns < MAX_WIDTH;
+    pasteRows_ = (cornerAfterBlock || rows == MAX_HEIGHT) ? rows : rows + 1;
+    const TPOINTGL corner{-1.0f, 1.0f, NEAR_Z};
     TPOINTGL* v = VERTEXBUFFERPASTE.data();
     for (int r = 0; r < pasteRows_; ++r) {
         const int blockColumns = r < rows ? columns : 0;
-        for (int c = 0; c < blockColumns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, __NEAR};
-        v = std::fill_n(v, _MAX_WIDTH - blockColumns, corner);
+        for (int c = 0; c < blockColumns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, NEAR_Z};
+        v = std::fill_n(v, MAX_WIDTH - blockColumns, corner);
     }
-    std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * _MAX_WIDTH, WHITE);
-}
-
-void MonitorBuffers::SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I) {
-    convertColour(POINT.COLORINK, ADDR[I]);
+    std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * MAX_WIDTH, WHITE);
 }
 
 void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
     assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
     assert(N >= 0 && N < GLYPHS);
-    TCOLORGL* cell = COLOR + POINT.XYZ.NY * CELL_POINTS * _MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
-    drawGlyph(cell, _MAX_WIDTH, POINT, N, SIMBOL);
+    TCOLORGL* cell = COLOR + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
+    drawGlyph(cell, MAX_WIDTH, POINT, N, SIMBOL);
 }
 
 void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
@@ -135,7 +131,7 @@ void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charse
 
 void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
     TPOINTS cell;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
         cell.XYZ.NX = columnOf(K);
         cell.XYZ.NY = rowOf(K);
@@ -146,7 +142,7 @@ void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
 }
 
 void MonitorBuffers::setNear(float near) {
-    __NEAR = near;
+    NEAR_Z = near;
     for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE})
         for (TPOINTGL& v : *buffer) v.Z = near;
 }

@@ -17,18 +17,18 @@ struct TCOLORGL {
     float R = 0, G = 0, B = 0;
 };
 
-constexpr int _SIZE_PIX = 3;
-constexpr int _MAX_WIDTH = 768;   // point columns
-constexpr int _MAX_HEIGHT = 576;  // point rows
-constexpr int _MAX_POINT_MONITOR = _MAX_WIDTH * _MAX_HEIGHT;  // 442,368
-constexpr int _MAX_POINT_CURSOR = 24 * 24;
+constexpr int SIZE_PIX = 3;
+constexpr int MAX_WIDTH = 768;   // point columns
+constexpr int MAX_HEIGHT = 576;  // point rows
+constexpr int MAX_POINT_MONITOR = MAX_WIDTH * MAX_HEIGHT;  // 442,368
+constexpr int MAX_POINT_CURSOR = 24 * 24;
 constexpr float DDD = 215.0f / 255.0f;
 constexpr float START_NEAR = 1.0f;
 constexpr float MIN_NEAR = -1.5f;
 constexpr float MAX_NEAR = 1.0f;
 
 // Projection constants of the monitor.
-constexpr double _LEFT = -1, _RIGHT = 1, _BOTTOM = -1, _TOP = 1, _NEAR = 1.5, _FAR = 20;
+constexpr double FRUSTUM_LEFT = -1, FRUSTUM_RIGHT = 1, FRUSTUM_BOTTOM = -1, FRUSTUM_TOP = 1, FRUSTUM_NEAR = 1.5, FRUSTUM_FAR = 20;
 
 // Converts a palette colour to floats; any other value leaves `target` as it was.
 void convertColour(Colour colour, TCOLORGL& target);
@@ -43,7 +43,7 @@ public:
 
     std::vector<TPOINTGL> VERTEXBUFFER, VERTEXBUFFERCURS, VERTEXBUFFERPASTE;
     std::vector<TCOLORGL> COLORBUFFER, COLORBUFFERCURS, COLORBUFFERPASTE;
-    float __NEAR = START_NEAR;
+    float NEAR_Z = START_NEAR;
 
     void INITGL();
     void INITCURSGL();
@@ -54,7 +54,6 @@ public:
     // follows the block's last point (drawing all would leave the corner white).
     int pasteRows() const { return pasteRows_; }
 
-    static void SETCGL(TCOLORGL* ADDR, const TPOINTS& POINT, std::int32_t I);
     // Writes glyph N into cell (POINT.XYZ.NX, POINT.XYZ.NY) of a 768-wide colour buffer.
     static void DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
     // The same into the 24-wide cursor buffer.

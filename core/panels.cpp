@@ -64,13 +64,13 @@ void GRID(Canvas& IMAGE, TGRID& GRID) {
 
 void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool background) {
     if (background) {
-        Simbol.setBrushColour(_WHITE_COLOR);
-        Simbol.setPen(_WHITE_COLOR, 3);
+        Simbol.setBrushColour(WHITE_COLOR_BRIGHT);
+        Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
         Simbol.fillRect(1, 1, Simbol.width(), Simbol.height());
     }
     const TCOLORIT colours = SETATRIBUT(DEFAULT_ATRIBUT);
     TPOINTS glyph;
-    glyph.SIZE = _SIZE_SC;
+    glyph.SIZE = SIZE_SC;
     glyph.COLORINK = colours.COLORINK;
     glyph.COLORPAPE = colours.COLORPAPE;
     // Placed by the fixed picker cell: the grid's own cell size is not known
@@ -91,7 +91,7 @@ void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t&
         TPOINTS previous;
         previous.XYZ.NX = X_SC;
         previous.XYZ.NY = Y_SC;
-        previous.SIZE = _SIZE_SC;
+        previous.SIZE = SIZE_SC;
         previous.COLORINK = GETCOLOR(0);
         previous.COLORPAPE = GETCOLOR(7);
         const std::int32_t P =

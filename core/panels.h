@@ -11,7 +11,7 @@ namespace mosaikon {
 
 constexpr int PALITR_WIDTH = 168, PALITR_HEIGHT = 218;
 constexpr int SIMBOL_WIDTH = 168, SIMBOL_HEIGHT = 384;
-constexpr std::int32_t _SIZE_SC = 3;  // picker pixel size
+constexpr std::int32_t SIZE_SC = 3;  // picker pixel size
 
 // One filled square of POINT.SIZE pixels in POINT.COLORINK.
 void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT);

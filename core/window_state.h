@@ -21,11 +21,11 @@ struct ToolState {
     QString hint;
 };
 
-constexpr int _INDEX_VERS = 0;
-constexpr int _INDEX_ZX = 1;
-constexpr int _INDEX_ZY = 2;
-constexpr int _INDEX_SIMBOL = 3;
-constexpr int _INDEX_NAME = 4;
+constexpr int INDEX_VERS = 0;
+constexpr int INDEX_ZX = 1;
+constexpr int INDEX_ZY = 2;
+constexpr int INDEX_SIMBOL = 3;
+constexpr int INDEX_NAME = 4;
 constexpr int STATUS_PANELS = 5;
 
 struct WindowState {

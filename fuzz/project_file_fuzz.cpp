@@ -11,7 +11,7 @@ using namespace mosaikon;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Document doc;
-    doc.BORDER = _RED_COLOR;  // differs from anything a fresh file would set
+    doc.BORDER = RED_COLOR_BRIGHT;  // differs from anything a fresh file would set
     const Document before = doc;
     if (parseProjectFile(bytes, doc)) {
         if (!(doc == before)) std::abort();

@@ -26,7 +26,7 @@ QRgba64 SETCOLORBMP(Colour COLOR) {
 
 QImage pictureImage(const Document& doc) {
     QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGBA64);
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
         const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
         const QColor ink(SETCOLORBMP(colours.COLORINK)), paper(SETCOLORBMP(colours.COLORPAPE));

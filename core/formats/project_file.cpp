@@ -19,9 +19,9 @@ constexpr char MAGIC[] = "ZX_TESRA";
 constexpr qsizetype MAGIC_SIZE = 8;
 constexpr qsizetype LENGTH_AT = 8;
 constexpr qsizetype SIMBOL_AT = 12;
-constexpr qsizetype CELLS_AT = SIMBOL_AT + _SIZE_SYMBOL;        // 908
-constexpr qsizetype ATTRIBUTES_AT = CELLS_AT + _SIZE_MONITOR;   // 1676
-constexpr qsizetype BORDER_AT = ATTRIBUTES_AT + _SIZE_MONITOR;  // 2444
+constexpr qsizetype CELLS_AT = SIMBOL_AT + SIZE_SYMBOL;        // 908
+constexpr qsizetype ATTRIBUTES_AT = CELLS_AT + SIZE_MONITOR;   // 1676
+constexpr qsizetype BORDER_AT = ATTRIBUTES_AT + SIZE_MONITOR;  // 2444
 constexpr qsizetype SUM_AT = BORDER_AT + 4;                     // 2448
 static_assert(SUM_AT + 4 == PROJECT_FILE_SIZE);
 
@@ -56,7 +56,7 @@ std::optional<QString> readProjectFile(QByteArrayView head, qint64 length, Docum
         return MESSAGE_WRONG_SIZE;
     if (readLE32(head, SUM_AT) != checksum(head)) return MESSAGE_WRONG_SUM;
     // A cell may only name one of the 112 glyphs of the set.
-    const QByteArrayView cells = head.sliced(CELLS_AT, _SIZE_MONITOR);
+    const QByteArrayView cells = head.sliced(CELLS_AT, SIZE_MONITOR);
     if (std::ranges::any_of(cells, [](char code) { return static_cast<std::uint8_t>(code) >= GLYPHS; }))
         return MESSAGE_WRONG_FORMAT;
 

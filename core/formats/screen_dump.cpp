@@ -18,7 +18,7 @@ constexpr int pixelOffset(int column, int row, int line) {
 
 QByteArray screenDumpBytes(const Document& doc) {
     QByteArray bytes(SCREEN_DUMP_SIZE, '\0');
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         const int column = columnOf(K), row = rowOf(K);
         for (int line = 0; line < 8; ++line)
             bytes[pixelOffset(column, row, line)] = static_cast<char>(cellGlyphRow(doc, K, line));

@@ -43,7 +43,7 @@ protected:
     static Document sampleDocument() {
         Document doc;
         doc.SIMBOL[8 * 5 + 3] = 0xA5;
-        for (int K = 0; K < _SIZE_MONITOR; ++K) {
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
             doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
             doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 13);
         }

@@ -24,7 +24,7 @@ Document otherDocument() {
     std::fill_n(doc.SIMBOL.begin() + 33 * 8, 8, 0xFF);  // glyph 33 all ink
     doc.SIMBOL_NEW[5] = 7;
     doc.ATRIBUT_NEW[5] = 0x0A;
-    doc.BORDER = __RED_COLOR;
+    doc.BORDER = RED_COLOR_NORMAL;
     return doc;
 }
 
@@ -59,7 +59,7 @@ std::string saveAsName(const ::testing::TestParamInfo<SaveAsCase>& info) {
 TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
     const SaveAsCase& c = GetParam();
     const QString previousName = path("old.zxt");
-    editor.ui.panels[_INDEX_NAME] = previousName;
+    editor.ui.panels[INDEX_NAME] = previousName;
     change();
     host.saveChoices.push_back(SaveChoice{path(c.chosen), c.filterIndex});
 
@@ -131,7 +131,7 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
 
 TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
     const QString name = path("work.txt");  // Save keeps whatever extension the name has
-    editor.ui.panels[_INDEX_NAME] = name;
+    editor.ui.panels[INDEX_NAME] = name;
     change();
     host.saveChoices.push_back(SaveChoice{path("work.scr"), 2});
     EXPECT_FALSE(editor.SaveAsBTNClick());
@@ -190,7 +190,7 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
         ASSERT_TRUE(writeBytes(target, previous));
     }
     const QString name = command == SaveCommand::Save ? target : path("current.zxt");
-    editor.ui.panels[_INDEX_NAME] = name;
+    editor.ui.panels[INDEX_NAME] = name;
     change();
     change(1);
     if (command == SaveCommand::SaveAs) host.saveChoices.push_back(SaveChoice{target, 1});
@@ -309,7 +309,7 @@ TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
 
 TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     const QString name = path("named.zxt");
-    editor.ui.panels[_INDEX_NAME] = name;
+    editor.ui.panels[INDEX_NAME] = name;
     change();
     const Document edited = editor.doc;
     host.answers.push_back(Answer::Yes);
@@ -346,7 +346,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EXPECT_EQ(editor.ATRIBUT, 0x0A);
     EXPECT_FALSE(editor.GRIDON);
     EXPECT_EQ(editor.PASTECNT, 4);
-    EXPECT_EQ(editor.gl.__NEAR, 0.5f);
+    EXPECT_EQ(editor.gl.NEAR_Z, 0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
     EXPECT_EQ(editor.UNDOCNT, 0);
     EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
@@ -358,7 +358,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
 
 TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     MARKSIMBOL(editor.Simbol, editor.GRIDSC, editor.X_SC, editor.Y_SC, 33, editor.doc.SIMBOL);
-    ASSERT_EQ(editor.Simbol.pixel(12, 12), _WHITE_COLOR);
+    ASSERT_EQ(editor.Simbol.pixel(12, 12), WHITE_COLOR_BRIGHT);
     change();
     editor.REDOCNT = 3;
     const Document other = otherDocument();
@@ -382,9 +382,9 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
     EXPECT_GT(host.invalidations, invalidations);
     // The picker shows the loaded glyphs and keeps its frame on glyph 33 (cell at 48, 24).
-    EXPECT_EQ(editor.Simbol.pixel(12, 12), _BLACK_COLOR);
-    EXPECT_EQ(editor.Simbol.pixel(48 + 12, 24 + 12), _BLACK_COLOR);
-    EXPECT_EQ(editor.Simbol.pixel(48 + 8, 24 + 1), _RED_COLOR);
+    EXPECT_EQ(editor.Simbol.pixel(12, 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.Simbol.pixel(48 + 12, 24 + 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.Simbol.pixel(48 + 8, 24 + 1), RED_COLOR_BRIGHT);
     EXPECT_EQ(editor.X_SC, 48);
     EXPECT_EQ(editor.Y_SC, 24);
     EXPECT_TRUE(host.errors.empty());

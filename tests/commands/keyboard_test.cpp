@@ -28,27 +28,27 @@ struct TypingCase {
 TEST_F(KeyboardTest, TypingTable) {
     const TypingCase cases[] = {
         {"space", KEY_SPACE, 0, false, 0},
-        {"a", _KEY_A, 0, false, 65},
-        {"Shift+A", _KEY_A, SHIFT, false, 33},
-        {"A with Caps Lock", _KEY_A, 0, true, 33},
-        {"Shift+A with Caps Lock", _KEY_A, SHIFT, true, 33},
+        {"a", KEY_A, 0, false, 65},
+        {"Shift+A", KEY_A, SHIFT, false, 33},
+        {"A with Caps Lock", KEY_A, 0, true, 33},
+        {"Shift+A with Caps Lock", KEY_A, SHIFT, true, 33},
         {"Ctrl+Q", KEY_Q, CTRL, false, 81},
         {"Ctrl+Q with Caps Lock", KEY_Q, CTRL, true, 49},
         {"Ctrl+Shift+Q", KEY_Q, CTRL | SHIFT, false, 81},
-        {"Ctrl+X outside select mode", _KEY_X, CTRL, false, 88},
-        {"Ctrl+C outside select mode", _KEY_C, CTRL, false, 67},
+        {"Ctrl+X outside select mode", KEY_X, CTRL, false, 88},
+        {"Ctrl+C outside select mode", KEY_C, CTRL, false, 67},
         {"0", KEY_0, 0, false, 16},
         {"Shift+0", KEY_0, SHIFT, false, 9},
         {"Ctrl+0", KEY_0, CTRL, false, 16},
         {"Ctrl+9", KEY_9, CTRL, false, 25},
         {"Shift+9", KEY_9, SHIFT, false, 8},
-        {"1", _KEY_1, 0, false, 17},
+        {"1", KEY_1, 0, false, 17},
         {"Shift+2", 50, SHIFT, false, 32},
         {"Shift+6", 54, SHIFT, false, 62},
-        {"Shift+8", _KEY_8, SHIFT, false, 10},
-        {"Ctrl+Alt+1", _KEY_1, CTRL | ALT, false, 17},
-        {"Ctrl+1 sets the ink", _KEY_1, CTRL, false, std::nullopt},
-        {"Ctrl+Shift+8 sets the paper", _KEY_8, CTRL | SHIFT, false, std::nullopt},
+        {"Shift+8", KEY_8, SHIFT, false, 10},
+        {"Ctrl+Alt+1", KEY_1, CTRL | ALT, false, 17},
+        {"Ctrl+1 sets the ink", KEY_1, CTRL, false, std::nullopt},
+        {"Ctrl+Shift+8 sets the paper", KEY_8, CTRL | SHIFT, false, std::nullopt},
         {"F1", KEY_F1, 0, false, 96},
         {"Shift+F1", KEY_F1, SHIFT, false, 111},
         {"F8", KEY_F8, 0, false, 103},
@@ -70,9 +70,9 @@ TEST_F(KeyboardTest, TypingTable) {
         {"right bracket", 221, 0, false, 61},
         {"quotation mark", 222, SHIFT, false, 2},
         {"Shift alone", KEY_SHIFT, SHIFT, false, std::nullopt},
-        {"Ctrl+Z with nothing to undo", _KEY_Z, CTRL, false, std::nullopt},
-        {"Ctrl+Y with nothing to redo", _KEY_Y, CTRL, false, std::nullopt},
-        {"Ctrl+T", _KEY_T, CTRL, false, std::nullopt},
+        {"Ctrl+Z with nothing to undo", KEY_Z, CTRL, false, std::nullopt},
+        {"Ctrl+Y with nothing to redo", KEY_Y, CTRL, false, std::nullopt},
+        {"Ctrl+T", KEY_T, CTRL, false, std::nullopt},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,13 +88,13 @@ TEST_F(KeyboardTest, TypingTable) {
             EXPECT_EQ(editor.NSIMBOL, *c.glyph);
             EXPECT_EQ(editor.ZX, 4);
             EXPECT_EQ(editor.UNDOCNT, 1);
-            EXPECT_EQ(editor.ui.panels[_INDEX_ZX], "X = 3");
+            EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X = 3");
         } else {
             EXPECT_EQ(editor.doc.SIMBOL_NEW[cellIndex(3, 4)], 50);
             EXPECT_EQ(editor.ZX, 3);
             EXPECT_EQ(editor.UNDOCNT, 0);
-            EXPECT_EQ(editor.ui.panels[_INDEX_ZX], "X= 3");
-            EXPECT_EQ(editor.ui.panels[_INDEX_ZY], "Y= 4");
+            EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X= 3");
+            EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y= 4");
         }
         EXPECT_TRUE(editor.CURSORON);
         EXPECT_TRUE(host.errors.empty());
@@ -104,18 +104,18 @@ TEST_F(KeyboardTest, TypingTable) {
 
 TEST_F(KeyboardTest, HelloTypedFromTheCorner) {
     press(KEY_H, SHIFT);
-    press(_KEY_E);
+    press(KEY_E);
     press(KEY_L);
     press(KEY_L);
-    press(_KEY_O);
+    press(KEY_O);
     const int expected[] = {40, 69, 76, 76, 79};
     for (int column = 0; column < 5; ++column) EXPECT_EQ(glyphAt(column, 0), expected[column]) << column;
     EXPECT_EQ(glyphAt(5, 0), 0);
     EXPECT_EQ(editor.ZX, 5);
     EXPECT_EQ(editor.ZY, 0);
-    EXPECT_EQ(editor.ui.panels[_INDEX_ZX], "X = 4");
-    EXPECT_EQ(editor.ui.panels[_INDEX_ZY], "Y = 0");
-    EXPECT_EQ(editor.ui.panels[_INDEX_SIMBOL], "SC = 79 AT = 120");
+    EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X = 4");
+    EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y = 0");
+    EXPECT_EQ(editor.ui.panels[INDEX_SIMBOL], "SC = 79 AT = 120");
     EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
     // The typed cells are on the monitor.
     EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
@@ -123,18 +123,18 @@ TEST_F(KeyboardTest, HelloTypedFromTheCorner) {
     EXPECT_EQ(editor.X_SC, 4 * 24);
     EXPECT_EQ(editor.Y_SC, 15 * 24);
 
-    std::uint16_t key = _KEY_LEFT;
+    std::uint16_t key = KEY_LEFT;
     editor.FormKeyDown(key, 0, false);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(editor.ui.panels[_INDEX_ZX], "X= 4");
-    EXPECT_EQ(editor.ui.panels[_INDEX_ZY], "Y= 0");
+    EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X= 4");
+    EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y= 0");
 }
 
 TEST_F(KeyboardTest, TypedSymbolUsesThePenAttributeAndIsAnActionOfItsOwn) {
     editor.ATRIBUT = 0xC5;
-    press(_KEY_A);
-    press(_KEY_B);
-    press(_KEY_C);
+    press(KEY_A);
+    press(KEY_B);
+    press(KEY_C);
     EXPECT_EQ(editor.doc.ATRIBUT_NEW[cellIndex(1, 0)], 0xC5);
     EXPECT_EQ(editor.UNDOCNT, 3);
 
@@ -147,7 +147,7 @@ TEST_F(KeyboardTest, TypedSymbolUsesThePenAttributeAndIsAnActionOfItsOwn) {
     EXPECT_TRUE(editor.ui.tool(Tool::Redo).enabled);
 
     // Typing again empties the redo stack.
-    press(_KEY_D);
+    press(KEY_D);
     EXPECT_EQ(editor.REDOCNT, 0);
     EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
 }
@@ -163,8 +163,8 @@ TEST_F(KeyboardTest, F1OpensHelpAndTypesItsBlockGraphic) {
 
 TEST_F(KeyboardTest, TypingAtTheLastColumnStaysThere) {
     editor.ZX = 31;
-    press(_KEY_A);
-    press(_KEY_B);
+    press(KEY_A);
+    press(KEY_B);
     EXPECT_EQ(editor.ZX, 31);
     EXPECT_EQ(glyphAt(31, 0), 66);
     EXPECT_EQ(glyphAt(0, 1), 0);
@@ -174,9 +174,9 @@ TEST_F(KeyboardTest, SpaceIsConsumed) {
     std::uint16_t key = KEY_SPACE;
     editor.FormKeyDown(key, 0, false);
     EXPECT_EQ(key, 0);
-    key = _KEY_A;
+    key = KEY_A;
     editor.FormKeyDown(key, 0, false);
-    EXPECT_EQ(key, _KEY_A);
+    EXPECT_EQ(key, KEY_A);
 }
 
 // --- Cursor ---------------------------------------------------------------------
@@ -188,11 +188,11 @@ TEST_F(KeyboardTest, ArrowsMoveTheCursorWithinTheScreen) {
         int toColumn, toRow;
     };
     const ArrowCase cases[] = {
-        {5, 5, _KEY_LEFT, 4, 5},     {5, 5, _KEY_RIGHT, 6, 5},    {5, 5, _KEY_UP, 5, 4},
-        {5, 5, _KEY_DOWN, 5, 6},     {0, 0, _KEY_LEFT, 0, 0},     {0, 0, _KEY_UP, 0, 0},
-        {31, 23, _KEY_RIGHT, 31, 23}, {31, 23, _KEY_DOWN, 31, 23},
+        {5, 5, KEY_LEFT, 4, 5},     {5, 5, KEY_RIGHT, 6, 5},    {5, 5, KEY_UP, 5, 4},
+        {5, 5, KEY_DOWN, 5, 6},     {0, 0, KEY_LEFT, 0, 0},     {0, 0, KEY_UP, 0, 0},
+        {31, 23, KEY_RIGHT, 31, 23}, {31, 23, KEY_DOWN, 31, 23},
         // The pointer may have left the cursor over the margin.
-        {-4, 30, KEY_SHIFT, 0, 23},   {40, -2, _KEY_LEFT, 31, 0},
+        {-4, 30, KEY_SHIFT, 0, 23},   {40, -2, KEY_LEFT, 31, 0},
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << "," << c.row << " key " << c.key);
@@ -211,7 +211,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheCursorWithinTheScreen) {
 TEST_F(KeyboardTest, PointerOutsideTheScreenStillTypesOnIt) {
     editor.ZX = 35;
     editor.ZY = -1;
-    press(_KEY_A);
+    press(KEY_A);
     EXPECT_EQ(glyphAt(31, 0), 65);
 }
 
@@ -227,11 +227,11 @@ TEST_F(KeyboardTest, CtrlDigitsSetInkAndPaperWithTheirIndicators) {
         Colour inkShape, paperShape;
     };
     const PenCase cases[] = {
-        {"Ctrl+3", 0x78, KEY_3, CTRL, 0x7A, 2, 7, _RED_COLOR, _WHITE_COLOR},
-        {"Ctrl+Shift+3", 0x7A, KEY_3, CTRL | SHIFT, 0x6A, 2, 5, _RED_COLOR, _CYAN_COLOR},
-        {"Ctrl+8 without BRIGHT", 0x38, _KEY_8, CTRL, 0x3F, 7, 7, __WHITE_COLOR, __WHITE_COLOR},
-        {"Ctrl+Shift+8 keeps FLASH", 0xB8, _KEY_8, CTRL | SHIFT, 0x80, 0, 0, __BLACK_COLOR, __BLACK_COLOR},
-        {"Ctrl+Shift+1", 0x40, _KEY_1, CTRL | SHIFT, 0x78, 0, 7, _BLACK_COLOR, _WHITE_COLOR},
+        {"Ctrl+3", 0x78, KEY_3, CTRL, 0x7A, 2, 7, RED_COLOR_BRIGHT, WHITE_COLOR_BRIGHT},
+        {"Ctrl+Shift+3", 0x7A, KEY_3, CTRL | SHIFT, 0x6A, 2, 5, RED_COLOR_BRIGHT, CYAN_COLOR_BRIGHT},
+        {"Ctrl+8 without BRIGHT", 0x38, KEY_8, CTRL, 0x3F, 7, 7, WHITE_COLOR_NORMAL, WHITE_COLOR_NORMAL},
+        {"Ctrl+Shift+8 keeps FLASH", 0xB8, KEY_8, CTRL | SHIFT, 0x80, 0, 0, BLACK_COLOR_NORMAL, BLACK_COLOR_NORMAL},
+        {"Ctrl+Shift+1", 0x40, KEY_1, CTRL | SHIFT, 0x78, 0, 7, BLACK_COLOR_BRIGHT, WHITE_COLOR_BRIGHT},
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,19 +242,19 @@ TEST_F(KeyboardTest, CtrlDigitsSetInkAndPaperWithTheirIndicators) {
         EXPECT_EQ(editor.PAPERCOL, c.paper);
         EXPECT_EQ(editor.ui.INKShape, c.inkShape);
         EXPECT_EQ(editor.ui.PaperShape, c.paperShape);
-        EXPECT_EQ(editor.ui.panels[_INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.result));
+        EXPECT_EQ(editor.ui.panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.result));
     }
     EXPECT_EQ(editor.UNDOCNT, 0);
 }
 
 TEST_F(KeyboardTest, CtrlBAndCtrlFInvertTheCheckBoxes) {
-    press(_KEY_B, CTRL);
+    press(KEY_B, CTRL);
     EXPECT_FALSE(editor.ui.BRING);
     EXPECT_EQ(editor.ATRIBUT, 0x38);
-    press(_KEY_F, CTRL);
+    press(KEY_F, CTRL);
     EXPECT_TRUE(editor.ui.FLASH);
     EXPECT_EQ(editor.ATRIBUT, 0xB8);
-    press(_KEY_B, CTRL);
+    press(KEY_B, CTRL);
     EXPECT_TRUE(editor.ui.BRING);
     EXPECT_EQ(editor.ATRIBUT, 0xF8);
     EXPECT_EQ(editor.UNDOCNT, 0);
@@ -264,20 +264,20 @@ TEST_F(KeyboardTest, CtrlBAndCtrlFInvertTheCheckBoxes) {
 
 TEST_F(KeyboardTest, CommandKeysReachTheirCommands) {
     change();
-    press(_KEY_S, CTRL);  // unnamed: Save asks for a name
+    press(KEY_S, CTRL);  // unnamed: Save asks for a name
     EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
     host.lastSaveFilter.clear();
-    press(_KEY_S, CTRL | SHIFT);
+    press(KEY_S, CTRL | SHIFT);
     EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
-    press(_KEY_S, CTRL | ALT);
+    press(KEY_S, CTRL | ALT);
     EXPECT_TRUE(editor.SELECTBTNON);
-    press(_KEY_G, CTRL | SHIFT);
+    press(KEY_G, CTRL | SHIFT);
     EXPECT_FALSE(editor.GRIDON);
-    press(_KEY_P, CTRL);
+    press(KEY_P, CTRL);
     EXPECT_TRUE(editor.PIPETTEBTNON);
     host.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
-    press(_KEY_N, CTRL);
-    press(_KEY_O, CTRL);
+    press(KEY_N, CTRL);
+    press(KEY_O, CTRL);
     press(KEY_F4, ALT);
     EXPECT_EQ(host.warnings.size(), 3u);
     EXPECT_EQ(host.closeRequests, 0);
@@ -291,14 +291,14 @@ TEST_F(KeyboardTest, CommandKeysReachTheirCommands) {
 }
 
 TEST_F(KeyboardTest, CtrlZAndCtrlYUndoAndRedo) {
-    press(_KEY_A);
-    press(_KEY_Z, CTRL);
+    press(KEY_A);
+    press(KEY_Z, CTRL);
     EXPECT_EQ(glyphAt(0, 0), 0);
     EXPECT_EQ(editor.UNDOCNT, 0);
     EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
-    press(_KEY_Z, CTRL);  // nothing left: silent
+    press(KEY_Z, CTRL);  // nothing left: silent
     EXPECT_EQ(editor.REDOCNT, 1);
-    press(_KEY_Y, CTRL);
+    press(KEY_Y, CTRL);
     EXPECT_EQ(glyphAt(0, 0), 65);
     EXPECT_EQ(editor.UNDOCNT, 1);
     EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
@@ -308,19 +308,19 @@ TEST_F(KeyboardTest, CtrlZAndCtrlYUndoAndRedo) {
 TEST_F(KeyboardTest, SelectAllThenCopyTakesTheWholeScreen) {
     editor.PIPETTEBTNON = true;
     editor.ui.tool(Tool::PasteBTN).enabled = true;
-    press(_KEY_A, CTRL);
+    press(KEY_A, CTRL);
     EXPECT_TRUE(editor.SELECTBTNON);
     EXPECT_FALSE(editor.PIPETTEBTNON);
     EXPECT_EQ(editor.SELX, 0);
     EXPECT_EQ(editor.SELY, 0);
-    EXPECT_EQ(editor._SELX, 32);
-    EXPECT_EQ(editor._SELY, 24);
+    EXPECT_EQ(editor.SELX_END, 32);
+    EXPECT_EQ(editor.SELY_END, 24);
     EXPECT_TRUE(editor.ui.tool(Tool::CutBTN).enabled);
     EXPECT_TRUE(editor.ui.tool(Tool::CopyBTN).enabled);
     EXPECT_FALSE(editor.ui.tool(Tool::PasteBTN).enabled);
     EXPECT_EQ(glyphAt(0, 0), 0);
 
-    press(_KEY_C, CTRL);
+    press(KEY_C, CTRL);
     EXPECT_EQ(editor.PASTECNT, 768);
     EXPECT_EQ(editor.UNDOCNT, 0);  // copied, not typed
     EXPECT_FALSE(editor.SELECTBTNON);
@@ -328,30 +328,30 @@ TEST_F(KeyboardTest, SelectAllThenCopyTakesTheWholeScreen) {
 
 TEST_F(KeyboardTest, SelectAllFromSelectModeStaysInSelectMode) {
     editor.SelectBTNClick();
-    press(_KEY_A, CTRL);
+    press(KEY_A, CTRL);
     EXPECT_TRUE(editor.SELECTBTNON);
-    EXPECT_EQ(editor._SELX, 32);
+    EXPECT_EQ(editor.SELX_END, 32);
 }
 
 TEST_F(KeyboardTest, EscapeEndsPasteModeAndEmptiesTheSelection) {
     editor.PASTEBTNON = true;
     editor.SELX = 2;
     editor.SELY = 3;
-    editor._SELX = 5;
-    editor._SELY = 6;
-    press(_KEY_ESC);
+    editor.SELX_END = 5;
+    editor.SELY_END = 6;
+    press(KEY_ESC);
     EXPECT_FALSE(editor.PASTEBTNON);
-    EXPECT_EQ(editor._SELX, 5);  // select mode off: the corners stay
+    EXPECT_EQ(editor.SELX_END, 5);  // select mode off: the corners stay
 
-    press(_KEY_A, CTRL);
+    press(KEY_A, CTRL);
     editor.PASTEBTNON = true;
-    press(_KEY_ESC);
+    press(KEY_ESC);
     EXPECT_TRUE(editor.SELECTBTNON);
     EXPECT_FALSE(editor.PASTEBTNON);
     EXPECT_EQ(editor.SELX, 0);
     EXPECT_EQ(editor.SELY, 0);
-    EXPECT_EQ(editor._SELX, 0);
-    EXPECT_EQ(editor._SELY, 0);
+    EXPECT_EQ(editor.SELX_END, 0);
+    EXPECT_EQ(editor.SELY_END, 0);
     EXPECT_EQ(editor.UNDOCNT, 0);
 }
 

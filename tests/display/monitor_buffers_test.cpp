@@ -21,7 +21,7 @@ void expectVertex(const TPOINTGL& v, float x, float y, float z) {
     EXPECT_EQ(v.Z, z);
 }
 
-int point(int r, int c) { return r * _MAX_WIDTH + c; }
+int point(int r, int c) { return r * MAX_WIDTH + c; }
 
 // The buffers are large; one instance per test keeps the stack small.
 class MonitorBuffersTest : public ::testing::Test {
@@ -81,8 +81,8 @@ TEST_F(MonitorBuffersTest, GlyphGoesIntoItsCellOnly) {
     block(3, 0, BRIGHT_BLUE);  // the empty top row
 
     int inked = 0;
-    for (int r = 0; r < _MAX_HEIGHT; ++r)
-        for (int c = 0; c < _MAX_WIDTH; ++c) {
+    for (int r = 0; r < MAX_HEIGHT; ++r)
+        for (int c = 0; c < MAX_WIDTH; ++c) {
             const TCOLORGL& p = gl->COLORBUFFER[point(r, c)];
             const bool inCell = r >= top && r < top + 24 && c >= left && c < left + 24;
             if (!inCell) {
@@ -100,7 +100,7 @@ TEST_F(MonitorBuffersTest, ForeignColourLeavesItsPointsAsTheyWere) {
     TPOINTS cell;
     cell.XYZ = {0, 0, 0};
     cell.COLORINK = 0x123456;
-    cell.COLORPAPE = _BLUE_COLOR;
+    cell.COLORPAPE = BLUE_COLOR_BRIGHT;
     MonitorBuffers::DRAWSIMBOLGL(gl->COLORBUFFER.data(), cell, 111, SIMBOL);  // all ink
     EXPECT_TRUE(same(gl->COLORBUFFER[point(0, 0)], WHITE));
     EXPECT_TRUE(same(gl->COLORBUFFER[point(23, 23)], WHITE));
@@ -111,8 +111,8 @@ TEST_F(MonitorBuffersTest, ForeignColourLeavesItsPointsAsTheyWere) {
 TEST_F(MonitorBuffersTest, CursorTakesTheGlyphWhateverTheCell) {
     TPOINTS pen;
     pen.XYZ = {31, 23, 0};  // plays no part
-    pen.COLORINK = _RED_COLOR;
-    pen.COLORPAPE = _BLUE_COLOR;
+    pen.COLORINK = RED_COLOR_BRIGHT;
+    pen.COLORPAPE = BLUE_COLOR_BRIGHT;
     gl->CURSORGL(pen, 97, SIMBOL);  // ink in the top-right quarter
     for (int r = 0; r < 24; ++r)
         for (int c = 0; c < 24; ++c)
@@ -146,7 +146,7 @@ TEST_F(MonitorBuffersTest, PasteLayoutPutsOutsidePointsOnTheBlockCorner) {
     expectVertex(v[point(47, 47)], -1 + 47 * COLUMN, 1 - 47 * ROW, 1);
     for (int i : {point(0, 48), point(47, 767)}) expectVertex(v[i], -1, 1, 1);
     // Rows below the block are never drawn, so they need no layout.
-    for (int i = 0; i < 48 * _MAX_WIDTH; ++i) ASSERT_TRUE(same(gl->COLORBUFFERPASTE[i], WHITE)) << i;
+    for (int i = 0; i < 48 * MAX_WIDTH; ++i) ASSERT_TRUE(same(gl->COLORBUFFERPASTE[i], WHITE)) << i;
 }
 
 TEST_F(MonitorBuffersTest, PasteRowsEndWithACornerPointAsDrawingAllWould) {
@@ -157,7 +157,7 @@ TEST_F(MonitorBuffersTest, PasteRowsEndWithACornerPointAsDrawingAllWould) {
                           Case{40, 30, 576}, Case{0, 0, 1}, Case{-3, 5, 120}, Case{5, -3, 1}}) {
         gl->INITPASTEGL(c.zx, c.zy);
         EXPECT_EQ(gl->pasteRows(), c.rows) << c.zx << " x " << c.zy;
-        if (c.rows < _MAX_HEIGHT) {
+        if (c.rows < MAX_HEIGHT) {
             const TPOINTGL& last = gl->VERTEXBUFFERPASTE[point(c.rows - 1, 767)];
             EXPECT_TRUE(last.X == -1 && last.Y == 1) << c.zx << " x " << c.zy;
         }
@@ -168,7 +168,7 @@ TEST_F(MonitorBuffersTest, ZoomMovesEveryVertexAndNothingElse) {
     gl->INITPASTEGL(3, 2);
     const TPOINTGL before = gl->VERTEXBUFFER[point(10, 20)];
     gl->setNear(-1.5f);
-    EXPECT_EQ(gl->__NEAR, -1.5f);
+    EXPECT_EQ(gl->NEAR_Z, -1.5f);
     for (const auto* vertices : {&gl->VERTEXBUFFER, &gl->VERTEXBUFFERCURS, &gl->VERTEXBUFFERPASTE})
         for (const TPOINTGL& v : *vertices) ASSERT_EQ(v.Z, -1.5f);
     EXPECT_EQ(gl->VERTEXBUFFER[point(10, 20)].X, before.X);
@@ -184,9 +184,9 @@ TEST(ColourConversion, ConvertsOnlyPaletteColours) {
         TCOLORGL expected;
     };
     const TCOLORGL untouched{0.25f, 0.5f, 0.75f};
-    for (const Case& c : {Case{_MAGNET_COLOR, {1, 0, 1}}, Case{__CYAN_COLOR, {0, DDD, DDD}},
-                          Case{__RED_COLOR, {DDD, 0, 0}}, Case{_BLACK_COLOR, {0, 0, 0}},
-                          Case{_WHITE_COLOR, {1, 1, 1}}, Case{0x123456, untouched},
+    for (const Case& c : {Case{MAGNET_COLOR_BRIGHT, {1, 0, 1}}, Case{CYAN_COLOR_NORMAL, {0, DDD, DDD}},
+                          Case{RED_COLOR_NORMAL, {DDD, 0, 0}}, Case{BLACK_COLOR_BRIGHT, {0, 0, 0}},
+                          Case{WHITE_COLOR_BRIGHT, {1, 1, 1}}, Case{0x123456, untouched},
                           Case{0xD7D7D6, untouched}, Case{0xD7FF00, untouched},
                           Case{0x01FFFFFF, untouched}, Case{-1, untouched}}) {
         TCOLORGL target = untouched;
@@ -202,7 +202,7 @@ TEST(ColourConversion, ClearColourTakesForeignBordersChannelByChannel) {
     EXPECT_FLOAT_EQ(foreign.G, 0x40 / 255.0f);
     EXPECT_FLOAT_EQ(foreign.B, 0x80 / 255.0f);
     for (int i = 0; i < 8; ++i)
-        for (Colour palette : {GETCOLOR(i), _GETCOLOR(i)}) {
+        for (Colour palette : {GETCOLOR(i), GETCOLOR_NORMAL(i)}) {
             TCOLORGL converted;
             convertColour(palette, converted);
             EXPECT_TRUE(same(clearColour(palette), converted)) << std::hex << palette;

@@ -159,12 +159,12 @@ TEST(Panels, PaletteColumnsFollowBright) {
         // Row 1 spans y 28..53; each swatch leaves the grid lines around it.
         expectPixels(palitr, 0, 27, 168, 55, [&](int x, int y) -> Colour {
             if (x % 56 == 0 || y == 27 || y == 54) return GREY;
-            return x < 56 ? c.ink : x < 112 ? c.paper : __BLUE_COLOR;
+            return x < 56 ? c.ink : x < 112 ? c.paper : BLUE_COLOR_NORMAL;
         });
     }
     EXPECT_EQ(palitr.pixel(1, 1), 0x000000);
     EXPECT_EQ(palitr.pixel(57, 1), 0xFFFFFF);
-    EXPECT_EQ(palitr.pixel(167, 215), __WHITE_COLOR);
+    EXPECT_EQ(palitr.pixel(167, 215), WHITE_COLOR_NORMAL);
 }
 
 class StartedEditor : public ::testing::Test {

@@ -35,8 +35,8 @@ TEST(Palette, HasFifteenDistinctColours) {
     int found = 0;
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(isPaletteColour(GETCOLOR(i)));
-        EXPECT_TRUE(isPaletteColour(_GETCOLOR(i)));
-        found += GETCOLOR(i) != _GETCOLOR(i);
+        EXPECT_TRUE(isPaletteColour(GETCOLOR_NORMAL(i)));
+        found += GETCOLOR(i) != GETCOLOR_NORMAL(i);
     }
     EXPECT_EQ(found, 7);  // black is shared
     EXPECT_FALSE(isPaletteColour(0x123456));
@@ -71,7 +71,7 @@ TEST(Charset, HoldsTheTellingRows) {
 
 TEST(Document, StartsBlankWithWhiteBorder) {
     Document doc;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         EXPECT_EQ(doc.SIMBOL_NEW[K], 0);
         EXPECT_EQ(doc.ATRIBUT_NEW[K], 0x78);
     }

@@ -159,11 +159,11 @@ TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
     paintDistinctCells(*this);
     // Select all: the whole screen into the clipboard in cell-index order.
     e.SelectBTNClick();
-    e._SELX = 32;
-    e._SELY = 24;
+    e.SELX_END = 32;
+    e.SELY_END = 24;
     e.CopyBTNClick();
     ASSERT_EQ(e.PASTECNT, 768);
-    for (int K = 0; K < _SIZE_MONITOR; ++K) ASSERT_EQ(e.PASTESTACK.data()[K].INDEX, K);
+    for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_EQ(e.PASTESTACK.data()[K].INDEX, K);
 
     struct Case {
         int ZX, ZY, width, height;

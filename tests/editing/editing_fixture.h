@@ -71,7 +71,7 @@ inline ::testing::AssertionResult cellShows(const std::vector<TCOLORGL>& buffer,
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 24; ++x) {
             const TCOLORGL& want = glyphBit(SIMBOL[symbol * 8 + y / 3], x / 3) ? inkGL : paperGL;
-            const TCOLORGL& got = buffer[(row * 24 + y) * _MAX_WIDTH + column * 24 + x];
+            const TCOLORGL& got = buffer[(row * 24 + y) * MAX_WIDTH + column * 24 + x];
             if (got.R != want.R || got.G != want.G || got.B != want.B)
                 return ::testing::AssertionFailure()
                        << "cell " << K << " point (" << x << ", " << y << ") is (" << got.R << ", " << got.G << ", "

@@ -56,7 +56,7 @@ TEST_F(HistoryTest, FillScreenUndoAndRedoCoverEveryCell) {
     EXPECT_EQ(e.UNDOCNT, 0);
     EXPECT_EQ(e.REDOCNT, 768);
     EXPECT_EQ(e.doc, before);
-    for (int K = 0; K < _SIZE_MONITOR; ++K)
+    for (int K = 0; K < SIZE_MONITOR; ++K)
         ASSERT_TRUE(monitorShows(e, K, e.doc.SIMBOL_NEW[K], e.doc.ATRIBUT_NEW[K]));
 
     e.RedoClick();
@@ -64,7 +64,7 @@ TEST_F(HistoryTest, FillScreenUndoAndRedoCoverEveryCell) {
     EXPECT_EQ(e.REDOCNT, 0);
     EXPECT_FALSE(e.ui.tool(Tool::Redo).enabled);
     EXPECT_TRUE(e.ui.tool(Tool::Undo).enabled);
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         ASSERT_EQ(e.doc.SIMBOL_NEW[K], PEN_SYMBOL);
         ASSERT_TRUE(monitorShows(e, K, PEN_SYMBOL, PEN_ATRIBUT));
     }

@@ -70,8 +70,8 @@ TEST_F(MouseTest, PressDrawsThePenInsideTheScreenOnly) {
     EXPECT_FALSE(e.CURSORON);
     EXPECT_EQ(e.UNDOCNT, 0);
     EXPECT_EQ(e.doc, Document());
-    EXPECT_EQ(e.ui.panels[_INDEX_ZX], "X = 0");
-    EXPECT_EQ(e.ui.panels[_INDEX_ZY], "Y = 9");
+    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X = 0");
+    EXPECT_EQ(e.ui.panels[INDEX_ZY], "Y = 9");
     e.OpenGLCMouseUp(MouseButton::Left, 112, 300);
 
     const int before = host.invalidations;
@@ -81,15 +81,15 @@ TEST_F(MouseTest, PressDrawsThePenInsideTheScreenOnly) {
     EXPECT_EQ(e.UNDOCNT, 1);
     EXPECT_EQ(e.UNDOSTACK.data()[0], (TSTACK{cellIndex(16, 12), 0, 0x78, 0}));
     EXPECT_TRUE(e.ui.tool(Tool::Undo).enabled);
-    EXPECT_EQ(e.ui.panels[_INDEX_ZX], "X = 16");
+    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X = 16");
     EXPECT_GT(host.invalidations, before);
 }
 
 TEST_F(MouseTest, MoveShowsTheCellWithoutBlank) {
     moveTo(3, 7);
     EXPECT_TRUE(e.CURSORON);
-    EXPECT_EQ(e.ui.panels[_INDEX_ZX], "X= 3");
-    EXPECT_EQ(e.ui.panels[_INDEX_ZY], "Y= 7");
+    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X= 3");
+    EXPECT_EQ(e.ui.panels[INDEX_ZY], "Y= 7");
     EXPECT_EQ(e.PIXEL1.XYZ.NX, 3);
     EXPECT_EQ(e.PIXEL1.XYZ.NY, 7);
     EXPECT_EQ(e.UNDOCNT, 0);  // no button held
@@ -189,7 +189,7 @@ TEST_F(MouseTest, PipettePicksTheAttributeWithSwitchesAndIndicators) {
         EXPECT_EQ(e.INKCOL, inkOf(c.atribut));
         EXPECT_EQ(e.PAPERCOL, paperOf(c.atribut));
         EXPECT_EQ(e.NSIMBOL, 40);
-        EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], QStringLiteral("SC = 40 AT = %1").arg(c.atribut));
+        EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], QStringLiteral("SC = 40 AT = %1").arg(c.atribut));
         // The palette follows BRIGHT: INK row 1 is blue.
         EXPECT_EQ(e.Palitr.pixel(28, 27 + 13), c.bright ? 0xFF0000 : 0xD70000);
         EXPECT_EQ(e.UNDOCNT, 0);
@@ -206,7 +206,7 @@ TEST_F(MouseTest, PipetteRightPressPicksTheSymbol) {
     EXPECT_EQ(e.X_SC, 48);
     EXPECT_EQ(e.Y_SC, 24);
     EXPECT_EQ(e.ATRIBUT, 0x78);
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 33 AT = 120");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 33 AT = 120");
     EXPECT_EQ(e.MBMOUSE, 0);
 }
 
@@ -227,7 +227,7 @@ TEST_F(MouseTest, PipetteOverTheMarginPicksNothing) {
 
 TEST_F(MouseTest, SelectionDragSetsClampedCorners) {
     selectBlock(5, 3, 8, 6);
-    EXPECT_EQ((std::array{e.SELX, e.SELY, e._SELX, e._SELY}), (std::array{5, 3, 8, 6}));
+    EXPECT_EQ((std::array{e.SELX, e.SELY, e.SELX_END, e.SELY_END}), (std::array{5, 3, 8, 6}));
     EXPECT_FALSE(e.SELECTFLAG);
     EXPECT_TRUE(e.ui.tool(Tool::CutBTN).enabled);
     EXPECT_TRUE(e.ui.tool(Tool::CopyBTN).enabled);
@@ -236,8 +236,8 @@ TEST_F(MouseTest, SelectionDragSetsClampedCorners) {
     // Past the bottom-right the second corner stops at the edge; a press over the top-left margin at 0.
     press(5, 3);
     e.OpenGLCMouseMove(895, 719);
-    EXPECT_EQ(e._SELX, 32);
-    EXPECT_EQ(e._SELY, 24);
+    EXPECT_EQ(e.SELX_END, 32);
+    EXPECT_EQ(e.SELY_END, 24);
     release();
     e.OpenGLCMouseDown(MouseButton::Left, 0, 0);
     EXPECT_EQ(e.SELX, 0);
@@ -246,7 +246,7 @@ TEST_F(MouseTest, SelectionDragSetsClampedCorners) {
     moveTo(4, 4);
     e.OpenGLCMouseDown(MouseButton::Right, px(4), py(4));
     moveTo(9, 9);
-    EXPECT_EQ(e._SELX, 4);
+    EXPECT_EQ(e.SELX_END, 4);
     release();
     EXPECT_EQ(e.UNDOCNT, 0);
 }
@@ -261,7 +261,7 @@ TEST_F(MouseTest, WheelStepsTheZoomWithinItsRange) {
     for (const Step& s : steps) {
         const int before = host.invalidations;
         e.OpenGLCMouseWheel(s.delta);
-        ASSERT_EQ(e.gl.__NEAR, s.near) << s.delta;
+        ASSERT_EQ(e.gl.NEAR_Z, s.near) << s.delta;
         EXPECT_EQ(host.invalidations, before + 1);
         EXPECT_EQ(e.gl.VERTEXBUFFER.front().Z, s.near);
         EXPECT_EQ(e.gl.VERTEXBUFFER.back().Z, s.near);

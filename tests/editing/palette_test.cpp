@@ -24,7 +24,7 @@ TEST_F(PaletteTest, PressSetsInkOrPaperAndTheIndicators) {
         EXPECT_EQ(e.PAPERCOL, paperOf(c.atribut));
         EXPECT_EQ(e.ui.INKShape, c.ink);
         EXPECT_EQ(e.ui.PaperShape, c.paper);
-        EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.atribut));
+        EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.atribut));
     }
 }
 
@@ -38,7 +38,7 @@ TEST_F(PaletteTest, BrightOffRedrawsThePaletteInNormalColours) {
     EXPECT_EQ(e.ui.PaperShape, 0xD7D7D7);
     EXPECT_EQ(e.Palitr.pixel(swatchX(0), swatchY(2)), 0x0000D7);
     EXPECT_EQ(e.Palitr.pixel(swatchX(1), swatchY(1)), 0x00D7D7);
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 0 AT = 58");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 0 AT = 58");
     // Setting the box to the state it has runs nothing.
     e.setBringChecked(false);
     EXPECT_EQ(e.ATRIBUT, 0x3A);
@@ -52,7 +52,7 @@ TEST_F(PaletteTest, FlashBoxTogglesBitSevenOncePerChange) {
     EXPECT_EQ(e.ATRIBUT, 0xF8);
     e.setFlashChecked(true);
     EXPECT_EQ(e.ATRIBUT, 0xF8);
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 0 AT = 248");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 0 AT = 248");
     e.setFlashChecked(false);
     EXPECT_EQ(e.ATRIBUT, 0x78);
 }
@@ -88,13 +88,13 @@ TEST_F(PaletteTest, PressesOutsideTheSwatchesAreIgnored) {
         EXPECT_EQ(e.ATRIBUT, 0xC5) << p.X << "," << p.Y;
         EXPECT_EQ(e.doc.BORDER, 0xD7D7D7) << p.X << "," << p.Y;
     }
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 0 AT = 120");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 0 AT = 120");
 }
 
 TEST_F(PaletteTest, PickerPressChoosesAndFramesTheGlyph) {
     e.ZXSimbolMouseDown(MouseButton::Left, 50, 30);
     EXPECT_EQ(e.NSIMBOL, 33);
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 33 AT = 120");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 33 AT = 120");
     EXPECT_EQ(e.X_SC, 48);
     EXPECT_EQ(e.Y_SC, 24);
     e.ZXSimbolMouseDown(MouseButton::Left, 167, 383);
@@ -117,7 +117,7 @@ TEST_F(PaletteTest, ToggleSwapsInkAndPaper) {
     EXPECT_EQ(e.PAPERCOL, 5);
     EXPECT_EQ(e.ui.INKShape, 0x000000);
     EXPECT_EQ(e.ui.PaperShape, 0xFFFF00);
-    EXPECT_EQ(e.ui.panels[_INDEX_SIMBOL], "SC = 0 AT = 232");
+    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 0 AT = 232");
     e.ToggleClick();
     EXPECT_EQ(e.ATRIBUT, 0xC5);
     EXPECT_EQ(e.ui.INKShape, 0xFFFF00);

@@ -23,13 +23,13 @@ QRgba64 expectedColour(const Document& doc, int x, int y) {
 // Every attribute byte (FLASH ones included) three times, over every glyph.
 Document documentOfAllAttributes() {
     Document doc;
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
         doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K);
     }
     doc.SIMBOL_NEW[cellIndex(0, 0)] = 111;  // solid block on bright red ink, blue paper
     doc.ATRIBUT_NEW[cellIndex(0, 0)] = 0x4A;
-    doc.BORDER = __GREEN_COLOR;
+    doc.BORDER = GREEN_COLOR_NORMAL;
     return doc;
 }
 
@@ -96,7 +96,7 @@ TEST_P(PictureFileTest, DecodesToTheScreenInExactEightBitColours) {
 
 TEST_P(PictureFileTest, FreshDocumentIsWhiteWithoutBorder) {
     Document doc;
-    doc.BORDER = __BLUE_COLOR;
+    doc.BORDER = BLUE_COLOR_NORMAL;
     const QImage image = savedAndDecoded(doc);
     ASSERT_EQ(image.size(), QSize(256, 192));
     for (int y = 0; y < 192; ++y)

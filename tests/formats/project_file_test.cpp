@@ -31,7 +31,7 @@ void fixChecksum(QByteArray& bytes) {
 Document sampleDocument() {
     Document doc;
     for (int row = 0; row < 8; ++row) doc.SIMBOL[8 * 33 + row] = static_cast<std::uint8_t>(0x81 + row);  // glyph "A"
-    for (int K = 0; K < _SIZE_MONITOR; ++K) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
         doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
         doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 7);  // every byte, FLASH included
     }
@@ -63,7 +63,7 @@ TEST_F(ProjectFileTest, StoresCellsColumnByColumnAndBorderAsRawValue) {
     Document doc;
     doc.SIMBOL_NEW[cellIndex(1, 0)] = 5;
     doc.ATRIBUT_NEW[cellIndex(0, 1)] = 0xC5;
-    doc.BORDER = __BLUE_COLOR;
+    doc.BORDER = BLUE_COLOR_NORMAL;
     const QByteArray bytes = projectFileBytes(doc);
     EXPECT_EQ(bytes[908 + 24], 5);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[1676 + 1]), 0xC5);
@@ -146,7 +146,7 @@ TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
 
     Document before;
     before.SIMBOL_NEW.fill(7);
-    before.BORDER = _RED_COLOR;
+    before.BORDER = RED_COLOR_BRIGHT;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(path("bad.zxt"), c.bytes));
@@ -168,7 +168,7 @@ TEST_F(ProjectFileTest, UnreadableFileShowsNoFormatMessage) {
     for (const QString& name : {path("missing.zxt"), path("folder.zxt")}) {
         SCOPED_TRACE(name.toStdString());
         Document doc;
-        doc.BORDER = _RED_COLOR;
+        doc.BORDER = RED_COLOR_BRIGHT;
         const Document before = doc;
         const ReadResult result = OPENFILE(name, doc, host);
         EXPECT_EQ(result.status, ReadStatus::Unreadable);

@@ -38,15 +38,15 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     const QByteArray bytes = saved.readAll();
     EXPECT_EQ(bytes.size(), 2452);
     EXPECT_TRUE(bytes.startsWith("ZX_TESRA"));
-    EXPECT_EQ(panel(_INDEX_NAME), project);
-    EXPECT_EQ(window->StatusBar1->panel(_INDEX_NAME)->toolTip(), project);
+    EXPECT_EQ(panel(INDEX_NAME), project);
+    EXPECT_EQ(window->StatusBar1->panel(INDEX_NAME)->toolTip(), project);
     EXPECT_FALSE(editor().hasUnsavedChanges());
 
     chooseInSaveDialog(dir.filePath("picture.png"), 4);
     clickTool(Tool::SaveAS);
     const QImage exported(dir.filePath("picture.png"));
     EXPECT_EQ(exported.size(), QSize(256, 192));
-    EXPECT_EQ(panel(_INDEX_NAME), project);  // exports leave the current name alone
+    EXPECT_EQ(panel(INDEX_NAME), project);  // exports leave the current name alone
 }
 
 TEST_F(GuiTest, CloseBoxAsksAboutUnsavedChanges) {

@@ -20,18 +20,18 @@ TEST_F(InputTest, StrokeUndoRedoCopyAndPaste) {
     // Pen: the full block (glyph 111) in bright red ink.
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, QPoint(156, 372));
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 2 * 27 + 13));
-    const QRgb red = rgb(_RED_COLOR), white = rgb(_WHITE_COLOR);
+    const QRgb red = rgb(RED_COLOR_BRIGHT), white = rgb(WHITE_COLOR_BRIGHT);
 
     QWidget* gl = window->OpenGLC;
     QTest::mouseMove(gl, cellCentre(16, 12));
     QTest::mousePress(gl, Qt::LeftButton, {}, cellCentre(16, 12));
-    EXPECT_EQ(panel(_INDEX_ZX), "X = 16");
-    EXPECT_EQ(panel(_INDEX_ZY), "Y = 12");
+    EXPECT_EQ(panel(INDEX_ZX), "X = 16");
+    EXPECT_EQ(panel(INDEX_ZY), "Y = 12");
     QTest::mouseMove(gl, cellCentre(17, 12));
     QTest::mouseMove(gl, cellCentre(18, 12));
     QTest::mouseRelease(gl, Qt::LeftButton, {}, cellCentre(18, 12));
-    EXPECT_EQ(panel(_INDEX_ZX), "X= 18");
-    EXPECT_EQ(panel(_INDEX_ZY), "Y= 12");
+    EXPECT_EQ(panel(INDEX_ZX), "X= 18");
+    EXPECT_EQ(panel(INDEX_ZY), "Y= 12");
     EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
     // The cell cursor would cover the last cell with the pen: a move over the toolbar hides it.
     QTest::mouseMove(window->ToolBar1, QPoint(1040, 25));
@@ -75,14 +75,14 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     const int typed[] = {40, 69, 76, 76, 79};
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(editor().doc.SIMBOL_NEW[cellIndex(column, 0)], typed[column]) << column;
-    EXPECT_EQ(panel(_INDEX_ZX), "X = 4");
-    EXPECT_EQ(panel(_INDEX_ZY), "Y = 0");
+    EXPECT_EQ(panel(INDEX_ZX), "X = 4");
+    EXPECT_EQ(panel(INDEX_ZY), "Y = 0");
     EXPECT_EQ(editor().ZX, 5);
     const QImage image = monitor();
     int inkPixels = 0;
     for (int y = static_cast<int>(PICTURE_TOP) + 2; y < PICTURE_TOP + CELL_HEIGHT - 2; ++y)
         for (int x = static_cast<int>(PICTURE_LEFT) + 2; x < PICTURE_LEFT + CELL_WIDTH - 2; ++x)
-            inkPixels += pixelAt(image, x, y) == rgb(_BLACK_COLOR);
+            inkPixels += pixelAt(image, x, y) == rgb(BLACK_COLOR_BRIGHT);
     EXPECT_GT(inkPixels, 20) << "the typed H shows on the monitor";
 
     // The editor consumes the space bar: it types a space and the check box keeps its state.
@@ -95,7 +95,7 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     QTest::keyClick(focused, Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(editor().ATRIBUT, 0x7A);
     EXPECT_EQ(editor().ZX, 6);
-    EXPECT_EQ(window->INKShape->fill(), _RED_COLOR);
+    EXPECT_EQ(window->INKShape->fill(), RED_COLOR_BRIGHT);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
             const bool ink = glyphBit(editor().doc.SIMBOL[33 * 8 + j], i);
             const int x = static_cast<int>(PICTURE_LEFT + (column * 8 + i + 0.5) * zxPixelWidth);
             const int y = static_cast<int>(PICTURE_TOP + (row * 8 + j + 0.5) * zxPixelHeight);
-            EXPECT_EQ(pixelAt(image, x, y), ink ? rgb(_RED_COLOR) : rgb(_BLUE_COLOR)) << "glyph pixel " << i << "," << j;
+            EXPECT_EQ(pixelAt(image, x, y), ink ? rgb(RED_COLOR_BRIGHT) : rgb(BLUE_COLOR_BRIGHT)) << "glyph pixel " << i << "," << j;
         }
 }
 
@@ -71,7 +71,7 @@ TEST_F(GuiTest, WheelZoomsOutToOneThird) {
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window->OpenGLC, &wheel);
     }
-    EXPECT_EQ(editor().gl.__NEAR, -1.5f);
+    EXPECT_EQ(editor().gl.NEAR_Z, -1.5f);
     const QImage image = monitor();
     // The picture spans 298.7 to 597.3 across and 240 to 480 down.
     for (QPoint outside : {QPoint(294, 360), QPoint(602, 360), QPoint(448, 235), QPoint(448, 485)})

@@ -85,23 +85,23 @@ TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
     editor().redrawCell(K);
     const QPoint centre = cellCentre(0, 0);
     const auto shows = [&](Colour colour) { return pixelAt(monitor(), centre.x(), centre.y()) == rgb(colour); };
-    ASSERT_TRUE(shows(_BLUE_COLOR));
+    ASSERT_TRUE(shows(BLUE_COLOR_BRIGHT));
 
     clickTool(Tool::FlashBTN);
     EXPECT_TRUE(tool(Tool::FlashBTN)->isChecked());
     EXPECT_TRUE(window->Timer1->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(_RED_COLOR); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(_BLUE_COLOR); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(RED_COLOR_BRIGHT); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(BLUE_COLOR_BRIGHT); }, 3000));
     clickTool(Tool::FlashBTN);
     EXPECT_FALSE(tool(Tool::FlashBTN)->isChecked());
     EXPECT_FALSE(window->Timer1->isActive());
 
     // SWITCH: each click steps the blink once by hand.
     window->ToolBar1->MenuSwitch2->trigger();
-    const bool wasRed = shows(_RED_COLOR);
+    const bool wasRed = shows(RED_COLOR_BRIGHT);
     clickTool(Tool::FlashBTN);
     EXPECT_FALSE(window->Timer1->isActive());
-    EXPECT_TRUE(shows(wasRed ? _BLUE_COLOR : _RED_COLOR));
+    EXPECT_TRUE(shows(wasRed ? BLUE_COLOR_BRIGHT : RED_COLOR_BRIGHT));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace mosaikon {
 namespace {
 
-using Cells = std::pair<std::array<std::uint8_t, _SIZE_MONITOR>, std::array<std::uint8_t, _SIZE_MONITOR>>;
+using Cells = std::pair<std::array<std::uint8_t, SIZE_MONITOR>, std::array<std::uint8_t, SIZE_MONITOR>>;
 
 Cells cellsOf(const Editor& editor) { return {editor.doc.SIMBOL_NEW, editor.doc.ATRIBUT_NEW}; }
 
@@ -110,7 +110,7 @@ private:
 
     void checkInvariants() {
         const Editor& e = editor_;
-        for (int K = 0; K < _SIZE_MONITOR; ++K) ASSERT_LT(e.doc.SIMBOL_NEW[K], GLYPHS) << "cell " << K;
+        for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_LT(e.doc.SIMBOL_NEW[K], GLYPHS) << "cell " << K;
         ASSERT_GE(e.NSIMBOL, 0);
         ASSERT_LT(e.NSIMBOL, GLYPHS);
         ASSERT_GE(e.ATRIBUT, 0);
@@ -121,9 +121,9 @@ private:
         ASSERT_GE(e.REDOCNT, 0);
         ASSERT_LE(e.REDOCNT, MAX_COUNT);
         ASSERT_GE(e.PASTECNT, 0);
-        ASSERT_LE(e.PASTECNT, _SIZE_MONITOR);
-        for (int corner : {e.SELX, e._SELX}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
-        for (int corner : {e.SELY, e._SELY}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
+        ASSERT_LE(e.PASTECNT, SIZE_MONITOR);
+        for (int corner : {e.SELX, e.SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
+        for (int corner : {e.SELY, e.SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
 
         // Buttons and switches mirror the state they show.
         ASSERT_EQ(e.ui.tool(Tool::Undo).enabled, e.UNDOCNT > 0);
@@ -140,12 +140,12 @@ private:
         ASSERT_EQ(e.ui.FLASH, (e.ATRIBUT & FLASH_BIT) != 0);
         ASSERT_EQ(e.INKCOL, inkOf(e.ATRIBUT));
         ASSERT_EQ(e.PAPERCOL, paperOf(e.ATRIBUT));
-        const ColourTable& table = (e.ATRIBUT & BRIGHT_BIT) ? e._COLOR : e.__COLOR;
+        const ColourTable& table = (e.ATRIBUT & BRIGHT_BIT) ? e.COLOR_BRIGHT : e.COLOR_NORMAL;
         ASSERT_EQ(e.ui.INKShape, table[e.INKCOL]);
         ASSERT_EQ(e.ui.PaperShape, table[e.PAPERCOL]);
         ASSERT_EQ(e.ui.BorderShape, e.doc.BORDER);
-        ASSERT_GE(e.gl.__NEAR, MIN_NEAR);
-        ASSERT_LE(e.gl.__NEAR, MAX_NEAR);
+        ASSERT_GE(e.gl.NEAR_Z, MIN_NEAR);
+        ASSERT_LE(e.gl.NEAR_Z, MAX_NEAR);
     }
 
     // With nothing to undo, the present cells are what undoing everything must give back.
