@@ -60,7 +60,7 @@ const QStringList& helpLines() {
         QStringLiteral("   :"),
         QStringLiteral(" .-[ credits ]-."),
         QStringLiteral("  :."),
-        QStringLiteral("  || Mosaikon editor 1.7 \u2014 the Mosaikon developers"),
+        QStringLiteral("  || Mosaikon editor " MOSAIKON_VERSION " \u2014 the Mosaikon developers"),
         QStringLiteral("   :"),
     };
     return lines;

@@ -80,7 +80,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"), QRect(901, 48, 172, 334));
     buildPalette();
     ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"), QRect(901, 384, 172, 404));
-    Simbol = place(new PanelView(editor_->Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
+    Simbol = place(new PanelView(editor_->picker.Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
     ToolBar1 = new ToolBar(this);
     ToolBar1->setGeometry(0, 0, CLIENT_WIDTH, 50);
     StatusBar1 = new StatusBar(this);
@@ -99,7 +99,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
 TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
 
 void TZX_form::buildPalette() {
-    Palitr = place(new PanelView(editor_->Palitr, ZX_PALIT), "Palitr", {0, 14});
+    Palitr = place(new PanelView(editor_->palette.Palitr, ZX_PALIT), "Palitr", {0, 14});
     INK = label(ZX_PALIT, "INK", QStringLiteral("INK"), {18, 0});
     PAPER = label(ZX_PALIT, "PAPER", QStringLiteral("PAPER"), {64, 0});
     BORDER_Label = label(ZX_PALIT, "BORDER_Label", QStringLiteral("BORDER"), {118, 0});

@@ -1,4 +1,4 @@
-// The monitor: draws the core's point buffers with fixed-function OpenGL and
+// The monitor: draws the frame the core describes with fixed-function OpenGL and
 // reports the mouse in control pixels.
 #pragma once
 
@@ -28,13 +28,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void DRAWGL() const;
-    void DRAWCURSGL() const;
-    void DRAWPASTEGL() const;
-    void GRIDGL(TGRID& GRID) const;
-    void CURSORGRIDGL() const;
-    void DRAWRECTANGLEGL(float X, float Y, float SIZEX, float SIZEY) const;
-
     const Editor& editor_;
     bool AREAINITIALIZED = false;
 };

@@ -36,14 +36,14 @@ struct Bench {
     Bench() {
         e.doc = busyDocument();
         e.gl.DRAWSCREENGL(e.doc);
-        e.NSIMBOL = 33;
-        e.ATRIBUT = 0x4A;
+        e.pen.NSIMBOL = 33;
+        e.pen.ATRIBUT = 0x4A;
     }
     // The whole screen in the clipboard.
     void copyAll() {
         e.SelectBTNClick();
-        e.SELX_END = COLUMNS;
-        e.SELY_END = ROWS;
+        e.selection.SELX_END = COLUMNS;
+        e.selection.SELY_END = ROWS;
         e.CopyBTNClick();
     }
 };

@@ -43,11 +43,11 @@ double medianMs(const std::function<void()>& frame) {
 // A clipboard of w x h cells, copied from the top-left corner, shown as the paste preview.
 void previewPaste(mosaikon::Editor& e, int w, int h) {
     e.SelectBTNClick();
-    e.SELX = e.SELY = 0;
-    e.SELX_END = w;
-    e.SELY_END = h;
+    e.selection.SELX = e.selection.SELY = 0;
+    e.selection.SELX_END = w;
+    e.selection.SELY_END = h;
     e.CopyBTNClick();
-    e.ZX = e.ZY = 0;
+    e.pointer.ZX = e.pointer.ZY = 0;
     e.PasteBTNClick();
 }
 

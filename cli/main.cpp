@@ -1,12 +1,10 @@
 // mosaikon-cli: checks project files and exports them as screen dumps and pictures.
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <optional>
 
-#include "picture_export.h"
+#include "file_formats.h"
 #include "project_file.h"
-#include "screen_dump.h"
 
 namespace mosaikon {
 namespace {
@@ -27,33 +25,14 @@ int usageError(const QString& text) {
     return EXIT_BAD_USAGE;
 }
 
-// Prints the message the editor would show in its error box.
-class StderrMessages : public MessageSink {
-public:
-    explicit StderrMessages(QString fileName) : fileName_(std::move(fileName)) {}
-    void showError(const QString& text) override { printError(fileName_ + QStringLiteral(": ") + text); }
-
-private:
-    QString fileName_;
-};
-
 std::optional<Document> readProject(const QString& name) {
     Document doc;
-    StderrMessages messages(name);
-    const ReadResult result = OPENFILE(name, doc, messages);
-    if (result.status == ReadStatus::Unreadable) printError(name + QStringLiteral(": ") + result.reason);
-    if (result.status != ReadStatus::Accepted) return std::nullopt;
+    const ReadResult result = OPENFILE(name, doc);
+    if (result.status != ReadStatus::Accepted) {
+        printError(name + QStringLiteral(": ") + result.reason);
+        return std::nullopt;
+    }
     return doc;
-}
-
-using Writer = WriteResult (*)(const QString&, const Document&);
-
-Writer writerFor(const QString& name) {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("scr")) return SAVESSCRFILE;
-    if (suffix == QLatin1String("bmp")) return SAVESBMPFILE;
-    if (suffix == QLatin1String("png")) return SAVESPNGFILE;
-    return nullptr;
 }
 
 int check(const QString& in) {
@@ -63,11 +42,11 @@ int check(const QString& in) {
 }
 
 int exportTo(const QString& in, const QString& out) {
-    const Writer write = writerFor(out);
-    if (!write) return usageError(out + QStringLiteral(": unknown output extension, use .scr, .bmp or .png"));
+    const FileFormat* format = exportFormatFor(out);
+    if (!format) return usageError(out + QStringLiteral(": unknown output extension, use ") + exportExtensionList());
     const std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
-    const WriteResult result = write(out, *doc);
+    const WriteResult result = format->write(out, *doc);
     if (!result.ok) {
         printError(out + QStringLiteral(": ") + result.reason);
         return EXIT_BAD_FILE;

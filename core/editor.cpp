@@ -32,134 +32,97 @@ void layOutToolbar(WindowState& ui) {
     setTool(ui, Tool::Quit, "EXIT", true, false);
 }
 
-TGRID gridRecord(std::int32_t columns, std::int32_t rows, std::int32_t width, std::int32_t height) {
-    TGRID grid;
-    grid.N_GRID.NX = columns;
-    grid.N_GRID.NY = rows;
-    grid.LEFT = 0;
-    grid.TOP = 0;
-    grid.WIDTH = width;
-    grid.HEIGHT = height;
-    grid.WIDTH_LINE = WIDTH_GRID;
-    grid.COLOR = COLOR_GRID;
-    grid.STYLE_LINE = STYLE_GRID;
-    return grid;
-}
-
 }  // namespace
 
 Editor::Editor(Host& host) : host_(host) {
-    // The construction order matters: setting BRIGHT runs its change handler
-    // while the pen is still zero, and later steps overwrite all it touched.
     layOutToolbar(ui);
     doc.BORDER = START_BORDER;
     ui.BorderShape = START_BORDER;
-    VERS = VERSION_NUMBER;
     INISIMBOL(doc.SIMBOL);
-    GRIDON = true;
-    FLASHON = false;
-    FLASHING = FLASH_MODE_TIMER;
+    ui.BRING = true;
     ui.Timer1 = false;
-    UNDOCNT = 0;
-    REDOCNT = 0;
-    UNREDOREG = UNDO_WHOLE_ACTION;
-    setBringChecked(true);
-    Palitr.setBrushColour(WHITE_COLOR_BRIGHT);
-    Simbol.setBrushColour(WHITE_COLOR_BRIGHT);
-    COLOR_BRIGHT = BRIGHT_COLOURS;
-    COLOR_NORMAL = NORMAL_COLOURS;
-    INKCOL = 0;
-    PAPERCOL = 7;
-    ui.INKShape = COLOR_BRIGHT[0];
-    ui.PaperShape = COLOR_BRIGHT[7];
+    pen.ATRIBUT = DEFAULT_ATRIBUT;
+
     GRIDXY = gridRecord(COLUMNS, ROWS, MONITOR_WIDTH, MONITOR_HEIGHT);
-    GRIDXY.DELT_GRID.DX = (GRIDXY.WIDTH - GRIDXY.LEFT) / GRIDXY.N_GRID.NX;
-    GRIDXY.DELT_GRID.DY = (GRIDXY.HEIGHT - GRIDXY.TOP) / GRIDXY.N_GRID.NY;
-    GRIDSC = gridRecord(7, 16, SIMBOL_WIDTH, SIMBOL_HEIGHT);
-    GRIDPL = gridRecord(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
-    Palitr.setPen(WHITE_COLOR_BRIGHT, 3);
-    Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
-    ATRIBUT = DEFAULT_ATRIBUT;
-    const TCOLORIT pen = SETATRIBUT(ATRIBUT);
-    PIXEL1.COLORINK = pen.COLORINK;
-    PIXEL1.COLORPAPE = pen.COLORPAPE;
-    PIXEL1.SIZE = SIZE_SC;
-    DRAWSIMBOLS(Simbol, GRIDSC, doc.SIMBOL, true);
+    setCellSize(GRIDXY);
+    picker.GRIDSC = gridRecord(7, 16, SIMBOL_WIDTH, SIMBOL_HEIGHT);
+    palette.GRIDPL = gridRecord(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
+
+    picker.Simbol.setBrushColour(WHITE_COLOR_BRIGHT);
+    picker.Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
+    DRAWSIMBOLS(picker.Simbol, picker.GRIDSC, doc.SIMBOL, true);
+    palette.Palitr.setBrushColour(WHITE_COLOR_BRIGHT);
+    palette.Palitr.setPen(WHITE_COLOR_BRIGHT, 3);
+    GRID(palette.Palitr, palette.GRIDPL);
+    DRAWPALITR(palette.Palitr, palette.GRIDPL, pen.ATRIBUT, true);
+    panelsView_.paletteDrawnIn((pen.ATRIBUT & BRIGHT_BIT) != 0);
     doc.clearCells();
-    GRID(Palitr, GRIDPL);
-    DRAWPALITR(Palitr, GRIDPL, ATRIBUT, true);
-    ui.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QString::number(VERS);
+
+    ui.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
     showCursorCell(true);
-    showPen();
+    announcePen();
     ui.panels[INDEX_NAME].clear();
 }
 
-void Editor::redrawCell(int K) {
-    const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
-    PIXEL1.XYZ.NX = columnOf(K);
-    PIXEL1.XYZ.NY = rowOf(K);
-    PIXEL1.SIZE = SIZE_PIX;
-    PIXEL1.COLORINK = colours.COLORINK;
-    PIXEL1.COLORPAPE = colours.COLORPAPE;
-    MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFER.data(), PIXEL1, doc.SIMBOL_NEW[K], doc.SIMBOL);
-}
-
-void Editor::writeCell(int K, std::int32_t symbol, std::int32_t atribut) {
+void Editor::setCell(int K, std::int32_t symbol, std::int32_t atribut, Recording record) {
+    if (record == Recording::On) history.record(K, doc);
+    if (record == Recording::InStroke) history.recordInStroke(K, doc);
     doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
     doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
-    redrawCell(K);
+    for (ChangeListener* listener : listeners_) listener->cellChanged(K);
 }
 
-void Editor::recordCell(int K) {
-    UNDOST.INDEX = K;
-    UNDOST.NSIMBOL = doc.SIMBOL_NEW[K];
-    UNDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
-    PUSH(UNDOSTACK.data(), UNDOST, UNDOCNT);
-    ++UNDOST.MOUSEACTION;
+void Editor::announceAllCells() {
+    for (ChangeListener* listener : listeners_) listener->allCellsChanged();
+}
+
+void Editor::announceBorder() {
+    for (ChangeListener* listener : listeners_) listener->borderChanged();
+}
+
+void Editor::announceCharset() {
+    for (ChangeListener* listener : listeners_) listener->charsetChanged();
+}
+
+void Editor::announcePen() {
+    pen.INKCOL = inkOf(pen.ATRIBUT);
+    pen.PAPERCOL = paperOf(pen.ATRIBUT);
+    for (ChangeListener* listener : listeners_) listener->penChanged();
 }
 
 void Editor::finishEdit() {
-    REDOCNT = 0;
+    history.discardRedo();
     updateUndoRedoButtons();
 }
 
 void Editor::updateUndoRedoButtons() {
-    ui.tool(Tool::Undo).enabled = UNDOCNT > 0;
-    ui.tool(Tool::Redo).enabled = REDOCNT > 0;
-}
-
-void Editor::showPen() {
-    ui.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(NSIMBOL).arg(ATRIBUT);
+    ui.tool(Tool::Undo).enabled = history.UNDOCNT() > 0;
+    ui.tool(Tool::Redo).enabled = history.REDOCNT() > 0;
 }
 
 void Editor::showCursorCell(bool blank) {
     const QString equals = blank ? QStringLiteral(" = ") : QStringLiteral("= ");
-    ui.panels[INDEX_ZX] = QStringLiteral("X") + equals + QString::number(ZX);
-    ui.panels[INDEX_ZY] = QStringLiteral("Y") + equals + QString::number(ZY);
+    ui.panels[INDEX_ZX] = QStringLiteral("X") + equals + QString::number(pointer.ZX);
+    ui.panels[INDEX_ZY] = QStringLiteral("Y") + equals + QString::number(pointer.ZY);
 }
 
-void Editor::updateIndicators() {
-    const ColourTable& table = (ATRIBUT & BRIGHT_BIT) ? COLOR_BRIGHT : COLOR_NORMAL;
-    ui.INKShape = table[INKCOL & 7];
-    ui.PaperShape = table[PAPERCOL & 7];
+void Editor::drawCursor() {
+    pointAtCursorCell();
+    gl.CURSORGL(cellPoint(pointer.ZX, pointer.ZY, pen.ATRIBUT, SIZE_PIX), pen.NSIMBOL, doc.SIMBOL);
 }
 
 void Editor::pointAtCursorCell() {
-    PIXEL1.XYZ.NX = ZX;
-    PIXEL1.XYZ.NY = ZY;
-    PIXEL1.SIZE = SIZE_PIX;
+    cellCursor.NX = pointer.ZX;
+    cellCursor.NY = pointer.ZY;
 }
 
-void Editor::followPenColours() {
-    INKCOL = inkOf(ATRIBUT);
-    PAPERCOL = paperOf(ATRIBUT);
-    updateIndicators();
+void Editor::markGlyph(std::int32_t N) {
+    MARKSIMBOL(picker.Simbol, picker.GRIDSC, picker.X_SC, picker.Y_SC, N, doc.SIMBOL);
+    picker.framed = true;
 }
 
 void Editor::resetHistory() {
-    REDOCNT = 0;
-    UNDOCNT = 0;
-    UNDOST.MOUSEACTION = 0;
+    history.clear();
     updateUndoRedoButtons();
 }
 

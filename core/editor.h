@@ -1,16 +1,19 @@
-// The editor: the document, the pen, the modes, the history and every handler
-// of the main window. The Qt layer forwards events here and mirrors `ui`.
+// The editor: the document, its history, the state parts and every handler of the
+// main window. The Qt layer forwards events here and mirrors `ui`.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
-#include "canvas.h"
+#include "change_listener.h"
 #include "document.h"
+#include "editor_parts.h"
 #include "history.h"
 #include "host.h"
 #include "monitor_buffers.h"
-#include "panels.h"
+#include "monitor_view.h"
+#include "panels_view.h"
 #include "records.h"
 #include "window_state.h"
 
@@ -30,12 +33,6 @@ constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 
                         KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
 
 constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
-constexpr double VERSION_NUMBER = 1.7;
-constexpr std::int32_t UNDO_WHOLE_ACTION = 0, UNDO_ONE_RECORD = -1;
-constexpr std::int32_t FLASH_MODE_TIMER = 1, FLASH_MODE_SWITCH = 2;
-
-extern const QString OPEN_FILTER;
-extern const QString SAVE_FILTER;
 
 // Where the pointer lies at the current zoom: the cell and whether it is on the screen area.
 struct PointerCell {
@@ -50,50 +47,36 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // --- state --------------------------------------------------------------
+    // --- state ---------------------------------------------------------------------
     Document doc;  // SIMBOL_NEW, ATRIBUT_NEW, BORDER and the character set SIMBOL
-    MonitorBuffers gl;
-    WindowState ui;
-    Canvas Palitr{PALITR_WIDTH, PALITR_HEIGHT};
-    Canvas Simbol{SIMBOL_WIDTH, SIMBOL_HEIGHT};
-
-    std::int32_t NSIMBOL = 0, ATRIBUT = 0, INKCOL = 0, PAPERCOL = 0;  // the pen; set by the construction
-    ColourTable COLOR_BRIGHT{}, COLOR_NORMAL{};
-    double VERS = 0;
-    std::int32_t ZX = 0, ZY = 0;
-    bool CURSORON = false;
-    std::int32_t MBMOUSE = 0, CTBTN = 0;
-    std::int32_t X_SC = 0, Y_SC = 0;
-    bool GRIDON = true, FLASHON = false;
-    std::int32_t FLASHING = FLASH_MODE_TIMER;
-    bool FLASHBTNON = false;
-    bool SELECTBTNON = false, SELECTFLAG = false;
-    std::int32_t SELX = 0, SELY = 0, SELX_END = 0, SELY_END = 0;
-    bool PASTEBTNON = false;
-    std::int32_t PASTESELX = 0, PASTESELY = 0;
-    bool PIPETTEBTNON = false;
-    StackStorage UNDOSTACK, REDOSTACK, PASTESTACK;
-    std::int32_t UNDOCNT = 0, REDOCNT = 0, PASTECNT = 0;
-    TSTACK UNDOST, REDOST, PASTEST;
-    std::int32_t UNREDOREG = UNDO_WHOLE_ACTION;
-    TPOINTS PIXEL1, PIXTIM;
-    TGRID GRIDXY, GRIDSC, GRIDPL;
+    EditHistory history;
+    Pen pen;
+    Pointer pointer;
+    CellCursor cellCursor;
+    Modes modes;
+    Selection selection;
+    FlashBlink flash;
+    Picker picker;
+    Palette palette;
+    MonitorBuffers gl;  // the point buffers and the zoom plane
+    TGRID GRIDXY;       // the monitor's 32 x 24 grid
+    WindowState ui;     // what the window mirrors
     QString openDialogName;  // the open dialog keeps the name chosen last
 
-    // --- edit history ----------------------------------------------------------
+    // --- edit history ----------------------------------------------------------------
     void UndoClick();
     void RedoClick();
     void MenuFull1Click();
     void MenuOne1Click();
 
-    // --- monitor mouse --------------------------------------------------------
+    // --- monitor mouse ----------------------------------------------------------------
     void OpenGLCMouseDown(MouseButton Button, int X, int Y);
     void OpenGLCMouseMove(int X, int Y);
     void OpenGLCMouseUp(MouseButton Button, int X, int Y);
     void OpenGLCMouseWheel(int WheelDelta);
     void FormMouseMove();
 
-    // --- palette, picker and switches --------------------------------------------
+    // --- palette, picker and switches ---------------------------------------------------
     void ZXPalitMouseDown(MouseButton Button, int X, int Y);
     void ZXSimbolMouseDown(MouseButton Button, int X, int Y);
     void BringhtClick();
@@ -107,7 +90,7 @@ public:
     void setBringChecked(bool checked);
     void setFlashChecked(bool checked);
 
-    // --- selection and block commands ---------------------------------------------
+    // --- selection and block commands ---------------------------------------------------
     void SelectBTNClick();
     void PipetteBTNClick();
     void CopyBTNClick();
@@ -120,7 +103,7 @@ public:
     void BaseBTNClick() {}
     void EditorSymbolBTNClick() {}
 
-    // --- file commands ---------------------------------------------------------
+    // --- file commands -------------------------------------------------------------------
     void NewBTNClick();
     void OpenBTNClick();
     // Both return true when the project file was written completely.
@@ -131,50 +114,51 @@ public:
     bool confirmClose();
     QString currentFileName() const { return ui.panels[INDEX_NAME]; }
 
-    // --- keyboard and help --------------------------------------------------------
+    // --- keyboard and help -----------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
     void HelpBTNClick();
 
-    // --- shared steps -------------------------------------------------------------
-    bool hasUnsavedChanges() const { return UNDOCNT > 0; }
-    // Redraws cell K of the monitor from the document (PIXEL1 is the scratch record).
-    void redrawCell(int K);
-    // Writes a symbol and the low 8 bits of an attribute into cell K and redraws it.
-    void writeCell(int K, std::int32_t symbol, std::int32_t atribut);
-    // Pushes cell K's present content as the next record of the action being recorded.
-    void recordCell(int K);
-    // After an edit: empty the redo stack; Undo follows the count.
+    // --- the one path of every change ----------------------------------------------------------
+    // Writes a symbol and the low 8 bits of an attribute into cell K, keeping what the
+    // cell held in the history first when `record`, and announces the change.
+    enum class Recording { Off, On, InStroke };
+    void setCell(int K, std::int32_t symbol, std::int32_t atribut, Recording record);
+    // Announcements to the views; a new listener hears every later change.
+    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
+    void announceAllCells();
+    void announceBorder();
+    void announceCharset();
+    // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
+    void announcePen();
+
+    // After an edit: empty the redo stack; Undo and Redo follow the counts.
     void finishEdit();
-    void updateUndoRedoButtons();
-    // Panel 3: "SC = n AT = a".
-    void showPen();
-    // Panels 1 and 2, "X = " with blank (press, typing) or "X= " (move, other keys).
-    void showCursorCell(bool blank);
-    // INKShape and PaperShape by the pen's BRIGHT bit.
-    void updateIndicators();
-    // INKCOL and PAPERCOL from the pen's attribute, and the indicators with them.
-    void followPenColours();
+    bool hasUnsavedChanges() const { return history.UNDOCNT() > 0; }
     void resetHistory();
     void invalidate() { host_.invalidateMonitor(); }
     Host& host() { return host_; }
 
 private:
-    Host& host_;
-    bool confirmStep(const QString& prompt);
-    // PIXEL1 back on the cursor cell after cell redraws used it as scratch.
+    void updateUndoRedoButtons();
+    // Panels 1 and 2, "X = " with blank (press, typing) or "X= " (move, other keys).
+    void showCursorCell(bool blank);
+    // The cell cursor on the pointer's cell, showing the pen's glyph in the pen's colours.
+    void drawCursor();
+    // The cell cursor back on the pointer's cell after a command redrew cells.
     void pointAtCursorCell();
-    // The current stroke has recorded a cell; a stroke that drew nothing at
-    // its press numbers its first drawn cell 0, opening its own action.
-    bool strokeRecorded_ = false;
+    // Frames glyph N in the picker.
+    void markGlyph(std::int32_t N);
+    bool confirmStep(const QString& prompt);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Records the cell under the pointer as the stroke's next record and draws the pen into it.
     void drawStrokeCell();
-    // Takes the top record of one history stack back into its cell and keeps what the
-    // cell held as the next record of `kept`'s action on the other stack.
-    void moveTopRecord(StackStorage& from, std::int32_t& fromCount, TSTACK& taken, StackStorage& to,
-                       std::int32_t& toCount, TSTACK& kept);
+
+    Host& host_;
+    MonitorView monitorView_{gl, doc};
+    PanelsView panelsView_{ui, pen, doc, picker, palette};
+    std::vector<ChangeListener*> listeners_{&monitorView_, &panelsView_};
 };
 
 }  // namespace mosaikon

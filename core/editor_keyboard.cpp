@@ -14,26 +14,21 @@ constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F1 = 112, KE
 
 // Select all: select mode on from scratch, then the whole screen as the block.
 void selectAll(Editor& e) {
-    e.SELECTBTNON = false;
+    e.modes.SELECTBTNON = false;
     e.SelectBTNClick();
-    e.SELX = 0;
-    e.SELY = 0;
-    e.SELX_END = COLUMNS;
-    e.SELY_END = ROWS;
-    e.SELECTFLAG = false;
+    e.selection.SELX = 0;
+    e.selection.SELY = 0;
+    e.selection.SELX_END = COLUMNS;
+    e.selection.SELY_END = ROWS;
+    e.selection.SELECTFLAG = false;
     e.ui.tool(Tool::CutBTN).enabled = true;
     e.ui.tool(Tool::CopyBTN).enabled = true;
     e.ui.tool(Tool::PasteBTN).enabled = false;
 }
 
 void cancelSelectionAndPaste(Editor& e) {
-    if (e.SELECTBTNON) {
-        e.SELX = 0;
-        e.SELY = 0;
-        e.SELX_END = 0;
-        e.SELY_END = 0;
-    }
-    e.PASTEBTNON = false;
+    if (e.modes.SELECTBTNON) e.selection.SELX = e.selection.SELY = e.selection.SELX_END = e.selection.SELY_END = 0;
+    e.modes.PASTEBTNON = false;
 }
 
 struct KeyCommand {
@@ -42,20 +37,19 @@ struct KeyCommand {
     bool hotKey;                // stops letters and the digits 1-8 from being typed
     bool (*applies)(const Editor&);
     void (*run)(Editor&, std::uint16_t& Key);
-    bool setsInkPaper = false;
 };
 
-bool inSelectMode(const Editor& e) { return e.SELECTBTNON; }
+bool inSelectMode(const Editor& e) { return e.modes.SELECTBTNON; }
 
 // Tried in this order; the modifier sets of one key never overlap.
 const KeyCommand KEY_COMMANDS[] = {
     {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { cancelSelectionAndPaste(e); }},
     {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }},
     {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }},
-    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZX; Key = 0; }},
-    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZX; Key = 0; }},
-    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.ZY; Key = 0; }},
-    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.ZY; Key = 0; }},
+    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.pointer.ZX; Key = 0; }},
+    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.pointer.ZX; Key = 0; }},
+    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.pointer.ZY; Key = 0; }},
+    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.pointer.ZY; Key = 0; }},
     {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
     {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
     {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
@@ -63,13 +57,9 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
     {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
     {KEY_Z, KEY_Z, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t&) {
-         if (e.UNDOCNT > 0) e.UndoClick();
-     }},
+     [](Editor& e, std::uint16_t&) { e.UndoClick(); }},
     {KEY_Y, KEY_Y, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t&) {
-         if (e.REDOCNT > 0) e.RedoClick();
-     }},
+     [](Editor& e, std::uint16_t&) { e.RedoClick(); }},
     {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
     {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
     {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
@@ -84,9 +74,9 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
     // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
     {KEY_1, KEY_8, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xF8) + (Key - KEY_1); }, true},
+     [](Editor& e, std::uint16_t& Key) { e.pen.ATRIBUT = (e.pen.ATRIBUT & 0xF8) + (Key - KEY_1); }},
     {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.ATRIBUT = (e.ATRIBUT & 0xC7) + (7 - (Key - KEY_1)) * 8; }, true},
+     [](Editor& e, std::uint16_t& Key) { e.pen.ATRIBUT = (e.pen.ATRIBUT & 0xC7) + (7 - (Key - KEY_1)) * 8; }},
 };
 
 struct TypingKey {
@@ -140,7 +130,7 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
 
 void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const bool FLAG_CAPS = capsLock;
-    bool FLAG_HOT_KEY = false, FLAG_INK_PAPER = false;
+    bool FLAG_HOT_KEY = false;
     const std::uint16_t pressed = Key;
 
     for (const KeyCommand& command : KEY_COMMANDS) {
@@ -149,47 +139,34 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
         if (command.applies && !command.applies(*this)) continue;
         command.run(*this, Key);
         FLAG_HOT_KEY = command.hotKey;
-        FLAG_INK_PAPER = command.setsInkPaper;
         break;
     }
 
-    if (FLAG_INK_PAPER) followPenColours();
-
     const std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
     const bool FLAG = typed.has_value();
-    if (FLAG) NSIMBOL = *typed;
+    if (FLAG) pen.NSIMBOL = *typed;
     if (pressed == KEY_SPACE) Key = 0;
 
     // The cursor may have been left over the monitor's margin by the pointer.
-    ZX = std::clamp(ZX, 0, COLUMNS - 1);
-    ZY = std::clamp(ZY, 0, ROWS - 1);
+    pointer.ZX = std::clamp(pointer.ZX, 0, COLUMNS - 1);
+    pointer.ZY = std::clamp(pointer.ZY, 0, ROWS - 1);
     showCursorCell(false);
-    showPen();
-    MARKSIMBOL(Simbol, GRIDSC, X_SC, Y_SC, NSIMBOL, doc.SIMBOL);
+    announcePen();
+    markGlyph(pen.NSIMBOL);
 
     if (FLAG) {
         // Each typed symbol is an action of its own.
-        const int K = cellIndex(ZX, ZY);
-        UNDOST.INDEX = K;
-        UNDOST.NSIMBOL = doc.SIMBOL_NEW[K];
-        UNDOST.MOUSEACTION = 0;
-        UNDOST.ATRIBUT = doc.ATRIBUT_NEW[K];
-        PUSH(UNDOSTACK.data(), UNDOST, UNDOCNT);
-        writeCell(K, NSIMBOL, ATRIBUT);
+        const int K = cellIndex(pointer.ZX, pointer.ZY);
+        history.recordSingle(K, doc);
+        setCell(K, pen.NSIMBOL, pen.ATRIBUT, Recording::Off);
         showCursorCell(true);
-        if (ZX != COLUMNS - 1) ++ZX;
+        if (pointer.ZX != COLUMNS - 1) ++pointer.ZX;
         finishEdit();
     }
 
-    const TCOLORIT pen = SETATRIBUT(ATRIBUT);
-    PIXEL1.XYZ.NX = ZX;
-    PIXEL1.XYZ.NY = ZY;
-    PIXEL1.SIZE = SIZE_PIX;
-    PIXEL1.COLORINK = pen.COLORINK;
-    PIXEL1.COLORPAPE = pen.COLORPAPE;
-    CURSORON = true;
-    gl.CURSORGL(PIXEL1, NSIMBOL, doc.SIMBOL);
-    if (UNDOCNT > 0) ui.tool(Tool::Undo).enabled = true;
+    pointer.CURSORON = true;
+    drawCursor();
+    updateUndoRedoButtons();
     invalidate();
 }
 

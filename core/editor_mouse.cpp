@@ -16,14 +16,6 @@ std::int64_t roundEven(double value) { return static_cast<std::int64_t>(std::nea
 std::int32_t cornerColumn(std::int32_t ZX) { return std::clamp(ZX, 0, COLUMNS); }
 std::int32_t cornerRow(std::int32_t ZY) { return std::clamp(ZY, 0, ROWS); }
 
-void setCellRecord(TPOINTS& point, std::int32_t column, std::int32_t row, std::int32_t atribut) {
-    const TCOLORIT colours = SETATRIBUT(atribut);
-    point.XYZ.NX = column;
-    point.XYZ.NY = row;
-    point.COLORINK = colours.COLORINK;
-    point.COLORPAPE = colours.COLORPAPE;
-}
-
 }  // namespace
 
 PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRIDXY) {
@@ -49,20 +41,19 @@ namespace {
 void pickAttribute(Editor& e, int K) {
     const std::int32_t a = e.doc.ATRIBUT_NEW[K];
     // Pre-toggled so that BringhtClick, which runs only on a change, toggles it back.
-    e.ATRIBUT = a ^ BRIGHT_BIT;
+    e.pen.ATRIBUT = a ^ BRIGHT_BIT;
     e.setBringChecked((a & BRIGHT_BIT) != 0);
-    e.setFlashChecked((e.ATRIBUT & FLASH_BIT) != 0);
-    e.ATRIBUT = a;
-    e.followPenColours();
+    e.setFlashChecked((e.pen.ATRIBUT & FLASH_BIT) != 0);
+    e.pen.ATRIBUT = a;
+    e.announcePen();
 }
 
 }  // namespace
 
 void Editor::drawStrokeCell() {
-    const int K = cellIndex(ZX, ZY);
-    recordCell(K);
-    strokeRecorded_ = true;
-    writeCell(K, NSIMBOL, ATRIBUT);
+    const int K = cellIndex(pointer.ZX, pointer.ZY);
+    setCell(K, pen.NSIMBOL, pen.ATRIBUT, Recording::InStroke);
+    pointAtCursorCell();
     finishEdit();
 }
 
@@ -70,62 +61,58 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
     const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
-    CURSORON = cell.inside;
-    ZX = cell.ZX;
-    ZY = cell.ZY;
+    pointer.CURSORON = cell.inside;
+    pointer.ZX = cell.ZX;
+    pointer.ZY = cell.ZY;
     if (left) {
-        MBMOUSE = 1;
-        strokeRecorded_ = false;
+        pointer.MBMOUSE = 1;
+        history.beginStroke();
     }
 
-    if (PIPETTEBTNON) {
+    if (modes.PIPETTEBTNON) {
         // Over the margin the pointer names no cell, so nothing is picked.
-        if (onScreen(ZX, ZY)) {
-            const int K = cellIndex(ZX, ZY);
+        if (onScreen(pointer.ZX, pointer.ZY)) {
+            const int K = cellIndex(pointer.ZX, pointer.ZY);
             if (left) pickAttribute(*this, K);
             if (right) {
-                NSIMBOL = doc.SIMBOL_NEW[K];
-                MARKSIMBOL(Simbol, GRIDSC, X_SC, Y_SC, NSIMBOL, doc.SIMBOL);
+                pen.NSIMBOL = doc.SIMBOL_NEW[K];
+                markGlyph(pen.NSIMBOL);
             }
         }
-        showPen();
-        setCellRecord(PIXEL1, ZX, ZY, ATRIBUT);
-        gl.CURSORGL(PIXEL1, NSIMBOL, doc.SIMBOL);
+        announcePen();
+        drawCursor();
     }
 
-    if (SELECTBTNON && left) {
-        SELX = cornerColumn(ZX);
-        SELY = cornerRow(ZY);
-        SELX_END = SELX;
-        SELY_END = SELY;
-        SELECTFLAG = true;
+    if (modes.SELECTBTNON && left) {
+        selection.SELX = cornerColumn(pointer.ZX);
+        selection.SELY = cornerRow(pointer.ZY);
+        selection.SELX_END = selection.SELX;
+        selection.SELY_END = selection.SELY;
+        selection.SELECTFLAG = true;
     }
 
     // CTBTN keeps a second press without movement from drawing again.
-    if (left && !PIPETTEBTNON && !SELECTBTNON && !PASTEBTNON && CURSORON && CTBTN < 1) {
-        ++CTBTN;
-        UNDOST.MOUSEACTION = 0;
+    if (left && !modes.PIPETTEBTNON && !modes.SELECTBTNON && !modes.PASTEBTNON && pointer.CURSORON &&
+        pointer.CTBTN < 1) {
+        ++pointer.CTBTN;
         drawStrokeCell();
     }
 
     // A right press ends a stroke or freezes a selection drag in every mode.
-    if (right) MBMOUSE = 0;
+    if (right) pointer.MBMOUSE = 0;
 
-    if (PASTEBTNON) {
-        // Placing keeps the redo stack, so an undone action can still be redone.
-        const std::int32_t PASTE_POP = PASTECNT;
-        UNDOST.MOUSEACTION = 0;
-        while (PASTECNT > 0) {
-            const TSTACK R = POP(PASTESTACK.data(), PASTECNT);
-            const std::int32_t column = ZX + R.INDEX / ROWS, row = ZY + R.INDEX % ROWS;
+    if (modes.PASTEBTNON) {
+        // Placing keeps the redo stack, so an undone action can still be redone. The
+        // last copied record is placed first; a drag that follows continues the action.
+        history.beginAction();
+        const TSTACK* records = history.clipboardRecords();
+        for (std::int32_t n = history.PASTECNT() - 1; n >= 0; --n) {
+            const TSTACK& R = records[n];
+            const std::int32_t column = pointer.ZX + R.INDEX / ROWS, row = pointer.ZY + R.INDEX % ROWS;
             if (!onScreen(column, row)) continue;
-            const int K = cellIndex(column, row);
-            recordCell(K);
-            strokeRecorded_ = true;
-            writeCell(K, R.NSIMBOL, R.ATRIBUT);
+            setCell(cellIndex(column, row), R.NSIMBOL, R.ATRIBUT, Recording::InStroke);
         }
-        PASTEBTNON = false;
-        PASTECNT = PASTE_POP;
+        modes.PASTEBTNON = false;
         updateUndoRedoButtons();
         pointAtCursorCell();
     }
@@ -136,27 +123,23 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
 
 void Editor::OpenGLCMouseMove(int X, int Y) {
     const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
-    CURSORON = cell.inside;
-    CTBTN = 0;
-    const bool moved = cell.ZX != ZX || cell.ZY != ZY;
-    ZX = cell.ZX;
-    ZY = cell.ZY;
+    pointer.CURSORON = cell.inside;
+    pointer.CTBTN = 0;
+    const bool moved = cell.ZX != pointer.ZX || cell.ZY != pointer.ZY;
+    pointer.ZX = cell.ZX;
+    pointer.ZY = cell.ZY;
 
     // Past the screen's edge the drag selects up to the edge.
-    if (SELECTFLAG && MBMOUSE == 1) {
-        SELX_END = cornerColumn(ZX);
-        SELY_END = cornerRow(ZY);
+    if (selection.SELECTFLAG && pointer.MBMOUSE == 1) {
+        selection.SELX_END = cornerColumn(pointer.ZX);
+        selection.SELY_END = cornerRow(pointer.ZY);
     }
 
-    if (CURSORON && moved) {
+    if (pointer.CURSORON && moved) {
         showCursorCell(false);
-        setCellRecord(PIXEL1, ZX, ZY, ATRIBUT);
-        gl.CURSORGL(PIXEL1, NSIMBOL, doc.SIMBOL);
-        if (PASTEBTNON) PasteBTNClick();
-        if (MBMOUSE == 1 && !PIPETTEBTNON && !SELECTBTNON && !PASTEBTNON) {
-            if (!strokeRecorded_) UNDOST.MOUSEACTION = 0;
-            drawStrokeCell();
-        }
+        drawCursor();
+        if (modes.PASTEBTNON) PasteBTNClick();
+        if (pointer.MBMOUSE == 1 && !modes.PIPETTEBTNON && !modes.SELECTBTNON && !modes.PASTEBTNON) drawStrokeCell();
         updateUndoRedoButtons();
     }
     invalidate();
@@ -164,10 +147,10 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
 
 void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
     if (Button == MouseButton::Left) {
-        MBMOUSE = 0;
-        SELECTFLAG = false;
+        pointer.MBMOUSE = 0;
+        selection.SELECTFLAG = false;
     }
-    if (SELECTBTNON && !SELECTFLAG) {
+    if (modes.SELECTBTNON && !selection.SELECTFLAG) {
         ui.tool(Tool::CutBTN).enabled = true;
         ui.tool(Tool::CopyBTN).enabled = true;
         ui.tool(Tool::PasteBTN).enabled = false;
@@ -182,7 +165,7 @@ void Editor::OpenGLCMouseWheel(int WheelDelta) {
 }
 
 void Editor::FormMouseMove() {
-    CURSORON = false;
+    pointer.CURSORON = false;
     invalidate();
 }
 

@@ -5,46 +5,44 @@ namespace mosaikon {
 
 void Editor::ZXPalitMouseDown(MouseButton Button, int X, int Y) {
     if (Button != MouseButton::Left || X < 0 || Y < 0) return;
-    const std::int32_t col = X / GRIDPL.DELT_GRID.DX;
-    const std::int32_t row = Y / GRIDPL.DELT_GRID.DY;
+    const TGRID& grid = palette.GRIDPL;
+    const std::int32_t col = X / grid.DELT_GRID.DX;
+    const std::int32_t row = Y / grid.DELT_GRID.DY;
     // The strip below the last row and anything outside the image name no swatch.
-    if (col >= GRIDPL.N_GRID.NX || row >= GRIDPL.N_GRID.NY) return;
+    if (col >= grid.N_GRID.NX || row >= grid.N_GRID.NY) return;
     switch (col) {
         case 0:
-            ATRIBUT = (ATRIBUT & 0xF8) + row;
+            pen.ATRIBUT = (pen.ATRIBUT & 0xF8) + row;
             break;
         case 1:
-            ATRIBUT = ((7 - row) << 3) + (ATRIBUT & 0xC7);
+            pen.ATRIBUT = ((7 - row) << 3) + (pen.ATRIBUT & 0xC7);
             break;
         default:
             // The ZX border has no BRIGHT.
-            doc.BORDER = COLOR_NORMAL[row];
-            ui.BorderShape = doc.BORDER;
+            doc.BORDER = NORMAL_COLOURS[row];
+            announceBorder();
             invalidate();
             break;
     }
-    showPen();
-    followPenColours();
+    announcePen();
 }
 
 void Editor::ZXSimbolMouseDown(MouseButton Button, int X, int Y) {
     if (Button != MouseButton::Left || X < 0 || Y < 0 || X >= SIMBOL_WIDTH || Y >= SIMBOL_HEIGHT) return;
-    NSIMBOL = (X / GRIDSC.DELT_GRID.DX) * GRIDSC.N_GRID.NY + Y / GRIDSC.DELT_GRID.DY;
-    showPen();
-    MARKSIMBOL(Simbol, GRIDSC, X_SC, Y_SC, NSIMBOL, doc.SIMBOL);
+    pen.NSIMBOL = pickerGlyphAt(picker.GRIDSC, X, Y);
+    announcePen();
+    markGlyph(pen.NSIMBOL);
 }
 
 void Editor::BringhtClick() {
     // Toggles rather than reading the check box: it runs once per change.
-    ATRIBUT ^= BRIGHT_BIT;
-    showPen();
-    DRAWPALITR(Palitr, GRIDPL, ATRIBUT, false);
-    updateIndicators();
+    pen.ATRIBUT ^= BRIGHT_BIT;
+    announcePen();
 }
 
 void Editor::FlashClick() {
-    ATRIBUT ^= FLASH_BIT;
-    showPen();
+    pen.ATRIBUT ^= FLASH_BIT;
+    announcePen();
 }
 
 void Editor::setBringChecked(bool checked) {
@@ -60,41 +58,36 @@ void Editor::setFlashChecked(bool checked) {
 }
 
 void Editor::ToggleClick() {
-    const std::int32_t i = inkOf(ATRIBUT), p = paperOf(ATRIBUT);
-    ATRIBUT = (ATRIBUT & 0xF8) + p;
-    ATRIBUT = (ATRIBUT & 0xC7) + (i << 3);
-    showPen();
-    followPenColours();
+    const std::int32_t i = inkOf(pen.ATRIBUT), p = paperOf(pen.ATRIBUT);
+    pen.ATRIBUT = (pen.ATRIBUT & 0xC0) + (i << 3) + p;
+    announcePen();
 }
 
 void Editor::Timer1Timer() {
+    // One blink step: FLASH cells drawn with ink and paper swapped, or back.
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const std::uint8_t a = doc.ATRIBUT_NEW[K];
         if (!(a & FLASH_BIT)) continue;
-        const TCOLORIT colours = SETATRIBUT(a);
-        PIXTIM.COLORINK = FLASHON ? colours.COLORINK : colours.COLORPAPE;
-        PIXTIM.COLORPAPE = FLASHON ? colours.COLORPAPE : colours.COLORINK;
-        PIXTIM.XYZ.NX = columnOf(K);
-        PIXTIM.XYZ.NY = rowOf(K);
-        MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFER.data(), PIXTIM, doc.SIMBOL_NEW[K], doc.SIMBOL);
+        MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, !flash.FLASHON),
+                                     doc.SIMBOL_NEW[K], doc.SIMBOL);
     }
     invalidate();
-    FLASHON = !FLASHON;
+    flash.FLASHON = !flash.FLASHON;
 }
 
 void Editor::FlashBTNClick() {
-    FLASHBTNON = !FLASHBTNON;
+    flash.FLASHBTNON = !flash.FLASHBTNON;
     invalidate();
-    ui.tool(Tool::FlashBTN).down = FLASHBTNON;
-    if (FLASHING == FLASH_MODE_TIMER) {
-        ui.Timer1 = FLASHBTNON;
+    ui.tool(Tool::FlashBTN).down = flash.FLASHBTNON;
+    if (flash.FLASHING == FLASH_MODE_TIMER) {
+        ui.Timer1 = flash.FLASHBTNON;
     } else {
         Timer1Timer();
     }
 }
 
-void Editor::MenuFlasing2Click() { FLASHING = FLASH_MODE_TIMER; }
+void Editor::MenuFlasing2Click() { flash.FLASHING = FLASH_MODE_TIMER; }
 
-void Editor::MenuSwitch2Click() { FLASHING = FLASH_MODE_SWITCH; }
+void Editor::MenuSwitch2Click() { flash.FLASHING = FLASH_MODE_SWITCH; }
 
 }  // namespace mosaikon

@@ -17,4 +17,85 @@ TSTACK POP(const TSTACK* ADDR, std::int32_t& COUNT) {
     return ADDR[COUNT];
 }
 
+void EditHistory::beginAction() {
+    UNDOST_.MOUSEACTION = 0;
+    strokeOpen_ = false;
+}
+
+void EditHistory::record(int K, const Document& doc) {
+    UNDOST_.INDEX = K;
+    UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
+    UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
+    PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
+    ++UNDOST_.MOUSEACTION;
+}
+
+void EditHistory::recordSingle(int K, const Document& doc) {
+    beginAction();
+    UNDOST_.INDEX = K;
+    UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
+    UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
+    PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
+}
+
+void EditHistory::recordInStroke(int K, const Document& doc) {
+    if (!strokeOpen_) UNDOST_.MOUSEACTION = 0;
+    record(K, doc);
+    strokeOpen_ = true;
+}
+
+void EditHistory::clear() {
+    REDOCNT_ = 0;
+    UNDOCNT_ = 0;
+    beginAction();
+}
+
+void EditHistory::moveTopRecord(const Document& doc, const CellWriter& write, StackStorage& from,
+                                std::int32_t& fromCount, TSTACK& taken, StackStorage& to, std::int32_t& toCount,
+                                TSTACK& kept) {
+    taken = POP(from.data(), fromCount);
+    const int K = taken.INDEX;
+    kept.INDEX = K;
+    kept.NSIMBOL = doc.SIMBOL_NEW[K];
+    kept.ATRIBUT = doc.ATRIBUT_NEW[K];
+    PUSH(to.data(), kept, toCount);
+    ++kept.MOUSEACTION;
+    write(K, taken.NSIMBOL, taken.ATRIBUT);
+}
+
+bool EditHistory::undo(const Document& doc, const CellWriter& write) {
+    if (UNDOCNT_ <= 0) return false;
+    strokeOpen_ = false;
+    REDOST_.MOUSEACTION = 0;
+    do {
+        moveTopRecord(doc, write, UNDOSTACK_, UNDOCNT_, UNDOST_, REDOSTACK_, REDOCNT_, REDOST_);
+        // The stack may have lost the lower records of this action when it was full.
+        if (UNDOCNT_ <= 0) UNDOST_.MOUSEACTION = 0;
+    } while (UNDOST_.MOUSEACTION != 0 && UNREDOREG_ != UNDO_ONE_RECORD);
+    return true;
+}
+
+bool EditHistory::redo(const Document& doc, const CellWriter& write) {
+    if (REDOCNT_ <= 0) return false;
+    strokeOpen_ = false;
+    UNDOST_.MOUSEACTION = 0;
+    do {
+        moveTopRecord(doc, write, REDOSTACK_, REDOCNT_, REDOST_, UNDOSTACK_, UNDOCNT_, UNDOST_);
+    } while (REDOST_.MOUSEACTION != 0 && UNREDOREG_ != UNDO_ONE_RECORD && REDOCNT_ > 0);
+    return true;
+}
+
+void EditHistory::clearClipboard() {
+    PASTECNT_ = 0;
+    PASTEST_.MOUSEACTION = 0;
+}
+
+void EditHistory::copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut) {
+    PASTEST_.INDEX = offset;
+    PASTEST_.NSIMBOL = symbol;
+    PASTEST_.ATRIBUT = atribut;
+    PUSH(PASTESTACK_.data(), PASTEST_, PASTECNT_);
+    ++PASTEST_.MOUSEACTION;
+}
+
 }  // namespace mosaikon

@@ -1,8 +1,12 @@
-// History records and the fixed stacks that hold them (undo, redo, clipboard).
+// The edit history: the undo, redo and clipboard stacks, their counters, the undo
+// mode and the numbering of records into actions. Nothing else writes the stacks.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+
+#include "document.h"
 
 namespace mosaikon {
 
@@ -16,6 +20,7 @@ struct TSTACK {
 };
 
 constexpr std::int32_t MAX_COUNT = 76800;  // a hundred whole screens
+constexpr std::int32_t UNDO_WHOLE_ACTION = 0, UNDO_ONE_RECORD = -1;
 
 // Stores a copy of STACK in slot COUNT and counts it; a full stack drops the record.
 void PUSH(TSTACK* ADDR, const TSTACK& STACK, std::int32_t& COUNT);
@@ -27,6 +32,60 @@ struct StackStorage {
     std::unique_ptr<TSTACK[]> records{new TSTACK[MAX_COUNT]};
     TSTACK* data() { return records.get(); }
     const TSTACK* data() const { return records.get(); }
+};
+
+class EditHistory {
+public:
+    // Puts a cell back: (K, glyph, attribute). The history has already kept what it held.
+    using CellWriter = std::function<void(int K, std::int32_t symbol, std::int32_t atribut)>;
+
+    std::int32_t UNDOCNT() const { return UNDOCNT_; }
+    std::int32_t REDOCNT() const { return REDOCNT_; }
+    std::int32_t PASTECNT() const { return PASTECNT_; }
+    std::int32_t UNREDOREG() const { return UNREDOREG_; }
+    const TSTACK* undoRecords() const { return UNDOSTACK_.data(); }
+    const TSTACK* redoRecords() const { return REDOSTACK_.data(); }
+    const TSTACK* clipboardRecords() const { return PASTESTACK_.data(); }
+
+    // Whole action or one record per Undo and Redo.
+    void setUndoMode(std::int32_t mode) { UNREDOREG_ = mode; }
+
+    // The next record opens an action. Ends a stroke's action too, so cells a
+    // stroke draws after another command never join that command's action.
+    void beginAction();
+    // Keeps cell K's present content as the next record of the action being recorded.
+    void record(int K, const Document& doc);
+    // A typed symbol: an action of one record that leaves the numbering where it was.
+    void recordSingle(int K, const Document& doc);
+    // A left press starts a stroke; its first recorded cell opens an action.
+    void beginStroke() { strokeOpen_ = false; }
+    // Records a cell drawn by the stroke (or placed by Paste, which a drag continues).
+    void recordInStroke(int K, const Document& doc);
+    // An edit empties the redo stack.
+    void discardRedo() { REDOCNT_ = 0; }
+    // Save, Open and New: nothing to undo or redo.
+    void clear();
+
+    // Takes one action (or one record) back, each cell's present content moving to
+    // the redo stack. Returns false when there was nothing to undo.
+    bool undo(const Document& doc, const CellWriter& write);
+    bool redo(const Document& doc, const CellWriter& write);
+
+    // The clipboard: records of (offset column * 24 + row, glyph, attribute).
+    void clearClipboard();
+    void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
+
+private:
+    // Takes the top record of one stack back into its cell and keeps what the cell
+    // held as the next record of `kept`'s action on the other stack.
+    void moveTopRecord(const Document& doc, const CellWriter& write, StackStorage& from, std::int32_t& fromCount,
+                       TSTACK& taken, StackStorage& to, std::int32_t& toCount, TSTACK& kept);
+
+    StackStorage UNDOSTACK_, REDOSTACK_, PASTESTACK_;
+    std::int32_t UNDOCNT_ = 0, REDOCNT_ = 0, PASTECNT_ = 0;
+    TSTACK UNDOST_, REDOST_, PASTEST_;  // the record being built for each stack
+    std::int32_t UNREDOREG_ = UNDO_WHOLE_ACTION;
+    bool strokeOpen_ = false;  // the current stroke has recorded a cell
 };
 
 }  // namespace mosaikon

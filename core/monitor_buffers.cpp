@@ -7,9 +7,6 @@ namespace mosaikon {
 
 namespace {
 
-constexpr float POINT_WIDTH = 1.0f / 384;   // 0.00260416674
-constexpr float POINT_HEIGHT = 1.0f / 288;  // 0.00347222225
-constexpr int CELL_POINTS = 8 * SIZE_PIX;  // 24 points across a cell
 constexpr TCOLORGL WHITE{1.0f, 1.0f, 1.0f};
 
 float channel(Colour colour, int shift) {

@@ -23,6 +23,10 @@ void swatch(Canvas& Palitr, Colour colour, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+std::int32_t pickerGlyphAt(const TGRID& GRIDSC, int X, int Y) {
+    return (X / GRIDSC.DELT_GRID.DX) * GRIDSC.N_GRID.NY + Y / GRIDSC.DELT_GRID.DY;
+}
+
 void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT) {
     IMAGE.setBrushColour(POINT.COLORINK);
     IMAGE.setPenColour(POINT.COLORINK);
@@ -47,8 +51,7 @@ void DRAWSIMBOL(Canvas& IMAGE, const TPOINTS& POINT, std::int32_t N, const Chars
 void GRID(Canvas& IMAGE, TGRID& GRID) {
     const std::int32_t NX = GRID.N_GRID.NX, NY = GRID.N_GRID.NY;
     if (NX <= 0 || NY <= 0) return;  // a grid of no cells has no cell size
-    GRID.DELT_GRID.DX = (GRID.WIDTH - GRID.LEFT) / NX;
-    GRID.DELT_GRID.DY = (GRID.HEIGHT - GRID.TOP) / NY;
+    setCellSize(GRID);
     GRID.WIDTH -= (GRID.WIDTH - GRID.LEFT) % NX;
     GRID.HEIGHT -= (GRID.HEIGHT - GRID.TOP) % NY;
     IMAGE.setPen(GRID.COLOR, GRID.WIDTH_LINE, GRID.STYLE_LINE);
@@ -94,9 +97,7 @@ void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t&
         previous.SIZE = SIZE_SC;
         previous.COLORINK = GETCOLOR(0);
         previous.COLORPAPE = GETCOLOR(7);
-        const std::int32_t P =
-            (X_SC / GRIDSC.DELT_GRID.DX) * GRIDSC.N_GRID.NY + (Y_SC / GRIDSC.DELT_GRID.DY);
-        DRAWSIMBOL(Simbol, previous, P, SIMBOL);
+        DRAWSIMBOL(Simbol, previous, pickerGlyphAt(GRIDSC, X_SC, Y_SC), SIMBOL);
     }
     GRID(Simbol, GRIDSC);
     if (!hasCells(GRIDSC)) return;

@@ -13,6 +13,8 @@ constexpr int PALITR_WIDTH = 168, PALITR_HEIGHT = 218;
 constexpr int SIMBOL_WIDTH = 168, SIMBOL_HEIGHT = 384;
 constexpr std::int32_t SIZE_SC = 3;  // picker pixel size
 
+// The glyph whose picker cell holds pixel (X, Y); glyphs run down the columns.
+std::int32_t pickerGlyphAt(const TGRID& GRIDSC, int X, int Y);
 // One filled square of POINT.SIZE pixels in POINT.COLORINK.
 void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT);
 // Glyph N at scale POINT.SIZE, set pixels in COLORINK, clear ones in COLORPAPE.

@@ -38,4 +38,38 @@ constexpr Colour COLOR_GRID = 0xD0D0D0;
 constexpr std::int32_t WIDTH_GRID = 1;
 constexpr std::int32_t STYLE_GRID = 0;
 
+// A grid of `columns` x `rows` cells over width x height pixels, in the grid colour;
+// its cell size is set when it is first laid out (setCellSize).
+inline TGRID gridRecord(std::int32_t columns, std::int32_t rows, std::int32_t width, std::int32_t height) {
+    TGRID grid;
+    grid.N_GRID.NX = columns;
+    grid.N_GRID.NY = rows;
+    grid.WIDTH = width;
+    grid.HEIGHT = height;
+    grid.WIDTH_LINE = WIDTH_GRID;
+    grid.COLOR = COLOR_GRID;
+    grid.STYLE_LINE = STYLE_GRID;
+    return grid;
+}
+
+// A cell's size is the grid's extent over its count of cells, rounded down.
+inline void setCellSize(TGRID& grid) {
+    grid.DELT_GRID.DX = (grid.WIDTH - grid.LEFT) / grid.N_GRID.NX;
+    grid.DELT_GRID.DY = (grid.HEIGHT - grid.TOP) / grid.N_GRID.NY;
+}
+
+// A cell to draw at (column, row) in the colours of an attribute; with `swapped`
+// ink and paper change places, as a FLASH cell shows them every other step.
+inline TPOINTS cellPoint(std::int32_t column, std::int32_t row, std::int32_t atribut, std::int32_t size,
+                         bool swapped = false) {
+    const TCOLORIT colours = SETATRIBUT(atribut);
+    TPOINTS point;
+    point.XYZ.NX = column;
+    point.XYZ.NY = row;
+    point.SIZE = size;
+    point.COLORINK = swapped ? colours.COLORPAPE : colours.COLORINK;
+    point.COLORPAPE = swapped ? colours.COLORINK : colours.COLORPAPE;
+    return point;
+}
+
 }  // namespace mosaikon

@@ -12,7 +12,7 @@ struct WriteResult {
 
 enum class ReadStatus {
     Accepted,    // the document now holds the file
-    Rejected,    // not a valid project file; the message went to the user, the document is unchanged
+    Rejected,    // not a valid file; reason is the message for the user, the document is unchanged
     Unreadable,  // the file could not be opened or read; see reason
 };
 

@@ -117,17 +117,15 @@ WriteResult SAVESFILE(const QString& NAME, const Document& doc) {
     return writeFileAtomically(NAME, projectFileBytes(doc));
 }
 
-ReadResult OPENFILE(const QString& NAME, Document& doc, MessageSink& messages) {
+ReadResult OPENFILE(const QString& NAME, Document& doc) {
     QFile file(NAME);
     if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::Unreadable, file.errorString()};
     const QByteArray head = readHead(file);
     const std::optional<qint64> length = fileLength(file, head.size());
     if (file.error() != QFileDevice::NoError || !length) return {ReadStatus::Unreadable, file.errorString()};
 
-    if (const std::optional<QString> message = readProjectFile(head, *length, doc)) {
-        messages.showError(*message);
+    if (const std::optional<QString> message = readProjectFile(head, *length, doc))
         return {ReadStatus::Rejected, *message};
-    }
     return {};
 }
 

@@ -8,7 +8,6 @@
 
 #include "document.h"
 #include "file_result.h"
-#include "host.h"
 
 namespace mosaikon {
 
@@ -28,8 +27,8 @@ std::optional<QString> parseProjectFile(const QByteArray& bytes, Document& doc);
 // Writes the document atomically: an existing file is replaced only when the new one is complete.
 WriteResult SAVESFILE(const QString& NAME, const Document& doc);
 
-// Reads a project file into the document. A rejected file shows its message
-// through `messages` and leaves the document as it was.
-ReadResult OPENFILE(const QString& NAME, Document& doc, MessageSink& messages);
+// Reads a project file into the document. A rejected file gives its message as the
+// reason and leaves the document as it was; the caller shows or prints it.
+ReadResult OPENFILE(const QString& NAME, Document& doc);
 
 }  // namespace mosaikon

@@ -23,10 +23,8 @@ protected:
 
     // One recorded edit of cell K, as any drawing command makes it.
     void change(int K = 0, std::uint8_t glyph = 33) {
-        editor.UNDOST.MOUSEACTION = 0;
-        editor.recordCell(K);
-        editor.doc.SIMBOL_NEW[K] = glyph;
-        editor.redrawCell(K);
+        editor.history.beginAction();
+        editor.setCell(K, glyph, editor.doc.ATRIBUT_NEW[K], Editor::Recording::On);
         editor.finishEdit();
     }
 

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include "editor_fixture.h"
+#include "file_formats.h"
 #include "project_file.h"
 #include "screen_dump.h"
 
@@ -36,8 +37,8 @@ bool namesFileAndReason(const QString& message, const QString& file) {
 }
 
 TEST(FileCommandFilters, AreTheDialogsLists) {
-    EXPECT_EQ(OPEN_FILTER, "mosaikon file|*.zxt|All File|*.*");
-    EXPECT_EQ(SAVE_FILTER, "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png");
+    EXPECT_EQ(openFilter(), "mosaikon file|*.zxt|All File|*.*");
+    EXPECT_EQ(saveFilter(), "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png");
 }
 
 // --- Save As by filter ----------------------------------------------------------
@@ -65,7 +66,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
 
     EXPECT_EQ(editor.SaveAsBTNClick(), c.project);
 
-    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
+    EXPECT_EQ(host.lastSaveFilter, saveFilter());
     EXPECT_EQ(host.lastSaveSuffix, ".zxt");
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     if (!c.written) {
@@ -87,7 +88,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
         EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
     } else {
         EXPECT_EQ(editor.currentFileName(), previousName);
-        EXPECT_EQ(editor.UNDOCNT, 1);
+        EXPECT_EQ(editor.history.UNDOCNT(), 1);
         EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
     }
     EXPECT_TRUE(host.errors.empty());
@@ -115,7 +116,7 @@ TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
 TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
     change();
     EXPECT_FALSE(editor.SaveAsBTNClick());
-    EXPECT_EQ(editor.UNDOCNT, 1);
+    EXPECT_EQ(editor.history.UNDOCNT(), 1);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
 }
 
@@ -123,10 +124,10 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     change();
     host.saveChoices.push_back(SaveChoice{path("first.png"), 1});
     EXPECT_TRUE(editor.SaveBTNClick());
-    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);
+    EXPECT_EQ(host.lastSaveFilter, saveFilter());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
     EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.doc));
-    EXPECT_EQ(editor.UNDOCNT, 0);
+    EXPECT_EQ(editor.history.UNDOCNT(), 0);
 }
 
 TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
@@ -139,7 +140,7 @@ TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
 
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_TRUE(host.saveChoices.empty());
-    EXPECT_EQ(host.lastSaveFilter, SAVE_FILTER);  // only the export asked for a name
+    EXPECT_EQ(host.lastSaveFilter, saveFilter());  // only the export asked for a name
     EXPECT_EQ(fileBytes(name), projectFileBytes(editor.doc));
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_FALSE(editor.hasUnsavedChanges());
@@ -205,7 +206,7 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
     EXPECT_FALSE(wrote);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_TRUE(namesFileAndReason(host.errors[0], target)) << host.errors[0].toStdString();
-    EXPECT_EQ(editor.UNDOCNT, 2);
+    EXPECT_EQ(editor.history.UNDOCNT(), 2);
     EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
     EXPECT_EQ(editor.currentFileName(), name);
     if (obstacle == Obstacle::DiskFull) {
@@ -282,7 +283,7 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     EXPECT_EQ(host.errors.size(), reply == Reply::YesSaveFailed ? 1u : 0u);
     if (!goesOn) {
         EXPECT_EQ(editor.doc, edited);
-        EXPECT_EQ(editor.UNDOCNT, 1);
+        EXPECT_EQ(editor.history.UNDOCNT(), 1);
         EXPECT_TRUE(editor.currentFileName().isEmpty());
         EXPECT_EQ(host.closeRequests, 0);
         EXPECT_EQ(host.openChoices.size(), 1u);  // the open dialog was not shown
@@ -328,10 +329,10 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     editor.OpenBTNClick();
     ASSERT_EQ(editor.doc, other);
     change(30);
-    editor.NSIMBOL = 9;
-    editor.ATRIBUT = 0x0A;
-    editor.GRIDON = false;
-    editor.PASTECNT = 4;
+    editor.pen.NSIMBOL = 9;
+    editor.pen.ATRIBUT = 0x0A;
+    editor.modes.GRIDON = false;
+    for (int offset = 0; offset < 4; ++offset) editor.history.copyToClipboard(offset, 0, DEFAULT_ATRIBUT);
     editor.gl.setNear(0.5f);
     const int invalidations = host.invalidations;
     host.answers.push_back(Answer::No);
@@ -342,13 +343,13 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     expected.clearCells();
     EXPECT_EQ(editor.doc, expected);  // the loaded glyphs and border stay
     EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
-    EXPECT_EQ(editor.NSIMBOL, 9);
-    EXPECT_EQ(editor.ATRIBUT, 0x0A);
-    EXPECT_FALSE(editor.GRIDON);
-    EXPECT_EQ(editor.PASTECNT, 4);
+    EXPECT_EQ(editor.pen.NSIMBOL, 9);
+    EXPECT_EQ(editor.pen.ATRIBUT, 0x0A);
+    EXPECT_FALSE(editor.modes.GRIDON);
+    EXPECT_EQ(editor.history.PASTECNT(), 4);
     EXPECT_EQ(editor.gl.NEAR_Z, 0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
-    EXPECT_EQ(editor.UNDOCNT, 0);
+    EXPECT_EQ(editor.history.UNDOCNT(), 0);
     EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
     EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));  // blank cells in the loaded glyph 0
     EXPECT_GT(host.invalidations, invalidations);
@@ -357,10 +358,11 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
 // --- Open -----------------------------------------------------------------------
 
 TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
-    MARKSIMBOL(editor.Simbol, editor.GRIDSC, editor.X_SC, editor.Y_SC, 33, editor.doc.SIMBOL);
-    ASSERT_EQ(editor.Simbol.pixel(12, 12), WHITE_COLOR_BRIGHT);
-    change();
-    editor.REDOCNT = 3;
+    editor.ZXSimbolMouseDown(MouseButton::Left, 48 + 5, 24 + 5);  // frames glyph 33
+    ASSERT_EQ(editor.picker.Simbol.pixel(12, 12), WHITE_COLOR_BRIGHT);
+    for (int K = 0; K < 4; ++K) change(K);
+    for (int undone = 0; undone < 3; ++undone) editor.UndoClick();
+    ASSERT_EQ(editor.history.REDOCNT(), 3);
     const Document other = otherDocument();
     const QString name = path("other.zxt");
     ASSERT_TRUE(writeBytes(name, projectFileBytes(other)));
@@ -370,23 +372,23 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
 
     editor.OpenBTNClick();
 
-    EXPECT_EQ(host.lastOpenFilter, OPEN_FILTER);
+    EXPECT_EQ(host.lastOpenFilter, openFilter());
     EXPECT_EQ(editor.doc, other);
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_EQ(editor.openDialogName, name);
-    EXPECT_EQ(editor.UNDOCNT, 0);
-    EXPECT_EQ(editor.REDOCNT, 0);
+    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_EQ(editor.history.REDOCNT(), 0);
     EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
     EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
     EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
     EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
     EXPECT_GT(host.invalidations, invalidations);
     // The picker shows the loaded glyphs and keeps its frame on glyph 33 (cell at 48, 24).
-    EXPECT_EQ(editor.Simbol.pixel(12, 12), BLACK_COLOR_BRIGHT);
-    EXPECT_EQ(editor.Simbol.pixel(48 + 12, 24 + 12), BLACK_COLOR_BRIGHT);
-    EXPECT_EQ(editor.Simbol.pixel(48 + 8, 24 + 1), RED_COLOR_BRIGHT);
-    EXPECT_EQ(editor.X_SC, 48);
-    EXPECT_EQ(editor.Y_SC, 24);
+    EXPECT_EQ(editor.picker.Simbol.pixel(12, 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker.Simbol.pixel(48 + 12, 24 + 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker.Simbol.pixel(48 + 8, 24 + 1), RED_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker.X_SC, 48);
+    EXPECT_EQ(editor.picker.Y_SC, 24);
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -440,7 +442,7 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
 
     EXPECT_EQ(editor.doc, before);
     EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, image));
-    EXPECT_EQ(editor.UNDOCNT, 2);
+    EXPECT_EQ(editor.history.UNDOCNT(), 2);
     EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
     EXPECT_EQ(editor.currentFileName(), name);
     switch (GetParam()) {

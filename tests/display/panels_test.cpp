@@ -174,9 +174,9 @@ protected:
 };
 
 TEST_F(StartedEditor, PickerShowsTheGlyphsInsideTheGrid) {
-    const Canvas& picker = editor->Simbol;
-    EXPECT_EQ(editor->GRIDSC.DELT_GRID.DX, 24);
-    EXPECT_EQ(editor->GRIDSC.DELT_GRID.DY, 24);
+    const Canvas& picker = editor->picker.Simbol;
+    EXPECT_EQ(editor->picker.GRIDSC.DELT_GRID.DX, 24);
+    EXPECT_EQ(editor->picker.GRIDSC.DELT_GRID.DY, 24);
     // Glyph 0 in cell (0, 0), glyph 111 in the last cell (144, 360).
     expectPixels(picker, 1, 1, 24, 24, [](int, int) { return 0xFFFFFF; });
     expectPixels(picker, 145, 361, 168, 384, [](int, int) { return 0x000000; });
@@ -188,7 +188,7 @@ TEST_F(StartedEditor, PickerShowsTheGlyphsInsideTheGrid) {
 }
 
 TEST_F(StartedEditor, PaletteStartsBrightWithNormalBorders) {
-    const Canvas& palette = editor->Palitr;
+    const Canvas& palette = editor->palette.Palitr;
     for (int K = 0; K < 8; ++K) {
         SCOPED_TRACE(K);
         EXPECT_EQ(palette.pixel(1, 27 * K + 1), BRIGHT_COLOURS[K]);
@@ -200,22 +200,22 @@ TEST_F(StartedEditor, PaletteStartsBrightWithNormalBorders) {
 
 TEST_F(StartedEditor, MarkSimbolMovesTheRedFrame) {
     Editor& e = *editor;
-    Canvas& picker = e.Simbol;
+    Canvas& picker = e.picker.Simbol;
     auto redIn = [&](int left, int top) {
         int red = 0;
         for (int y = top; y < top + 24; ++y)
             for (int x = left; x < left + 24; ++x) red += picker.pixel(x, y) == 0x0000FF;
         return red;
     };
-    MARKSIMBOL(picker, e.GRIDSC, e.X_SC, e.Y_SC, 33, e.doc.SIMBOL);
-    EXPECT_EQ(e.X_SC, 48);
-    EXPECT_EQ(e.Y_SC, 24);
+    MARKSIMBOL(picker, e.picker.GRIDSC, e.picker.X_SC, e.picker.Y_SC, 33, e.doc.SIMBOL);
+    EXPECT_EQ(e.picker.X_SC, 48);
+    EXPECT_EQ(e.picker.Y_SC, 24);
     for (auto [x, y] : {std::pair{49, 36}, std::pair{70, 36}, std::pair{60, 25}, std::pair{60, 46}})
         EXPECT_EQ(picker.pixel(x, y), 0x0000FF) << x << "," << y;
     EXPECT_EQ(redIn(0, 0), 0);
     EXPECT_EQ(picker.pixel(60, 38), 0x000000);  // the bar of the A stays inside the frame
 
-    MARKSIMBOL(picker, e.GRIDSC, e.X_SC, e.Y_SC, 0, e.doc.SIMBOL);
+    MARKSIMBOL(picker, e.picker.GRIDSC, e.picker.X_SC, e.picker.Y_SC, 0, e.doc.SIMBOL);
     EXPECT_EQ(redIn(48, 24), 0);
     EXPECT_GT(redIn(0, 0), 0);
     // Glyph 33 redrawn at its cell's corner, grid lines back on top.

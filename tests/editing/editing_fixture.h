@@ -42,17 +42,14 @@ public:
 
     // A selection drag from grid corner (c0, r0) to (c1, r1), switching select mode on if needed.
     void selectBlock(int c0, int r0, int c1, int r1) {
-        if (!e.SELECTBTNON) e.SelectBTNClick();
+        if (!e.modes.SELECTBTNON) e.SelectBTNClick();
         press(c0, r0);
         moveTo(c1, r1);
         release();
     }
 
     void setCell(int column, int row, int symbol, int atribut) {
-        const int K = cellIndex(column, row);
-        e.doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
-        e.doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
-        e.redrawCell(K);
+        e.setCell(cellIndex(column, row), symbol, atribut, Editor::Recording::Off);
     }
 
     bool holds(int column, int row, int symbol, int atribut) const {

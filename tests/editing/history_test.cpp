@@ -13,10 +13,10 @@ TEST_F(HistoryTest, DragIsUndoneAsOneActionOrRecordByRecord) {
     for (bool oneRecord : {false, true}) {
         SCOPED_TRACE(oneRecord ? "one record" : "whole action");
         if (oneRecord) e.MenuOne1Click();
-        e.NSIMBOL = PEN_SYMBOL;
-        e.ATRIBUT = PEN_ATRIBUT;
+        e.pen.NSIMBOL = PEN_SYMBOL;
+        e.pen.ATRIBUT = PEN_ATRIBUT;
         stroke({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}});
-        ASSERT_EQ(e.UNDOCNT, 5);
+        ASSERT_EQ(e.history.UNDOCNT(), 5);
         for (int c = 2; c <= 6; ++c) EXPECT_TRUE(monitorShows(e, cellIndex(c, 3), PEN_SYMBOL, PEN_ATRIBUT));
 
         const int before = host.invalidations;
@@ -33,8 +33,8 @@ TEST_F(HistoryTest, DragIsUndoneAsOneActionOrRecordByRecord) {
             }
         }
         EXPECT_GT(host.invalidations, before);
-        EXPECT_EQ(e.UNDOCNT, 0);
-        EXPECT_EQ(e.REDOCNT, 5);
+        EXPECT_EQ(e.history.UNDOCNT(), 0);
+        EXPECT_EQ(e.history.REDOCNT(), 5);
         EXPECT_FALSE(e.ui.tool(Tool::Undo).enabled);
         EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
         for (int c = 2; c <= 6; ++c) {
@@ -46,22 +46,22 @@ TEST_F(HistoryTest, DragIsUndoneAsOneActionOrRecordByRecord) {
 }
 
 TEST_F(HistoryTest, FillScreenUndoAndRedoCoverEveryCell) {
-    e.NSIMBOL = PEN_SYMBOL;
-    e.ATRIBUT = PEN_ATRIBUT;
+    e.pen.NSIMBOL = PEN_SYMBOL;
+    e.pen.ATRIBUT = PEN_ATRIBUT;
     setCell(7, 7, 5, 0x0A);
     const Document before = e.doc;
     e.FillScreenBTNClick();
-    EXPECT_EQ(e.UNDOCNT, 768);
+    EXPECT_EQ(e.history.UNDOCNT(), 768);
     e.UndoClick();
-    EXPECT_EQ(e.UNDOCNT, 0);
-    EXPECT_EQ(e.REDOCNT, 768);
+    EXPECT_EQ(e.history.UNDOCNT(), 0);
+    EXPECT_EQ(e.history.REDOCNT(), 768);
     EXPECT_EQ(e.doc, before);
     for (int K = 0; K < SIZE_MONITOR; ++K)
         ASSERT_TRUE(monitorShows(e, K, e.doc.SIMBOL_NEW[K], e.doc.ATRIBUT_NEW[K]));
 
     e.RedoClick();
-    EXPECT_EQ(e.UNDOCNT, 768);
-    EXPECT_EQ(e.REDOCNT, 0);
+    EXPECT_EQ(e.history.UNDOCNT(), 768);
+    EXPECT_EQ(e.history.REDOCNT(), 0);
     EXPECT_FALSE(e.ui.tool(Tool::Redo).enabled);
     EXPECT_TRUE(e.ui.tool(Tool::Undo).enabled);
     for (int K = 0; K < SIZE_MONITOR; ++K) {
@@ -105,9 +105,9 @@ TEST_F(HistoryTest, AnyEditAfterUndoDiscardsTheRedoStack) {
         e.UndoClick();
         ASSERT_TRUE(e.ui.tool(Tool::Redo).enabled);
         edit(*this);
-        EXPECT_EQ(e.REDOCNT, 0);
+        EXPECT_EQ(e.history.REDOCNT(), 0);
         EXPECT_FALSE(e.ui.tool(Tool::Redo).enabled);
-        if (e.SELECTBTNON) e.SelectBTNClick();
+        if (e.modes.SELECTBTNON) e.SelectBTNClick();
         e.resetHistory();
     }
 }
@@ -116,21 +116,21 @@ TEST_F(HistoryTest, PlacingTheClipboardAfterUndoKeepsRedo) {
     setCell(0, 0, 60, 0x0A);
     selectBlock(0, 0, 1, 1);
     e.CopyBTNClick();
-    e.NSIMBOL = PEN_SYMBOL;
+    e.pen.NSIMBOL = PEN_SYMBOL;
     stroke({{5, 5}, {6, 5}});
     e.UndoClick();
     e.PasteBTNClick();
     press(20, 20);
     release();
     EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.REDOCNT, 2);
+    EXPECT_EQ(e.history.REDOCNT(), 2);
     EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
 
     e.RedoClick();
     EXPECT_TRUE(holds(5, 5, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(holds(6, 5, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.UNDOCNT, 3);
+    EXPECT_EQ(e.history.UNDOCNT(), 3);
 }
 
 TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
@@ -146,7 +146,7 @@ TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
     EXPECT_FALSE(e.ui.tool(Tool::Undo).enabled);
     // Nothing left to undo: a further call changes nothing.
     e.UndoClick();
-    EXPECT_EQ(e.REDOCNT, 2);
+    EXPECT_EQ(e.history.REDOCNT(), 2);
     e.RedoClick();
     EXPECT_TRUE(e.hasUnsavedChanges());
     EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
@@ -154,40 +154,40 @@ TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
 
 TEST_F(HistoryTest, GranularityMaySwitchBetweenUndoAndRedo) {
     EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO FULL");
-    e.NSIMBOL = PEN_SYMBOL;
+    e.pen.NSIMBOL = PEN_SYMBOL;
     stroke({{0, 0}, {1, 0}, {2, 0}});
     e.UndoClick();
     e.MenuOne1Click();
-    EXPECT_EQ(e.UNREDOREG, -1);
+    EXPECT_EQ(e.history.UNREDOREG(), -1);
     EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO ONE");
     e.RedoClick();
-    EXPECT_EQ(e.UNDOCNT, 1);
-    EXPECT_EQ(e.REDOCNT, 2);
+    EXPECT_EQ(e.history.UNDOCNT(), 1);
+    EXPECT_EQ(e.history.REDOCNT(), 2);
     e.MenuFull1Click();
-    EXPECT_EQ(e.UNREDOREG, 0);
+    EXPECT_EQ(e.history.UNREDOREG(), 0);
     EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO FULL");
     e.RedoClick();
-    EXPECT_EQ(e.UNDOCNT, 3);
-    EXPECT_EQ(e.REDOCNT, 0);
+    EXPECT_EQ(e.history.UNDOCNT(), 3);
+    EXPECT_EQ(e.history.REDOCNT(), 0);
     for (int c = 0; c < 3; ++c) EXPECT_TRUE(holds(c, 0, PEN_SYMBOL, 0x78));
 }
 
 TEST_F(HistoryTest, FullUndoStackDropsRecordsButEditsStillHappen) {
     for (int i = 0; i < 100; ++i) e.FillScreenBTNClick();
-    ASSERT_EQ(e.UNDOCNT, MAX_COUNT);
-    e.NSIMBOL = PEN_SYMBOL;
+    ASSERT_EQ(e.history.UNDOCNT(), MAX_COUNT);
+    e.pen.NSIMBOL = PEN_SYMBOL;
     press(3, 3);
     EXPECT_TRUE(holds(3, 3, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(monitorShows(e, cellIndex(3, 3), PEN_SYMBOL, 0x78));
-    EXPECT_EQ(e.UNDOCNT, MAX_COUNT);
+    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT);
     release();
-    e.ATRIBUT = PEN_ATRIBUT;
+    e.pen.ATRIBUT = PEN_ATRIBUT;
     e.FillScreenBTNClick();
-    EXPECT_EQ(e.UNDOCNT, MAX_COUNT);
+    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT);
     EXPECT_TRUE(holds(0, 0, PEN_SYMBOL, PEN_ATRIBUT));
     // Undo takes back the last recorded action: the 100th fill, to blank cells.
     e.UndoClick();
-    EXPECT_EQ(e.UNDOCNT, MAX_COUNT - 768);
+    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT - 768);
     EXPECT_TRUE(holds(3, 3, 0, 0x78));
 }
 

@@ -9,7 +9,6 @@
 
 #include "file_helpers.h"
 #include "project_file.h"
-#include "recording_host.h"
 
 namespace mosaikon {
 namespace {
@@ -42,7 +41,6 @@ Document sampleDocument() {
 class ProjectFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    RecordingHost host;
 
     QString path(const QString& name) const { return dir.filePath(name); }
 };
@@ -76,9 +74,9 @@ TEST_F(ProjectFileTest, SaveThenOpenGivesTheDocumentBack) {
     EXPECT_EQ(fileBytes(path("sample.zxt")).size(), 2452);
 
     Document opened;
-    const ReadResult result = OPENFILE(path("sample.zxt"), opened, host);
+    const ReadResult result = OPENFILE(path("sample.zxt"), opened);
     EXPECT_EQ(result.status, ReadStatus::Accepted);
-    EXPECT_TRUE(host.errors.empty());
+    EXPECT_TRUE(result.reason.isEmpty());
     EXPECT_EQ(opened, saved);
 }
 
@@ -95,8 +93,9 @@ TEST_F(ProjectFileTest, LongerFileWithMatchingLengthIsReadFromTheUsualOffsets) {
     ASSERT_TRUE(writeBytes(path("long.zxt"), bytes));
 
     Document opened;
-    EXPECT_EQ(OPENFILE(path("long.zxt"), opened, host).status, ReadStatus::Accepted);
-    EXPECT_TRUE(host.errors.empty());
+    const ReadResult result = OPENFILE(path("long.zxt"), opened);
+    EXPECT_EQ(result.status, ReadStatus::Accepted);
+    EXPECT_TRUE(result.reason.isEmpty());
     EXPECT_EQ(opened, saved);
 }
 
@@ -150,11 +149,10 @@ TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeBytes(path("bad.zxt"), c.bytes));
-        host.errors.clear();
         Document doc = before;
-        const ReadResult result = OPENFILE(path("bad.zxt"), doc, host);
+        const ReadResult result = OPENFILE(path("bad.zxt"), doc);
         EXPECT_EQ(result.status, ReadStatus::Rejected);
-        EXPECT_EQ(host.errors, std::vector<QString>{c.message});
+        EXPECT_EQ(result.reason, c.message);
         EXPECT_EQ(doc, before);
 
         Document parsed = before;
@@ -170,10 +168,10 @@ TEST_F(ProjectFileTest, UnreadableFileShowsNoFormatMessage) {
         Document doc;
         doc.BORDER = RED_COLOR_BRIGHT;
         const Document before = doc;
-        const ReadResult result = OPENFILE(name, doc, host);
+        const ReadResult result = OPENFILE(name, doc);
         EXPECT_EQ(result.status, ReadStatus::Unreadable);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_TRUE(host.errors.empty());
+        EXPECT_FALSE(result.reason.startsWith(MESSAGE_WRONG_FORMAT));
         EXPECT_EQ(doc, before);
     }
 }
@@ -185,7 +183,7 @@ TEST_F(ProjectFileTest, ReadsAProjectFileFromAPipe) {
     const Document saved = sampleDocument();
     std::thread writer([&] { writeBytes(fifo, projectFileBytes(saved)); });
     Document opened;
-    const ReadResult result = OPENFILE(fifo, opened, host);
+    const ReadResult result = OPENFILE(fifo, opened);
     writer.join();
     EXPECT_EQ(result.status, ReadStatus::Accepted) << result.reason.toStdString();
     EXPECT_EQ(opened, saved);

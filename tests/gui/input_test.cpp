@@ -35,7 +35,7 @@ TEST_F(InputTest, StrokeUndoRedoCopyAndPaste) {
     EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
     // The cell cursor would cover the last cell with the pen: a move over the toolbar hides it.
     QTest::mouseMove(window->ToolBar1, QPoint(1040, 25));
-    EXPECT_FALSE(editor().CURSORON);
+    EXPECT_FALSE(editor().pointer.CURSORON);
     QImage image = monitor();
     for (int column : {16, 17, 18}) EXPECT_EQ(cellColour(image, column, 12), red) << column;
     EXPECT_EQ(cellColour(image, 19, 12), white);
@@ -77,7 +77,7 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
         EXPECT_EQ(editor().doc.SIMBOL_NEW[cellIndex(column, 0)], typed[column]) << column;
     EXPECT_EQ(panel(INDEX_ZX), "X = 4");
     EXPECT_EQ(panel(INDEX_ZY), "Y = 0");
-    EXPECT_EQ(editor().ZX, 5);
+    EXPECT_EQ(editor().pointer.ZX, 5);
     const QImage image = monitor();
     int inkPixels = 0;
     for (int y = static_cast<int>(PICTURE_TOP) + 2; y < PICTURE_TOP + CELL_HEIGHT - 2; ++y)
@@ -88,13 +88,13 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     // The editor consumes the space bar: it types a space and the check box keeps its state.
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_TRUE(window->BRING->isChecked());
-    EXPECT_EQ(editor().ATRIBUT, 0x78);
-    EXPECT_EQ(editor().ZX, 6);
+    EXPECT_EQ(editor().pen.ATRIBUT, 0x78);
+    EXPECT_EQ(editor().pointer.ZX, 6);
 
     // Ctrl+3 sets red ink without typing; the indicator follows at once.
     QTest::keyClick(focused, Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(editor().ATRIBUT, 0x7A);
-    EXPECT_EQ(editor().ZX, 6);
+    EXPECT_EQ(editor().pen.ATRIBUT, 0x7A);
+    EXPECT_EQ(editor().pointer.ZX, 6);
     EXPECT_EQ(window->INKShape->fill(), RED_COLOR_BRIGHT);
 }
 

@@ -50,9 +50,7 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
 
     // A cell of the document: letter A, red ink on blue paper, BRIGHT.
     const int column = 16, row = 12, K = cellIndex(column, row);
-    editor().doc.SIMBOL_NEW[K] = 33;
-    editor().doc.ATRIBUT_NEW[K] = 0x4A;
-    editor().redrawCell(K);
+    editor().setCell(K, 33, 0x4A, Editor::Recording::Off);
     window->OpenGLC->update();
     image = monitor();
     const double zxPixelWidth = CELL_WIDTH / 8, zxPixelHeight = CELL_HEIGHT / 8;

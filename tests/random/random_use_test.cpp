@@ -111,38 +111,38 @@ private:
     void checkInvariants() {
         const Editor& e = editor_;
         for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_LT(e.doc.SIMBOL_NEW[K], GLYPHS) << "cell " << K;
-        ASSERT_GE(e.NSIMBOL, 0);
-        ASSERT_LT(e.NSIMBOL, GLYPHS);
-        ASSERT_GE(e.ATRIBUT, 0);
-        ASSERT_LE(e.ATRIBUT, 255);
+        ASSERT_GE(e.pen.NSIMBOL, 0);
+        ASSERT_LT(e.pen.NSIMBOL, GLYPHS);
+        ASSERT_GE(e.pen.ATRIBUT, 0);
+        ASSERT_LE(e.pen.ATRIBUT, 255);
         ASSERT_TRUE(isPaletteColour(e.doc.BORDER));
-        ASSERT_GE(e.UNDOCNT, 0);
-        ASSERT_LE(e.UNDOCNT, MAX_COUNT);
-        ASSERT_GE(e.REDOCNT, 0);
-        ASSERT_LE(e.REDOCNT, MAX_COUNT);
-        ASSERT_GE(e.PASTECNT, 0);
-        ASSERT_LE(e.PASTECNT, SIZE_MONITOR);
-        for (int corner : {e.SELX, e.SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
-        for (int corner : {e.SELY, e.SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
+        ASSERT_GE(e.history.UNDOCNT(), 0);
+        ASSERT_LE(e.history.UNDOCNT(), MAX_COUNT);
+        ASSERT_GE(e.history.REDOCNT(), 0);
+        ASSERT_LE(e.history.REDOCNT(), MAX_COUNT);
+        ASSERT_GE(e.history.PASTECNT(), 0);
+        ASSERT_LE(e.history.PASTECNT(), SIZE_MONITOR);
+        for (int corner : {e.selection.SELX, e.selection.SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
+        for (int corner : {e.selection.SELY, e.selection.SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
 
         // Buttons and switches mirror the state they show.
-        ASSERT_EQ(e.ui.tool(Tool::Undo).enabled, e.UNDOCNT > 0);
-        ASSERT_EQ(e.ui.tool(Tool::Redo).enabled, e.REDOCNT > 0);
-        ASSERT_EQ(e.ui.tool(Tool::Undo).hint, e.UNREDOREG == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
-        ASSERT_EQ(e.ui.tool(Tool::SelectBTN).down, e.SELECTBTNON);
-        ASSERT_EQ(e.ui.tool(Tool::PipetteBTN).down, e.PIPETTEBTNON);
-        ASSERT_FALSE(e.SELECTBTNON && e.PIPETTEBTNON);
-        ASSERT_EQ(e.ui.tool(Tool::GridBTN).down, e.GRIDON);
-        ASSERT_EQ(e.ui.tool(Tool::FlashBTN).down, e.FLASHBTNON);
+        ASSERT_EQ(e.ui.tool(Tool::Undo).enabled, e.history.UNDOCNT() > 0);
+        ASSERT_EQ(e.ui.tool(Tool::Redo).enabled, e.history.REDOCNT() > 0);
+        ASSERT_EQ(e.ui.tool(Tool::Undo).hint, e.history.UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
+        ASSERT_EQ(e.ui.tool(Tool::SelectBTN).down, e.modes.SELECTBTNON);
+        ASSERT_EQ(e.ui.tool(Tool::PipetteBTN).down, e.modes.PIPETTEBTNON);
+        ASSERT_FALSE(e.modes.SELECTBTNON && e.modes.PIPETTEBTNON);
+        ASSERT_EQ(e.ui.tool(Tool::GridBTN).down, e.modes.GRIDON);
+        ASSERT_EQ(e.ui.tool(Tool::FlashBTN).down, e.flash.FLASHBTNON);
         ASSERT_FALSE(e.ui.tool(Tool::BaseBTN).enabled);
         ASSERT_FALSE(e.ui.tool(Tool::EditorSymbolBTN).enabled);
-        ASSERT_EQ(e.ui.BRING, (e.ATRIBUT & BRIGHT_BIT) != 0);
-        ASSERT_EQ(e.ui.FLASH, (e.ATRIBUT & FLASH_BIT) != 0);
-        ASSERT_EQ(e.INKCOL, inkOf(e.ATRIBUT));
-        ASSERT_EQ(e.PAPERCOL, paperOf(e.ATRIBUT));
-        const ColourTable& table = (e.ATRIBUT & BRIGHT_BIT) ? e.COLOR_BRIGHT : e.COLOR_NORMAL;
-        ASSERT_EQ(e.ui.INKShape, table[e.INKCOL]);
-        ASSERT_EQ(e.ui.PaperShape, table[e.PAPERCOL]);
+        ASSERT_EQ(e.ui.BRING, (e.pen.ATRIBUT & BRIGHT_BIT) != 0);
+        ASSERT_EQ(e.ui.FLASH, (e.pen.ATRIBUT & FLASH_BIT) != 0);
+        ASSERT_EQ(e.pen.INKCOL, inkOf(e.pen.ATRIBUT));
+        ASSERT_EQ(e.pen.PAPERCOL, paperOf(e.pen.ATRIBUT));
+        const ColourTable& table = (e.pen.ATRIBUT & BRIGHT_BIT) ? BRIGHT_COLOURS : NORMAL_COLOURS;
+        ASSERT_EQ(e.ui.INKShape, table[e.pen.INKCOL]);
+        ASSERT_EQ(e.ui.PaperShape, table[e.pen.PAPERCOL]);
         ASSERT_EQ(e.ui.BorderShape, e.doc.BORDER);
         ASSERT_GE(e.gl.NEAR_Z, MIN_NEAR);
         ASSERT_LE(e.gl.NEAR_Z, MAX_NEAR);
@@ -150,21 +150,21 @@ private:
 
     // With nothing to undo, the present cells are what undoing everything must give back.
     void trackHistoryStart() {
-        if (editor_.UNDOCNT == 0) {
+        if (editor_.history.UNDOCNT() == 0) {
             reference_ = cellsOf(editor_);
             overflowed_ = false;
         }
-        if (editor_.UNDOCNT >= MAX_COUNT || editor_.REDOCNT >= MAX_COUNT) overflowed_ = true;
+        if (editor_.history.UNDOCNT() >= MAX_COUNT || editor_.history.REDOCNT() >= MAX_COUNT) overflowed_ = true;
     }
 
     void checkUndoAllAndRedoAll() {
         // Undo moves every record onto the redo stack, which must have room for them.
-        if (overflowed_ || editor_.UNDOCNT + editor_.REDOCNT > MAX_COUNT) return;
+        if (overflowed_ || editor_.history.UNDOCNT() + editor_.history.REDOCNT() > MAX_COUNT) return;
         const Cells before = cellsOf(editor_);
-        const std::int32_t mode = editor_.UNREDOREG;
+        const std::int32_t mode = editor_.history.UNREDOREG();
         editor_.MenuOne1Click();
-        const std::int32_t records = editor_.UNDOCNT;
-        while (editor_.UNDOCNT > 0) editor_.UndoClick();
+        const std::int32_t records = editor_.history.UNDOCNT();
+        while (editor_.history.UNDOCNT() > 0) editor_.UndoClick();
         EXPECT_TRUE(cellsOf(editor_) == reference_) << "undoing everything did not restore the cells";
         for (std::int32_t i = 0; i < records; ++i) editor_.RedoClick();
         EXPECT_TRUE(cellsOf(editor_) == before) << "redoing everything did not restore the cells";

@@ -1,0 +1,68 @@
+// The editor's state in small parts. Each has one owner: the Editor, whose
+// handlers are the only code that changes them.
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "panels.h"
+#include "records.h"
+
+namespace mosaikon {
+
+constexpr std::int32_t FLASH_MODE_TIMER = 1, FLASH_MODE_SWITCH = 2;
+
+// What a stroke draws: the symbol, the attribute and its ink and paper.
+struct Pen {
+    std::int32_t NSIMBOL = 0, ATRIBUT = 0, INKCOL = 0, PAPERCOL = 0;
+};
+
+// The pointer over the monitor and the keyboard cursor: both name the cell (ZX, ZY).
+struct Pointer {
+    std::int32_t ZX = 0, ZY = 0;
+    bool CURSORON = false;  // the pointer is over the screen area, or a key moved the cursor
+    std::int32_t MBMOUSE = 0;  // 1 while the left button is down
+    std::int32_t CTBTN = 0;    // a second press without movement draws nothing
+};
+
+// Where the cell cursor (the pen's glyph with its outline) is drawn.
+struct CellCursor {
+    std::int32_t NX = 0, NY = 0;
+};
+
+struct Modes {
+    bool GRIDON = true;
+    bool SELECTBTNON = false;
+    bool PASTEBTNON = false;
+    bool PIPETTEBTNON = false;
+};
+
+// The selected block between two grid corners, and the size of the paste preview.
+struct Selection {
+    std::int32_t SELX = 0, SELY = 0, SELX_END = 0, SELY_END = 0;
+    bool SELECTFLAG = false;  // a selection drag is under way
+    std::int32_t PASTESELX = 0, PASTESELY = 0;
+};
+
+// Blinking of FLASH cells, by the timer or step by step.
+struct FlashBlink {
+    bool FLASHON = false;  // the next step shows ink and paper swapped
+    std::int32_t FLASHING = FLASH_MODE_TIMER;
+    bool FLASHBTNON = false;
+};
+
+// The symbol picker: its image, grid, and the corner of the framed glyph.
+struct Picker {
+    Canvas Simbol{SIMBOL_WIDTH, SIMBOL_HEIGHT};
+    TGRID GRIDSC;
+    std::int32_t X_SC = 0, Y_SC = 0;
+    bool framed = false;  // a glyph has been framed since start-up
+};
+
+// The colour palette: its image and grid.
+struct Palette {
+    Canvas Palitr{PALITR_WIDTH, PALITR_HEIGHT};
+    TGRID GRIDPL;
+};
+
+}  // namespace mosaikon

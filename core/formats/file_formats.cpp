@@ -1,0 +1,73 @@
+#include "file_formats.h"
+
+#include <QFileInfo>
+
+#include "picture_export.h"
+#include "project_file.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+
+namespace {
+
+QString filterEntry(const QString& description, const QStringList& patterns) {
+    return description + QLatin1Char('|') + patterns.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+const std::vector<FileFormat>& fileFormats() {
+    static const std::vector<FileFormat> formats = {
+        {"zxt", "mosaikon file", {"*.zxt"}, FormatRole::Project, SAVESFILE},
+        {"scr", "SCR", {"*.scr"}, FormatRole::Export, SAVESSCRFILE},
+        {"bmp", "Bitmap Picture", {"*.bmp"}, FormatRole::Export, SAVESBMPFILE},
+        {"png", "Portable Network Graphic", {"*.png"}, FormatRole::Export, SAVESPNGFILE},
+    };
+    return formats;
+}
+
+const FileFormat& projectFormat() { return fileFormats().front(); }
+
+std::vector<const FileFormat*> saveFormats() {
+    std::vector<const FileFormat*> formats;
+    for (const FileFormat& format : fileFormats())
+        if (format.write) formats.push_back(&format);
+    return formats;
+}
+
+const FileFormat* exportFormatFor(const QString& name) {
+    const QString suffix = QLatin1Char('.') + QFileInfo(name).suffix().toLower();
+    for (const FileFormat& format : fileFormats())
+        if (format.role == FormatRole::Export && format.extension() == suffix) return &format;
+    return nullptr;
+}
+
+QString openFilter() {
+    return filterEntry(projectFormat().description, projectFormat().patterns) + QStringLiteral("|All File|*.*");
+}
+
+QString saveFilter() {
+    QStringList entries;
+    for (const FileFormat* format : saveFormats()) entries << filterEntry(format->description, format->patterns);
+    return entries.join(QLatin1Char('|'));
+}
+
+QString importFilter() {
+    QStringList all, entries;
+    for (const FileFormat& format : fileFormats()) {
+        if (format.role != FormatRole::Import) continue;
+        all << format.patterns;
+        entries << filterEntry(format.description, format.patterns);
+    }
+    return filterEntry(QStringLiteral("All importable files"), all) + QLatin1Char('|') + entries.join(QLatin1Char('|'));
+}
+
+QString exportExtensionList() {
+    QStringList extensions;
+    for (const FileFormat& format : fileFormats())
+        if (format.role == FormatRole::Export) extensions << format.extension();
+    const QString last = extensions.takeLast();
+    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,46 @@
+// The one table of file formats: what the dialogs offer, which extension a saved
+// file gets, and which code reads or writes each format.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "document.h"
+#include "file_result.h"
+
+namespace mosaikon {
+
+using Writer = WriteResult (*)(const QString& NAME, const Document& doc);
+
+enum class FormatRole {
+    Project,  // the editor's own file: opened, saved, holds the whole work
+    Export,   // a copy of the screen in another format
+    Import,   // brings cells in from another format
+};
+
+struct FileFormat {
+    QString id;           // as the command line and the tests name it
+    QString description;  // the dialogs' words for it
+    QStringList patterns;
+    FormatRole role;
+    Writer write = nullptr;
+    // The extension a written file gets: the first pattern without its star.
+    QString extension() const { return patterns.value(0).mid(1); }
+};
+
+const std::vector<FileFormat>& fileFormats();
+const FileFormat& projectFormat();
+// The formats Save As offers, in the order of its filters: the project file first.
+std::vector<const FileFormat*> saveFormats();
+// The export whose extension the name ends with (case does not matter), if any.
+const FileFormat* exportFormatFor(const QString& name);
+
+// Dialog filters in "words|patterns|words|patterns" form.
+QString openFilter();
+QString saveFilter();
+QString importFilter();
+// The extensions that exports take, for messages: ".scr, .bmp or .png".
+QString exportExtensionList();
+
+}  // namespace mosaikon
