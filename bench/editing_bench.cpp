@@ -102,8 +102,8 @@ void BlinkStep(benchmark::State& state) {
 void PastePreview(benchmark::State& state) {
     Bench b;
     b.copyAll();
-    b.e.ZX = 0;
-    b.e.ZY = 0;
+    b.e.pointer.ZX = 0;
+    b.e.pointer.ZY = 0;
     for (auto _ : state) {
         b.e.PasteBTNClick();
         benchmark::DoNotOptimize(b.e.gl.COLORBUFFERPASTE.data());
@@ -117,7 +117,7 @@ void PlaceFullScreen(benchmark::State& state) {
     b.copyAll();
     for (auto _ : state) {
         b.e.resetHistory();
-        b.e.PASTEBTNON = true;
+        b.e.modes.PASTEBTNON = true;
         b.e.OpenGLCMouseDown(MouseButton::Left, 113, 91);  // anchor cell (0, 0)
         benchmark::ClobberMemory();
     }

@@ -10,11 +10,6 @@
 namespace mosaikon {
 namespace {
 
-class NoMessages : public MessageSink {
-public:
-    void showError(const QString&) override {}
-};
-
 template <WriteResult (*write)(const QString&, const Document&)>
 void writeFile(benchmark::State& state, const char* suffix) {
     QTemporaryDir dir;
@@ -36,9 +31,8 @@ void OpenProjectFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("in.zxt"));
     SAVESFILE(name, busyDocument());
-    NoMessages messages;
     Document doc;
-    for (auto _ : state) benchmark::DoNotOptimize(OPENFILE(name, doc, messages).status);
+    for (auto _ : state) benchmark::DoNotOptimize(OPENFILE(name, doc).status);
 }
 void OpenProjectFile_floor(benchmark::State& state) { copyFloor(state, PROJECT_FILE_SIZE); }
 
