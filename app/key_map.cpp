@@ -45,6 +45,22 @@ const std::unordered_map<int, std::uint16_t>& keyCodes() {
     return codes;
 }
 
+// A number-pad key is not the main-row key with the same character: with Num Lock
+// on it has codes of its own; with Num Lock off (navigation keys) it has none.
+std::uint16_t numberPadCode(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::uint16_t>(KEY_NUMPAD0 + key - Qt::Key_0);
+    switch (key) {
+        case Qt::Key_Asterisk: return KEY_MULTIPLY;
+        case Qt::Key_Plus: return KEY_ADD;
+        case Qt::Key_Minus: return KEY_SUBTRACT;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return KEY_DECIMAL;
+        case Qt::Key_Slash: return KEY_DIVIDE;
+        case Qt::Key_Enter: return 13;
+        default: return 0;
+    }
+}
+
 constexpr quint32 X11_LOCK_MASK = 0x2;
 
 bool capsLockOf(const QKeyEvent& event, bool shift) {
@@ -60,9 +76,12 @@ bool capsLockOf(const QKeyEvent& event, bool shift) {
 
 KeyDown mapKey(const QKeyEvent& event) {
     KeyDown down;
-    const auto found = keyCodes().find(event.key());
-    if (found != keyCodes().end()) down.Key = found->second;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::KeypadModifier) {
+        down.Key = numberPadCode(event.key());
+    } else if (const auto found = keyCodes().find(event.key()); found != keyCodes().end()) {
+        down.Key = found->second;
+    }
     if (modifiers & Qt::ShiftModifier) down.Shift |= SHIFT;
     if (modifiers & Qt::ControlModifier) down.Shift |= CTRL;
     if (modifiers & Qt::AltModifier) down.Shift |= ALT;

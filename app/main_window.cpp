@@ -133,6 +133,7 @@ void TZX_form::connectEvents() {
     connect(OpenGLC, &MonitorWidget::released, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseUp(b, x, y); }); });
     connect(OpenGLC, &MonitorWidget::wheeled, this, [this, &e](int delta) { run([&] { e.OpenGLCMouseWheel(delta); }); });
+    connect(OpenGLC, &MonitorWidget::left, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
 
     connect(Palitr, &PanelView::pressed, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.ZXPalitMouseDown(b, x, y); }); });
@@ -189,6 +190,10 @@ void TZX_form::sync() {
     if (!ui.Timer1) Timer1->stop();
     Palitr->update();
     Simbol->update();
+}
+
+void TZX_form::openAtStart(const QString& name) {
+    run([&] { editor_->openFile(name); });
 }
 
 void TZX_form::closeWithoutAsking() {

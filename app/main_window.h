@@ -35,6 +35,8 @@ public:
     void sync();
     // Quit has already asked about unsaved changes.
     void closeWithoutAsking();
+    // The file named when the editor was started.
+    void openAtStart(const QString& name);
 
     ToolBar* ToolBar1 = nullptr;
     QGroupBox* ZX_MONITOR = nullptr;

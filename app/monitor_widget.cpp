@@ -104,12 +104,17 @@ void MonitorWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit released(toMouseButton(event->button()), at.x(), at.y());
 }
 
-// Only the sign of the delta counts.
+// Only the sign of the vertical delta counts; a sideways scroll is no zoom step.
 void MonitorWidget::wheelEvent(QWheelEvent* event) {
-    const QPoint delta = event->angleDelta();
-    const int step = delta.y() != 0 ? delta.y() : delta.x();
+    const int step = event->angleDelta().y();
     if (step != 0) emit wheeled(step);
     event->accept();
+}
+
+// Whatever the pointer moves onto, leaving the monitor is the dependable signal.
+void MonitorWidget::leaveEvent(QEvent* event) {
+    emit left();
+    QOpenGLWidget::leaveEvent(event);
 }
 
 }  // namespace mosaikon

@@ -18,6 +18,7 @@ signals:
     void moved(int x, int y);
     void released(mosaikon::MouseButton button, int x, int y);
     void wheeled(int delta);
+    void left();
 
 protected:
     void initializeGL() override;
@@ -26,6 +27,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     const Editor& editor_;

@@ -12,10 +12,12 @@ namespace {
 constexpr int EXIT_OK = 0, EXIT_BAD_FILE = 1, EXIT_BAD_USAGE = 2;
 
 constexpr char USAGE[] =
-    "Usage: mosaikon-cli export IN.zxt OUT   write the project file IN.zxt as OUT,\n"
-    "                                        a screen dump (.scr), BMP (.bmp) or PNG (.png)\n"
+    "Usage: mosaikon-cli export IN.zxt OUT   write the project file IN.zxt as OUT: a screen dump (.scr),\n"
+    "                                        BMP (.bmp), PNG (.png), tape with loader (.tap, .tzx)\n"
+    "                                        or animated GIF (.gif)\n"
     "       mosaikon-cli check IN.zxt        tell whether IN.zxt is a valid project file\n"
     "       mosaikon-cli --help              show this text\n"
+    "IN.zxt may be a pipe, or - for standard input.\n"
     "Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.\n";
 
 void printError(const QString& text) { std::fprintf(stderr, "mosaikon-cli: %s\n", qPrintable(text)); }
@@ -27,7 +29,14 @@ int usageError(const QString& text) {
 
 std::optional<Document> readProject(const QString& name) {
     Document doc;
-    const ReadResult result = OPENFILE(name, doc);
+    ReadResult result;
+    if (name == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) result = {ReadStatus::Unreadable, in.errorString()};
+        else result = OPENFILE(in, doc);
+    } else {
+        result = OPENFILE(name, doc);
+    }
     if (result.status != ReadStatus::Accepted) {
         printError(name + QStringLiteral(": ") + result.reason);
         return std::nullopt;

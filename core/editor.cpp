@@ -123,6 +123,7 @@ void Editor::markGlyph(std::int32_t N) {
 
 void Editor::resetHistory() {
     history.clear();
+    borderUnsaved_ = false;
     updateUndoRedoButtons();
 }
 

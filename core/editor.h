@@ -28,6 +28,9 @@ constexpr ShiftState SHIFT = 1, CTRL = 2, ALT = 4;
 // Virtual-key codes of the keyboard handler.
 constexpr std::uint16_t KEY_ESC = 27, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40;
 constexpr std::uint16_t KEY_1 = 49, KEY_8 = 56;
+// The number pad with Num Lock on: digits 0-9, then * + (separator) - . /
+constexpr std::uint16_t KEY_NUMPAD0 = 96, KEY_NUMPAD9 = 105, KEY_MULTIPLY = 106, KEY_ADD = 107,
+                        KEY_SUBTRACT = 109, KEY_DECIMAL = 110, KEY_DIVIDE = 111;
 constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 69, KEY_F = 70,
                         KEY_G = 71, KEY_N = 78, KEY_O = 79, KEY_P = 80, KEY_S = 83, KEY_T = 84,
                         KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
@@ -106,6 +109,9 @@ public:
     // --- file commands -------------------------------------------------------------------
     void NewBTNClick();
     void OpenBTNClick();
+    // Opens a project file without asking, as Open does once a file is chosen.
+    // Only regular files: a pipe or a device would block until its writer closes.
+    bool openFile(const QString& name);
     // Both return true when the project file was written completely.
     bool SaveBTNClick();
     bool SaveAsBTNClick();
@@ -134,7 +140,9 @@ public:
 
     // After an edit: empty the redo stack; Undo and Redo follow the counts.
     void finishEdit();
-    bool hasUnsavedChanges() const { return history.UNDOCNT() > 0; }
+    // A border change records nothing, yet the project file holds the border.
+    bool hasUnsavedChanges() const { return history.UNDOCNT() > 0 || borderUnsaved_; }
+    // The document now matches a project file, or is new: nothing to undo, nothing unsaved.
     void resetHistory();
     void invalidate() { host_.invalidateMonitor(); }
     Host& host() { return host_; }
@@ -156,6 +164,7 @@ private:
     void drawStrokeCell();
 
     Host& host_;
+    bool borderUnsaved_ = false;
     MonitorView monitorView_{gl, doc};
     PanelsView panelsView_{ui, pen, doc, picker, palette};
     std::vector<ChangeListener*> listeners_{&monitorView_, &panelsView_};

@@ -65,26 +65,34 @@ void Editor::OpenBTNClick() {
     if (!chosen) return;
     openDialogName = *chosen;
     if (!QFileInfo::exists(*chosen)) return;
+    openFile(*chosen);
+}
+
+bool Editor::openFile(const QString& name) {
+    const auto cannotRead = [&](const QString& reason) {
+        host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
+        return false;
+    };
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile()) return cannotRead(QStringLiteral("not a regular file"));
 
     // Read into a copy so that nothing of a file that is not accepted reaches the document.
     Document loaded = doc;
-    const ReadResult result = OPENFILE(*chosen, loaded);
-    if (result.status == ReadStatus::Unreadable) {
-        host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(*chosen), result.reason));
-        return;
-    }
+    const ReadResult result = OPENFILE(name, loaded);
+    if (result.status == ReadStatus::Unreadable) return cannotRead(result.reason);
     if (result.status == ReadStatus::Rejected) {
         host_.showError(result.reason);
-        return;
+        return false;
     }
 
     doc = loaded;
     resetHistory();
-    ui.panels[INDEX_NAME] = *chosen;
+    ui.panels[INDEX_NAME] = name;
     announceBorder();
     announceCharset();
     announceAllCells();
     invalidate();
+    return true;
 }
 
 bool Editor::SaveBTNClick() {

@@ -112,9 +112,24 @@ const TypingKey TYPING_KEYS[] = {
 
 constexpr std::int32_t GLYPH_POUND = 64;
 
+// Number-pad keys type the character on their cap, with or without Shift.
+std::optional<std::int32_t> numberPadGlyph(std::uint16_t Key, ShiftState Shift) {
+    if ((Shift & ~SHIFT) != 0) return std::nullopt;
+    if (Key >= KEY_NUMPAD0 && Key <= KEY_NUMPAD9) return 16 + (Key - KEY_NUMPAD0);
+    switch (Key) {
+        case KEY_MULTIPLY: return 10;  // *
+        case KEY_ADD: return 11;       // +
+        case KEY_SUBTRACT: return 13;  // -
+        case KEY_DECIMAL: return 14;   // .
+        case KEY_DIVIDE: return 15;    // /
+        default: return std::nullopt;
+    }
+}
+
 // The glyph a key types, if any.
 std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool FLAG_CAPS, bool FLAG_HOT_KEY) {
     const bool shifted = Shift == SHIFT;
+    if (Key >= KEY_NUMPAD0 && Key <= KEY_DIVIDE) return numberPadGlyph(Key, Shift);
     if (Key >= KEY_A && Key <= KEY_Z) {
         if (FLAG_HOT_KEY) return std::nullopt;
         return (shifted || FLAG_CAPS) ? Key - 32 : Key;

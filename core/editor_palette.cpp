@@ -20,6 +20,7 @@ void Editor::ZXPalitMouseDown(MouseButton Button, int X, int Y) {
         default:
             // The ZX border has no BRIGHT.
             doc.BORDER = NORMAL_COLOURS[row];
+            borderUnsaved_ = true;
             announceBorder();
             invalidate();
             break;

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "gif_export.h"
+#include "loader_tape.h"
 #include "picture_export.h"
 #include "project_file.h"
 #include "screen_dump.h"
@@ -22,6 +24,9 @@ const std::vector<FileFormat>& fileFormats() {
         {"scr", "SCR", {"*.scr"}, FormatRole::Export, SAVESSCRFILE},
         {"bmp", "Bitmap Picture", {"*.bmp"}, FormatRole::Export, SAVESBMPFILE},
         {"png", "Portable Network Graphic", {"*.png"}, FormatRole::Export, SAVESPNGFILE},
+        {"tap", "Tape with loader", {"*.tap"}, FormatRole::Export, SAVESTAPFILE},
+        {"tzx", "TZX tape", {"*.tzx"}, FormatRole::Export, SAVESTZXFILE},
+        {"gif", "Animated GIF", {"*.gif"}, FormatRole::Export, SAVESGIFFILE},
     };
     return formats;
 }

@@ -120,6 +120,10 @@ WriteResult SAVESFILE(const QString& NAME, const Document& doc) {
 ReadResult OPENFILE(const QString& NAME, Document& doc) {
     QFile file(NAME);
     if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::Unreadable, file.errorString()};
+    return OPENFILE(file, doc);
+}
+
+ReadResult OPENFILE(QFile& file, Document& doc) {
     const QByteArray head = readHead(file);
     const std::optional<qint64> length = fileLength(file, head.size());
     if (file.error() != QFileDevice::NoError || !length) return {ReadStatus::Unreadable, file.errorString()};

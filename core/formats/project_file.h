@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -30,5 +31,7 @@ WriteResult SAVESFILE(const QString& NAME, const Document& doc);
 // Reads a project file into the document. A rejected file gives its message as the
 // reason and leaves the document as it was; the caller shows or prints it.
 ReadResult OPENFILE(const QString& NAME, Document& doc);
+// The same from a file already open for reading, such as standard input.
+ReadResult OPENFILE(QFile& file, Document& doc);
 
 }  // namespace mosaikon

@@ -8,6 +8,7 @@
 
 #include "editor_fixture.h"
 #include "file_formats.h"
+#include "loader_tape.h"
 #include "project_file.h"
 #include "screen_dump.h"
 
@@ -38,7 +39,9 @@ bool namesFileAndReason(const QString& message, const QString& file) {
 
 TEST(FileCommandFilters, AreTheDialogsLists) {
     EXPECT_EQ(openFilter(), "mosaikon file|*.zxt|All File|*.*");
-    EXPECT_EQ(saveFilter(), "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png");
+    EXPECT_EQ(saveFilter(),
+              "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
+              "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif");
 }
 
 // --- Save As by filter ----------------------------------------------------------
@@ -78,6 +81,9 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
             EXPECT_EQ(fileBytes(written), projectFileBytes(editor.doc));
         } else if (written.endsWith(".scr")) {
             EXPECT_EQ(fileBytes(written), screenDumpBytes(editor.doc));
+        } else if (written.endsWith(".tap") || written.endsWith(".tzx")) {
+            const TapeFormat format = written.endsWith(".tap") ? TapeFormat::Tap : TapeFormat::Tzx;
+            EXPECT_EQ(fileBytes(written), loaderTapeBytes(editor.doc, "pic", format));
         } else {
             EXPECT_EQ(QImage(written).size(), QSize(256, 192));
         }
@@ -103,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
                                            SaveAsCase{"pic..scr", 1, "pic..zxt", true},
                                            SaveAsCase{"pic", 3, "pic.bmp", false},
                                            SaveAsCase{"pic.zxt", 0, nullptr, false},
-                                           SaveAsCase{"pic.zxt", 5, nullptr, false}),
+                                           SaveAsCase{"pic.zxt", 5, "pic.tap", false},
+                                           SaveAsCase{"pic", 6, "pic.tzx", false},
+                                           SaveAsCase{"pic.gif", 7, "pic.gif", false},
+                                           SaveAsCase{"pic.zxt", 8, nullptr, false}),
                          saveAsName);
 
 TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {

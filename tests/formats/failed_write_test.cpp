@@ -5,22 +5,22 @@
 #include <functional>
 
 #include "atomic_file.h"
+#include "file_formats.h"
 #include "file_helpers.h"
-#include "picture_export.h"
 #include "project_file.h"
-#include "screen_dump.h"
 
 namespace mosaikon {
 namespace {
 
 using Writer = std::function<WriteResult(const QString&, const Document&)>;
 
-const std::pair<const char*, Writer> WRITERS[] = {
-    {"project file", SAVESFILE},
-    {"screen dump", SAVESSCRFILE},
-    {"bitmap", SAVESBMPFILE},
-    {"png", SAVESPNGFILE},
-};
+// Every writer of the format table.
+const std::vector<std::pair<std::string, Writer>> WRITERS = [] {
+    std::vector<std::pair<std::string, Writer>> writers;
+    for (const FileFormat& format : fileFormats())
+        if (format.write) writers.emplace_back(format.id.toStdString(), format.write);
+    return writers;
+}();
 
 class FailedWriteTest : public ::testing::Test {
 protected:

@@ -1,0 +1,28 @@
+// ZX Spectrum BASIC lines as the ROM keeps them in memory and on tape: keywords as
+// one-byte tokens, every number followed by its hidden five-byte form.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace mosaikon {
+
+constexpr int LAST_BASIC_LINE = 9999;
+constexpr int LOADER_LINE = 10;  // the loader's only line, where it starts on its own
+
+// One program line: its number (two bytes, high first), the length of the rest (two
+// bytes, low first), the text and ENTER (0x0D). Keywords are found in either case with
+// or without spaces around them; spaces are dropped except in strings and after REM,
+// as typing the line on a Spectrum would. Numbers are decimal, written as typed and
+// followed by 0x0E and five bytes: integers up to 65535 as 00 00 low high 00, others
+// as exponent and mantissa. DEF FN and BIN are not keywords here: they need encodings
+// of their own that no line of ours uses.
+// Empty when the line cannot be stored: a number outside 0-9999, a character that
+// is not printable ASCII, or a number beyond the Spectrum's range.
+QByteArray basicLine(int number, const QString& text);
+
+// 10 BORDER b: LOAD "" SCREEN$ : PAUSE 0 -- sets the border, loads the screen that
+// follows on the tape and waits for a key. `borderIndex` is a ZX colour 0-7.
+QByteArray loaderProgram(int borderIndex);
+
+}  // namespace mosaikon

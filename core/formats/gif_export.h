@@ -1,0 +1,18 @@
+// The screen as a GIF (256 x 192, no border) in the picture exports' colours. With
+// FLASH cells it is an endless animation of two frames, ink and paper of those cells
+// swapped in the second; without, a single still frame.
+#pragma once
+
+#include <QString>
+
+#include "document.h"
+#include "file_result.h"
+
+namespace mosaikon {
+
+// A Spectrum swaps FLASH cells every 16 frames of its 50 Hz picture: 0.32 s.
+constexpr int FLASH_DELAY_CENTISECONDS = 32;
+
+WriteResult SAVESGIFFILE(const QString& NAME, const Document& doc);
+
+}  // namespace mosaikon

@@ -1,0 +1,131 @@
+#include "loader_tape.h"
+
+#include <libspectrum.h>
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
+
+#include "atomic_file.h"
+#include "basic_program.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+
+namespace {
+
+constexpr char HEADER_FLAG = 0x00, DATA_FLAG = static_cast<char>(0xFF);
+constexpr char PROGRAM_TYPE = 0, BYTES_TYPE = 3;
+constexpr int SCREEN_ADDRESS = 16384;
+constexpr int CODE_SECOND_PARAMETER = 32768;  // what the ROM's SAVE ... CODE puts in the unused parameter
+// A second of silence after every block, about what the ROM leaves between the
+// header and the data it saves; only .tzx keeps it.
+constexpr libspectrum_dword PAUSE_MS = 1000;
+
+struct TapeFree {
+    void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
+};
+struct BlockFree {
+    void operator()(libspectrum_tape_block* block) const { libspectrum_tape_block_free(block); }
+};
+struct BufferFree {
+    void operator()(libspectrum_byte* buffer) const { libspectrum_free(buffer); }
+};
+
+void appendWord(QByteArray& bytes, int value) {
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>(value >> 8 & 0xFF);
+}
+
+// A block as the ROM saves it: flag byte, content, then the XOR of all of them.
+QByteArray romBlock(char flag, const QByteArray& content) {
+    QByteArray block = flag + content;
+    block += std::accumulate(block.begin(), block.end(), char{0}, [](char sum, char b) { return char(sum ^ b); });
+    return block;
+}
+
+QByteArray header(char type, const QByteArray& name, int length, int first, int second) {
+    QByteArray content(1, type);
+    content += name;
+    appendWord(content, length);
+    appendWord(content, first);
+    appendWord(content, second);
+    return romBlock(HEADER_FLAG, content);
+}
+
+// The ZX index of the border: its place among the normal colours. Any other value,
+// a bright colour included (a Spectrum border has no BRIGHT), gives 0, black.
+int borderIndex(Colour border) {
+    const auto found = std::ranges::find(NORMAL_COLOURS, border);
+    return found == NORMAL_COLOURS.end() ? 0 : static_cast<int>(found - NORMAL_COLOURS.begin());
+}
+
+bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
+    std::unique_ptr<libspectrum_tape_block, BlockFree> block(libspectrum_tape_block_alloc(LIBSPECTRUM_TAPE_BLOCK_ROM));
+    auto* data = libspectrum_new(libspectrum_byte, bytes.size());
+    std::memcpy(data, bytes.constData(), bytes.size());
+    if (libspectrum_tape_block_set_data(block.get(), data) != LIBSPECTRUM_ERROR_NONE) {
+        libspectrum_free(data);
+        return false;
+    }
+    // From here the block owns the data and frees it with itself.
+    if (libspectrum_tape_block_set_data_length(block.get(), bytes.size()) != LIBSPECTRUM_ERROR_NONE ||
+        libspectrum_tape_block_set_pause(block.get(), PAUSE_MS) != LIBSPECTRUM_ERROR_NONE)
+        return false;
+    libspectrum_tape_append_block(tape, block.release());
+    return true;
+}
+
+bool libraryReady() {
+    static const bool ready = libspectrum_init() == LIBSPECTRUM_ERROR_NONE;
+    return ready;
+}
+
+WriteResult saveTape(const QString& NAME, const Document& doc, TapeFormat format) {
+    const QByteArray bytes = loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format);
+    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    });
+}
+
+}  // namespace
+
+QByteArray tapeHeaderName(const QString& name) {
+    QByteArray printable;
+    for (const QChar c : name)
+        if (c >= u' ' && c <= u'~' && printable.size() < TAPE_NAME_LENGTH) printable += c.toLatin1();
+    if (printable.trimmed().isEmpty()) printable = "screen";
+    return printable.leftJustified(TAPE_NAME_LENGTH, ' ');
+}
+
+QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
+    if (!libraryReady()) return {};
+    const QByteArray tapeName = tapeHeaderName(name);
+    const QByteArray program = loaderProgram(borderIndex(doc.BORDER));
+    const QByteArray screen = screenDumpBytes(doc);
+    // The program runs from its line on its own; its variables would start at its end.
+    const QByteArray blocks[] = {
+        header(PROGRAM_TYPE, tapeName, program.size(), LOADER_LINE, program.size()),
+        romBlock(DATA_FLAG, program),
+        header(BYTES_TYPE, tapeName, screen.size(), SCREEN_ADDRESS, CODE_SECOND_PARAMETER),
+        romBlock(DATA_FLAG, screen),
+    };
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
+    for (const QByteArray& block : blocks)
+        if (!appendRomBlock(tape.get(), block)) return {};
+    libspectrum_byte* written = nullptr;
+    size_t length = 0;
+    const libspectrum_id_t type = format == TapeFormat::Tap ? LIBSPECTRUM_ID_TAPE_TAP : LIBSPECTRUM_ID_TAPE_TZX;
+    const libspectrum_error error = libspectrum_tape_write(&written, &length, tape.get(), type);
+    const std::unique_ptr<libspectrum_byte, BufferFree> owned(written);
+    if (error != LIBSPECTRUM_ERROR_NONE || !written) return {};
+    return QByteArray(reinterpret_cast<const char*>(written), static_cast<qsizetype>(length));
+}
+
+WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tap); }
+
+WriteResult SAVESTZXFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tzx); }
+
+}  // namespace mosaikon

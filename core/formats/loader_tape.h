@@ -1,0 +1,29 @@
+// A tape that shows the screen on a ZX Spectrum after LOAD "": a BASIC loader that
+// sets the border, then the screen dump as CODE 16384,6912. Written as .tap or .tzx.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "document.h"
+#include "file_result.h"
+
+namespace mosaikon {
+
+enum class TapeFormat { Tap, Tzx };
+
+constexpr int TAPE_NAME_LENGTH = 10;
+
+// The name in both tape headers: the printable ASCII characters (0x20-0x7E) of
+// `name`, at most ten, padded with spaces; "screen" when none are left.
+QByteArray tapeHeaderName(const QString& name);
+
+// The whole tape file, its headers named after `name` as above; empty when the tape
+// library fails to write it.
+QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format);
+
+// The headers are named after the file's base name, without folder and extension.
+WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc);
+WriteResult SAVESTZXFILE(const QString& NAME, const Document& doc);
+
+}  // namespace mosaikon

@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Loads the exported loader tapes in a ZX Spectrum emulator and checks what it shows.
+
+Exports ../data/loader_screen.zxt to .tap and .tzx with mosaikon-cli and runs each
+in fuse: a 48K machine with the free OpenSE BASIC ROM, headless, tape traps on.
+OpenSE BASIC spells keywords out, so LOAD "" is pressed key by key from the
+debugger: the ROM's last-key variable gets the LOAD token, two quotes and ENTER.
+The loader sets the border, loads the screen and waits in PAUSE 0; at a later frame
+the debugger ends fuse with the border from the BORDCR variable as exit code.
+
+Compared for each tape, from the movie fuse recorded:
+  - the screen memory of the last frame, byte for byte, with the screen dump that
+    `mosaikon-cli export fixture.zxt x.scr` writes;
+  - every border pixel of the last frame, and BORDCR, with the document's border.
+
+Usage: tape_in_emulator.py <path of mosaikon-cli> [--screenshot OUT.png]
+With --screenshot, the last frame of the .tap run (border included) is saved at
+twice its size as a picture of the loaded screen.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "..", "data", "loader_screen.zxt")
+ROM = "/usr/share/spectrum-roms/opense.rom"
+FUSE = "fuse-sdl"
+
+# Keyboard variables of the ROM: LAST_K holds the key read, bit 5 of FLAGS says a new one is there.
+LAST_K, FLAGS, BORDCR = 23560, 23611, 23624
+LOAD_TOKEN, QUOTE, ENTER = 0xEF, 0x22, 0x0D
+# OpenSE BASIC waits for input well before frame 100; the keys come with room to spare.
+KEY_FRAMES = [(150, LOAD_TOKEN), (160, QUOTE), (170, QUOTE), (180, ENTER)]
+# With the tape traps the whole tape loads within about 120 frames of ENTER.
+END_FRAME = 450
+EXIT_BASE = 100  # fuse's exit code is EXIT_BASE + the border in BORDCR, so a crash cannot pass
+RUN_SECONDS = 30
+
+# The picture in fuse's frames: 256 x 192 inside a border of 32 pixels left and right, 24 above and below.
+FRAME_SIZE = (320, 240)
+SCREEN_BOX = (32, 24, 288, 216)
+# Where the project file keeps the border: a colour value 0x00BBGGRR, little-endian.
+BORDER_AT = 2444
+COLOUR_NAMES = ["black", "blue", "red", "magenta", "green", "cyan", "yellow", "white"]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def document_border_index(project):
+    """The ZX index of the fixture's border: bit 0 blue, bit 1 red, bit 2 green."""
+    value = int.from_bytes(project[BORDER_AT:BORDER_AT + 4], "little")
+    red, green, blue = value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF
+    if value >> 24 or any(channel not in (0, 0xD7) for channel in (red, green, blue)):
+        fail(f"the fixture's border 0x{value:06X} is not one of the eight normal colours")
+    return (blue != 0) | (red != 0) << 1 | (green != 0) << 2
+
+
+def pixel_index(rgb):
+    """The ZX colour index of a pixel of fuse's palette (its channels are either off or clearly on)."""
+    red, green, blue = rgb[:3]
+    return (blue > 0x80) | (red > 0x80) << 1 | (green > 0x80) << 2
+
+
+def debugger_commands():
+    """Breakpoints at chosen frames that press the keys, then one that ends fuse.
+    Each commands block ends with `continue`, or fuse stops in the debugger for good."""
+    lines = []
+    for number, (frame, key) in enumerate(KEY_FRAMES, start=1):
+        lines += [f"break time 100 if spectrum:frames=={frame}", f"commands {number}",
+                  f"set {LAST_K} {key}", f"set {FLAGS} [{FLAGS}]|32", "continue", "end"]
+    lines += [f"break time 100 if spectrum:frames=={END_FRAME}", f"commands {len(KEY_FRAMES) + 1}",
+              f"exit {EXIT_BASE}+(([{BORDCR}]/8)&7)", "end"]
+    return "\n".join(lines)
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, **kwargs)
+
+
+def export(cli, fixture, output):
+    result = run([cli, "export", fixture, output], timeout=RUN_SECONDS)
+    if result.returncode != 0 or not os.path.isfile(output):
+        fail(f"mosaikon-cli export {os.path.basename(output)} failed ({result.returncode}): "
+             f"{result.stdout}{result.stderr}")
+
+
+def load_in_fuse(tape, work):
+    """Runs fuse on the tape; returns the movie's path and the border fuse kept in BORDCR."""
+    movie = os.path.join(work, os.path.basename(tape) + ".fmf")
+    # A home of its own, so no settings file of the user's changes the machine.
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=work)
+    command = ["timeout", "-s", "KILL", str(RUN_SECONDS), FUSE, "--machine", "48", "--rom-48", ROM,
+               "--no-sound", "--speed", "2000", "--traps", "--no-auto-load", "--tape", tape,
+               "--movie-start", movie, "--debugger-command", debugger_commands()]
+    result = run(command, env=env, cwd=work)
+    if not EXIT_BASE <= result.returncode < EXIT_BASE + 8:
+        fail(f"fuse did not reach frame {END_FRAME} (exit code {result.returncode}): "
+             f"{result.stdout[-500:]}{result.stderr[-500:]}")
+    return movie, result.returncode - EXIT_BASE
+
+
+def movie_frames(movie, work, kind):
+    """The movie's frames as files of one kind (scr or png), in order."""
+    folder = os.path.join(work, os.path.basename(movie) + "." + kind)
+    os.mkdir(folder)
+    result = run(["fmfconv", "-y", "-q", "--" + kind, movie, os.path.join(folder, "f." + kind)],
+                 timeout=RUN_SECONDS)
+    frames = sorted(os.path.join(folder, name) for name in os.listdir(folder))
+    if result.returncode != 0 or not frames:
+        fail(f"fmfconv --{kind} gave no frames: {result.stderr}")
+    return frames
+
+
+def check_tape(tape, expected_screen, border_index, work):
+    movie, bordcr = load_in_fuse(tape, work)
+    name = os.path.basename(tape)
+
+    screens = movie_frames(movie, work, "scr")
+    contents = [open(path, "rb").read() for path in screens]
+    if contents[-1] != expected_screen:
+        differing = sum(a != b for a, b in zip(contents[-1], expected_screen))
+        fail(f"{name}: the screen in frame {len(contents)} differs from the screen dump "
+             f"in {differing} of {len(expected_screen)} bytes")
+    loaded_at = len(contents)
+    while loaded_at > 1 and contents[loaded_at - 2] == expected_screen:
+        loaded_at -= 1
+    if loaded_at <= KEY_FRAMES[-1][0]:
+        fail(f"{name}: the screen was there at frame {loaded_at}, before ENTER was pressed")
+    print(f"{name}: screen memory equals the {len(expected_screen)}-byte screen dump "
+          f"from frame {loaded_at} to the last, {len(contents)}")
+
+    picture = Image.open(movie_frames(movie, work, "png")[-1]).convert("RGB")
+    if picture.size != FRAME_SIZE:
+        fail(f"{name}: fuse's frame is {picture.size}, not {FRAME_SIZE}")
+    left, top, right, bottom = SCREEN_BOX
+    border = [picture.getpixel((x, y)) for y in range(FRAME_SIZE[1]) for x in range(FRAME_SIZE[0])
+              if not (left <= x < right and top <= y < bottom)]
+    wrong = [rgb for rgb in border if pixel_index(rgb) != border_index]
+    if wrong:
+        fail(f"{name}: {len(wrong)} of {len(border)} border pixels are not "
+             f"{COLOUR_NAMES[border_index]}, e.g. {wrong[0]}")
+    if bordcr != border_index:
+        fail(f"{name}: BORDCR holds border {bordcr}, not {border_index}")
+    print(f"{name}: all {len(border)} border pixels {COLOUR_NAMES[border_index]} {border[0]}, "
+          f"BORDCR border {bordcr}")
+    return picture
+
+
+def main():
+    args = sys.argv[1:]
+    screenshot = None
+    if len(args) == 3 and args[1] == "--screenshot":
+        screenshot = args[2]
+    elif len(args) != 1:
+        print(__doc__)
+        return 2
+    cli = os.path.abspath(args[0])
+    for path, what in [(cli, "mosaikon-cli"), (ROM, "the OpenSE BASIC ROM (opense-basic)"), (FIXTURE, "the fixture")]:
+        if not os.path.isfile(path):
+            fail(f"{what} not found at {path}")
+    for tool, package in [(FUSE, "fuse-emulator-sdl"), ("fmfconv", "fuse-emulator-utils")]:
+        if not shutil.which(tool):
+            fail(f"{tool} not found; scripts/install-deps installs {package}")
+
+    with open(FIXTURE, "rb") as f:
+        border_index = document_border_index(f.read())
+    with tempfile.TemporaryDirectory() as work:
+        fixture = os.path.join(work, "loader_screen.zxt")
+        shutil.copyfile(FIXTURE, fixture)
+        dump = os.path.join(work, "x.scr")
+        export(cli, fixture, dump)
+        with open(dump, "rb") as f:
+            expected_screen = f.read()
+        for extension in ["tap", "tzx"]:
+            tape = os.path.join(work, "loader_screen." + extension)
+            export(cli, fixture, tape)
+            picture = check_tape(tape, expected_screen, border_index, work)
+            if screenshot and extension == "tap":
+                picture.resize((2 * picture.width, 2 * picture.height), Image.NEAREST).save(screenshot)
+                print(f"wrote {screenshot}")
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
