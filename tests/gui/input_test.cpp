@@ -1,5 +1,8 @@
 // Real mouse and key events on the window reach the editor, and the monitor shows the result.
 #include <QCheckBox>
+#include <QLabel>
+#include <QWheelEvent>
+#include <tuple>
 
 #include "gui_fixture.h"
 #include "indicator_shape.h"
@@ -96,6 +99,84 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     EXPECT_EQ(editor().pen.ATRIBUT, 0x7A);
     EXPECT_EQ(editor().pointer.ZX, 6);
     EXPECT_EQ(window->INKShape->fill(), RED_COLOR_BRIGHT);
+}
+
+// The cell cursor shows the pen glyph in grey outlines; moving straight from the monitor
+// onto any other widget must take it away, not only the widgets that report moves.
+TEST_F(InputTest, CellCursorGoesWhenThePointerLeavesTheMonitorForAnyWidget) {
+    QWidget* gl = window->OpenGLC;
+    QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, QPoint(156, 372));  // pen: the full block
+    const std::pair<const char*, QWidget*> targets[] = {
+        {"toolbar button", tool(Tool::Open)},   {"status panel 1", window->StatusBar1->panel(1)},
+        {"check box", window->FLASH},           {"palette", window->Palitr},
+        {"picker", window->Simbol},
+    };
+    const QRgb white = rgb(WHITE_COLOR_BRIGHT);
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        QTest::mouseMove(gl, cellCentre(3, 3));
+        QTest::mouseMove(gl, cellCentre(10, 10));
+        ASSERT_TRUE(editor().pointer.CURSORON);
+        ASSERT_NE(pixelAt(monitor(), cellCentre(10, 10).x(), cellCentre(10, 10).y()), white);
+        QTest::mouseMove(target, target->rect().center());
+        for (int waited = 0; editor().pointer.CURSORON && waited < 2000; waited += 20) QTest::qWait(20);
+        EXPECT_FALSE(editor().pointer.CURSORON);
+        // The cell shows the blank document again: white inside, no grey outline.
+        const QImage image = monitor();
+        const QPoint c = cellCentre(10, 10);
+        int notWhite = 0;
+        for (int y = c.y() - 13; y <= c.y() + 13; ++y)
+            for (int x = c.x() - 12; x <= c.x() + 12; ++x) notWhite += pixelAt(image, x, y) != white;
+        const int gridLines = 2 * 27 + 2 * 25;  // at most the grid lines crossing the area
+        EXPECT_LE(notWhite, gridLines);
+        EXPECT_EQ(pixelAt(image, c.x(), c.y()), white);
+    }
+}
+
+TEST_F(InputTest, OnlyTheVerticalWheelZooms) {
+    QWidget* gl = window->OpenGLC;
+    const float start = editor().gl.NEAR_Z;
+    const auto wheel = [gl](QPoint delta) {
+        QWheelEvent event(QPointF(448, 360), gl->mapToGlobal(QPointF(448, 360)), QPoint(), delta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(gl, &event);
+    };
+    wheel(QPoint(120, 0));
+    wheel(QPoint(-120, 0));
+    EXPECT_EQ(editor().gl.NEAR_Z, start);
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(editor().gl.NEAR_Z, start - 1.5f);
+}
+
+// The number pad is not the main row: its keys type their own characters and run no command.
+TEST_F(InputTest, NumberPadTypesItsCharactersAndRunsNoCommand) {
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> typed[] = {
+        {Qt::Key_Asterisk, {}, 10},     {Qt::Key_Plus, {}, 11},   {Qt::Key_Minus, {}, 13},
+        {Qt::Key_Period, {}, 14},       {Qt::Key_Slash, {}, 15},  {Qt::Key_7, {}, 23},
+        {Qt::Key_0, Qt::ShiftModifier, 16},
+    };
+    QWidget* gl = window->OpenGLC;
+    int column = 0;
+    for (const auto& [key, modifiers, glyph] : typed) {
+        SCOPED_TRACE(glyph);
+        const int undos = editor().history.UNDOCNT();
+        QTest::keyClick(gl, key, modifiers | Qt::KeypadModifier);
+        EXPECT_EQ(editor().doc.SIMBOL_NEW[cellIndex(column, 0)], glyph);
+        EXPECT_EQ(editor().history.UNDOCNT(), undos + 1);
+        EXPECT_EQ(editor().pointer.ZX, ++column);
+    }
+    // With Ctrl the keypad's * is no ink key, its 1 no palette row; with Num Lock off
+    // (navigation keys) nothing moves.
+    const Document before = editor().doc;
+    const std::int32_t pen = editor().pen.ATRIBUT;
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Asterisk, Qt::ControlModifier}, {Qt::Key_1, Qt::ControlModifier},
+                                         {Qt::Key_1, Qt::AltModifier}, {Qt::Key_Left, Qt::NoModifier},
+                                         {Qt::Key_Home, Qt::NoModifier}}) {
+        QTest::keyClick(gl, key, modifiers | Qt::KeypadModifier);
+        EXPECT_EQ(editor().pen.ATRIBUT, pen);
+        EXPECT_EQ(editor().doc, before);
+        EXPECT_EQ(editor().pointer.ZX, column);
+    }
 }
 
 }  // namespace
