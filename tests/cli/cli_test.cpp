@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 #include "picture_export.h"
 #include "project_file.h"
@@ -32,10 +34,10 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Runs the real program with its output caught in files.
-    Outcome run(const QStringList& args) const {
+    Outcome run(const QStringList& args, const QString& input = "/dev/null") const {
         QString command = quoted(MOSAIKON_CLI);
         for (const QString& arg : args) command += " " + quoted(arg);
-        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
+        command += " <" + quoted(input) + " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
         const int status = std::system(command.toLocal8Bit().constData());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(path("stdout")), fileBytes(path("stderr"))};
     }
@@ -128,6 +130,30 @@ TEST_F(CliTest, HelpShowsUsage) {
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.contains("mosaikon-cli export IN.zxt OUT"));
     EXPECT_EQ(result.err, "");
+}
+
+// Only the editor refuses pipes; the command-line tool reads them, and "-" is standard input.
+TEST_F(CliTest, ReadsStandardInputAndNamedPipes) {
+    const Document doc = sampleDocument();
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), doc).ok);
+    Outcome result = run({"export", "-", path("out.scr")}, path("in.zxt"));
+    EXPECT_EQ(result.status, 0) << result.err.constData();
+    EXPECT_EQ(fileBytes(path("out.scr")), screenDumpBytes(doc));
+    EXPECT_EQ(run({"check", "-"}, path("in.zxt")).out, "-: valid project file\n");
+
+    const QString fifo = path("pipe.zxt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::thread writer([&] {
+        QFile pipe(fifo);
+        if (pipe.open(QIODevice::WriteOnly)) pipe.write(projectFileBytes(doc));
+    });
+    result = run({"check", fifo});
+    writer.join();
+    EXPECT_EQ(result.status, 0) << result.err.constData();
+
+    result = run({"check", "-"}, path("out.scr"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "mosaikon-cli: -: " + MESSAGE_WRONG_FORMAT.toUtf8() + "\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "editor_fixture.h"
 #include "file_formats.h"
@@ -315,6 +316,72 @@ TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
     editor.QuitBTNClick();
     EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(host.closeRequests, 1);
+}
+
+// The project file holds the border, so a border change is unsaved work, though it
+// records nothing and leaves Undo alone.
+TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
+    const auto chooseBorder = [this] { editor.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 5, 2 * 27 + 5); };
+    chooseBorder();
+    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+    // Each of the four questions is asked; Cancel keeps the border.
+    editor.NewBTNClick();
+    editor.OpenBTNClick();
+    editor.QuitBTNClick();
+    EXPECT_FALSE(editor.confirmClose());
+    EXPECT_EQ(host.warnings.size(), 4u);
+    EXPECT_EQ(host.closeRequests, 0);
+    EXPECT_EQ(editor.doc.BORDER, RED_COLOR_NORMAL);
+
+    // A complete project save, New and an accepted Open each leave nothing unsaved.
+    host.saveChoices.push_back(SaveChoice{path("border.zxt"), 1});
+    ASSERT_TRUE(editor.SaveBTNClick());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    chooseBorder();
+    host.answers.push_back(Answer::No);
+    editor.NewBTNClick();
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    chooseBorder();
+    host.answers.push_back(Answer::No);
+    host.openChoices.push_back(path("border.zxt"));
+    editor.OpenBTNClick();
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    // An export is no project save.
+    chooseBorder();
+    host.saveChoices.push_back(SaveChoice{path("border.scr"), 2});
+    editor.SaveAsBTNClick();
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+}
+
+// Open reads only regular files: a named pipe without a writer would block the window.
+TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
+    const QString fifo = path("pipe.zxt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zxt"));
+    change();
+    const Document before = editor.doc;
+    for (const QString& name : {fifo, path("folder.zxt"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(name.toStdString());
+        host.errors.clear();
+        host.answers.push_back(Answer::No);
+        host.openChoices.push_back(name);
+        editor.OpenBTNClick();
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_EQ(host.errors[0], QStringLiteral("Cannot read the file %1: not a regular file").arg(name));
+        EXPECT_EQ(editor.doc, before);
+        EXPECT_EQ(editor.history.UNDOCNT(), 1);
+    }
+    EXPECT_FALSE(editor.openFile(fifo));
+}
+
+// Until a glyph is framed the picker shows none, and Open must not add one on glyph 0.
+TEST_F(EditorTest, OpenFramesTheMarkedGlyphOnlyIfOneWasMarked) {
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(otherDocument())));
+    ASSERT_TRUE(editor.openFile(path("other.zxt")));
+    for (int y = 0; y < SIMBOL_HEIGHT; ++y)
+        for (int x = 0; x < SIMBOL_WIDTH; ++x) ASSERT_NE(editor.picker.Simbol.pixel(x, y), RED_COLOR_BRIGHT) << x << "," << y;
 }
 
 TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {

@@ -191,5 +191,51 @@ TEST_F(HistoryTest, FullUndoStackDropsRecordsButEditsStillHappen) {
     EXPECT_TRUE(holds(3, 3, 0, 0x78));
 }
 
+// A key command that changes the history in the middle of a drag ends the stroke's
+// action: the cells drawn after it are an action of their own.
+TEST_F(HistoryTest, KeyCommandInTheMiddleOfADragEndsTheStrokesAction) {
+    const std::pair<const char*, std::function<void(EditingTest&)>> commands[] = {
+        {"fill screen",
+         [](EditingTest& t) {
+             std::uint16_t key = KEY_F;
+             t.e.FormKeyDown(key, CTRL | ALT, false);
+         }},
+        {"cut of the whole screen",
+         [](EditingTest& t) {
+             for (std::uint16_t key : {KEY_A, KEY_X}) t.e.FormKeyDown(key, CTRL, false);
+         }},
+        {"typing",
+         [](EditingTest& t) {
+             std::uint16_t key = KEY_B;
+             t.e.FormKeyDown(key, 0, false);
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        e.history.clear();
+        e.doc.clearCells();
+        e.announceAllCells();
+        e.pen.NSIMBOL = PEN_SYMBOL;
+        press(1, 1);
+        moveTo(2, 1);
+        const Document beforeCommand = e.doc;
+        command(*this);
+        const Document afterCommand = e.doc;
+        moveTo(3, 1);
+        moveTo(4, 1);
+        release();
+        EXPECT_TRUE(holds(4, 1, e.pen.NSIMBOL, 0x78));
+
+        e.UndoClick();  // the cells drawn after the command, and nothing else
+        EXPECT_EQ(e.doc, afterCommand);
+        e.UndoClick();  // the command's own action
+        EXPECT_EQ(e.doc, beforeCommand);
+        e.UndoClick();  // the start of the stroke
+        EXPECT_TRUE(holds(1, 1, 0, 0x78));
+        EXPECT_TRUE(holds(2, 1, 0, 0x78));
+        if (e.modes.SELECTBTNON) e.SelectBTNClick();
+    }
+}
+
 }  // namespace
 }  // namespace mosaikon
