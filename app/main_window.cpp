@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,6 +72,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     setWindowTitle(QStringLiteral("Mosaikon editor"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    setAcceptDrops(true);
     move(230, 0);
     // A compact font, so that the captions fit their fixed-size controls.
     QFont compact = font();
@@ -193,7 +197,19 @@ void TZX_form::sync() {
 }
 
 void TZX_form::openAtStart(const QString& name) {
-    run([&] { editor_->openFile(name); });
+    run([&] { editor_->takeFile(name); });
+}
+
+// A file dropped anywhere on the window is opened or imported.
+void TZX_form::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile()) event->acceptProposedAction();
+}
+
+void TZX_form::dropEvent(QDropEvent* event) {
+    const QString name = event->mimeData()->urls().constFirst().toLocalFile();
+    event->acceptProposedAction();
+    run([&] { editor_->takeFile(name); });
 }
 
 void TZX_form::closeWithoutAsking() {

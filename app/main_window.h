@@ -35,7 +35,7 @@ public:
     void sync();
     // Quit has already asked about unsaved changes.
     void closeWithoutAsking();
-    // The file named when the editor was started.
+    // The file named when the editor was started: opened or imported.
     void openAtStart(const QString& name);
 
     ToolBar* ToolBar1 = nullptr;
@@ -63,6 +63,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildPalette();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "help_window.h"
+#include "import_options_dialog.h"
 #include "main_window.h"
 #include "monitor_widget.h"
 
@@ -66,6 +67,17 @@ std::optional<SaveChoice> WindowHost::chooseSaveFile(const QString& filter, cons
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return SaveChoice{dialog.selectedFiles().constFirst(),
                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+std::optional<ImportOptions> WindowHost::chooseImportOptions() {
+    ImportOptionsDialog dialog(&window_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.options();
+}
+
+void WindowHost::showImportReport(const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Import"), text, QMessageBox::Ok, &window_);
+    box.exec();
 }
 
 void WindowHost::showHelp() {

@@ -19,6 +19,8 @@ public:
     Answer askWarning(const QString& text) override;
     std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
     std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    std::optional<ImportOptions> chooseImportOptions() override;
+    void showImportReport(const QString& text) override;
     void showHelp() override;
     void closeMainWindow() override;
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "file_formats.h"
+#include "import_command.h"
 #include "project_file.h"
 
 namespace mosaikon {
@@ -16,8 +17,9 @@ constexpr char USAGE[] =
     "                                        BMP (.bmp), PNG (.png), tape with loader (.tap, .tzx)\n"
     "                                        or animated GIF (.gif)\n"
     "       mosaikon-cli check IN.zxt        tell whether IN.zxt is a valid project file\n"
+    "       IN.zxt may be a pipe, or - for standard input.\n";
+constexpr char USAGE_END[] =
     "       mosaikon-cli --help              show this text\n"
-    "IN.zxt may be a pipe, or - for standard input.\n"
     "Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.\n";
 
 void printError(const QString& text) { std::fprintf(stderr, "mosaikon-cli: %s\n", qPrintable(text)); }
@@ -66,6 +68,8 @@ int exportTo(const QString& in, const QString& out) {
 int run(const QStringList& args) {
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
         std::fputs(USAGE, stdout);
+        std::fputs(IMPORT_USAGE, stdout);
+        std::fputs(USAGE_END, stdout);
         return EXIT_OK;
     }
     if (args.isEmpty()) return usageError(QStringLiteral("no command given"));
@@ -74,6 +78,7 @@ int run(const QStringList& args) {
         if (args.size() != 2) return usageError(QStringLiteral("check takes one file"));
         return check(args[1]);
     }
+    if (command == QLatin1String("import")) return runImportCommand(args.mid(1));
     if (command == QLatin1String("export")) {
         if (args.size() != 3) return usageError(QStringLiteral("export takes an input and an output file"));
         return exportTo(args[1], args[2]);

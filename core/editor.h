@@ -21,6 +21,8 @@ namespace mosaikon {
 
 enum class MouseButton { Left, Right, Middle, Other };
 
+extern const QString PROMPT_OPEN;  // "Do you want save changes before open file?"
+
 // Modifier set of a key press; conditions compare the whole set.
 using ShiftState = std::uint8_t;
 constexpr ShiftState SHIFT = 1, CTRL = 2, ALT = 4;
@@ -32,7 +34,7 @@ constexpr std::uint16_t KEY_1 = 49, KEY_8 = 56;
 constexpr std::uint16_t KEY_NUMPAD0 = 96, KEY_NUMPAD9 = 105, KEY_MULTIPLY = 106, KEY_ADD = 107,
                         KEY_SUBTRACT = 109, KEY_DECIMAL = 110, KEY_DIVIDE = 111;
 constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 69, KEY_F = 70,
-                        KEY_G = 71, KEY_N = 78, KEY_O = 79, KEY_P = 80, KEY_S = 83, KEY_T = 84,
+                        KEY_G = 71, KEY_I = 73, KEY_N = 78, KEY_O = 79, KEY_P = 80, KEY_S = 83, KEY_T = 84,
                         KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
 
 constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
@@ -64,7 +66,8 @@ public:
     MonitorBuffers gl;  // the point buffers and the zoom plane
     TGRID GRIDXY;       // the monitor's 32 x 24 grid
     WindowState ui;     // what the window mirrors
-    QString openDialogName;  // the open dialog keeps the name chosen last
+    QString openDialogName;    // the open dialog keeps the name chosen last
+    QString importDialogName;  // and so does the import dialog
 
     // --- edit history ----------------------------------------------------------------
     void UndoClick();
@@ -112,6 +115,13 @@ public:
     // Opens a project file without asking, as Open does once a file is chosen.
     // Only regular files: a pipe or a device would block until its writer closes.
     bool openFile(const QString& name);
+    // Import (Ctrl+I): a screen dump, tape, snapshot or picture replaces the 768 cells
+    // as one action; the name, the border and the rest of the history stay.
+    void ImportBTNClick();
+    bool importFile(const QString& name, const ImportOptions& options);
+    // A file dropped on the window, or named when the editor started: an importable
+    // file is imported, any other is opened as a project after asking about changes.
+    void takeFile(const QString& name);
     // Both return true when the project file was written completely.
     bool SaveBTNClick();
     bool SaveAsBTNClick();
@@ -158,6 +168,10 @@ private:
     // Frames glyph N in the picker.
     void markGlyph(std::int32_t N);
     bool confirmStep(const QString& prompt);
+    // Shows "Cannot read the file NAME: reason" and gives false.
+    bool cannotRead(const QString& name, const QString& reason);
+    // False, after saying so, for anything but a regular file.
+    bool isRegularFile(const QString& name);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Records the cell under the pointer as the stroke's next record and draws the pen into it.

@@ -10,10 +10,11 @@
 
 namespace mosaikon {
 
+const QString PROMPT_OPEN = QStringLiteral("Do you want save changes before open file?");
+
 namespace {
 
 const QString PROMPT_NEW = QStringLiteral("Do you want save changes before create new?");
-const QString PROMPT_OPEN = QStringLiteral("Do you want save changes before open file?");
 const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
 
 QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
@@ -68,18 +69,23 @@ void Editor::OpenBTNClick() {
     openFile(*chosen);
 }
 
-bool Editor::openFile(const QString& name) {
-    const auto cannotRead = [&](const QString& reason) {
-        host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
-        return false;
-    };
+bool Editor::cannotRead(const QString& name, const QString& reason) {
+    host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
+    return false;
+}
+
+bool Editor::isRegularFile(const QString& name) {
     const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) return cannotRead(QStringLiteral("not a regular file"));
+    return !info.exists() || info.isFile() || cannotRead(name, QStringLiteral("not a regular file"));
+}
+
+bool Editor::openFile(const QString& name) {
+    if (!isRegularFile(name)) return false;
 
     // Read into a copy so that nothing of a file that is not accepted reaches the document.
     Document loaded = doc;
     const ReadResult result = OPENFILE(name, loaded);
-    if (result.status == ReadStatus::Unreadable) return cannotRead(result.reason);
+    if (result.status == ReadStatus::Unreadable) return cannotRead(name, result.reason);
     if (result.status == ReadStatus::Rejected) {
         host_.showError(result.reason);
         return false;

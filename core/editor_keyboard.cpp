@@ -55,6 +55,7 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
     {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
     {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
+    {KEY_I, KEY_I, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ImportBTNClick(); }},
     {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
     {KEY_Z, KEY_Z, CTRL, true, nullptr,
      [](Editor& e, std::uint16_t&) { e.UndoClick(); }},

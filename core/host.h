@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "import_options.h"
+
 namespace mosaikon {
 
 // Shows an error to the user (a modal box captioned "Error").
@@ -30,6 +32,10 @@ public:
     virtual std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) = 0;
     // Save dialog with an empty name. Empty when cancelled.
     virtual std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    // The choices for bringing a picture in. Empty when cancelled.
+    virtual std::optional<ImportOptions> chooseImportOptions() = 0;
+    // A box captioned "Import" with an OK button.
+    virtual void showImportReport(const QString& text) = 0;
     virtual void showHelp() = 0;
     virtual void closeMainWindow() = 0;
 };

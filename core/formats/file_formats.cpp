@@ -1,6 +1,7 @@
 #include "file_formats.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "gif_export.h"
 #include "loader_tape.h"
@@ -27,6 +28,11 @@ const std::vector<FileFormat>& fileFormats() {
         {"tap", "Tape with loader", {"*.tap"}, FormatRole::Export, SAVESTAPFILE},
         {"tzx", "TZX tape", {"*.tzx"}, FormatRole::Export, SAVESTZXFILE},
         {"gif", "Animated GIF", {"*.gif"}, FormatRole::Export, SAVESGIFFILE},
+        {"screen", "ZX screen", {"*.scr"}, FormatRole::Import, nullptr, ImportKind::Screen},
+        {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"}, FormatRole::Import, nullptr,
+         ImportKind::TapeOrSnapshot},
+        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"}, FormatRole::Import, nullptr,
+         ImportKind::Picture},
     };
     return formats;
 }
@@ -45,6 +51,16 @@ const FileFormat* exportFormatFor(const QString& name) {
     for (const FileFormat& format : fileFormats())
         if (format.role == FormatRole::Export && format.extension() == suffix) return &format;
     return nullptr;
+}
+
+std::optional<ImportKind> importKindOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix.isEmpty()) return std::nullopt;
+    const QString pattern = QStringLiteral("*.") + suffix;
+    for (const FileFormat& format : fileFormats())
+        if (format.import && format.patterns.contains(pattern)) return format.import;
+    if (QImageReader::supportedImageFormats().contains(suffix.toLatin1())) return ImportKind::Picture;
+    return std::nullopt;
 }
 
 QString openFilter() {

@@ -8,6 +8,7 @@
 
 #include "document.h"
 #include "file_result.h"
+#include "screen_import.h"
 
 namespace mosaikon {
 
@@ -25,6 +26,7 @@ struct FileFormat {
     QStringList patterns;
     FormatRole role;
     Writer write = nullptr;
+    std::optional<ImportKind> import;  // how an import reads it
     // The extension a written file gets: the first pattern without its star.
     QString extension() const { return patterns.value(0).mid(1); }
 };
@@ -35,6 +37,10 @@ const FileFormat& projectFormat();
 std::vector<const FileFormat*> saveFormats();
 // The export whose extension the name ends with (case does not matter), if any.
 const FileFormat* exportFormatFor(const QString& name);
+
+// The kind of an importable file by its extension, in any case: those of the
+// import formats, and any other picture Qt reads.
+std::optional<ImportKind> importKindOf(const QString& fileName);
 
 // Dialog filters in "words|patterns|words|patterns" form.
 QString openFilter();

@@ -10,6 +10,7 @@
 
 #include "atomic_file.h"
 #include "basic_program.h"
+#include "libspectrum_setup.h"
 #include "screen_dump.h"
 
 namespace mosaikon {
@@ -78,11 +79,6 @@ bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
     return true;
 }
 
-bool libraryReady() {
-    static const bool ready = libspectrum_init() == LIBSPECTRUM_ERROR_NONE;
-    return ready;
-}
-
 WriteResult saveTape(const QString& NAME, const Document& doc, TapeFormat format) {
     const QByteArray bytes = loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format);
     return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
@@ -101,7 +97,7 @@ QByteArray tapeHeaderName(const QString& name) {
 }
 
 QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
-    if (!libraryReady()) return {};
+    if (!libspectrumReady()) return {};
     const QByteArray tapeName = tapeHeaderName(name);
     const QByteArray program = loaderProgram(borderIndex(doc.BORDER));
     const QByteArray screen = screenDumpBytes(doc);

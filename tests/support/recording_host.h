@@ -21,6 +21,8 @@ public:
     std::deque<Answer> answers;                        // for askWarning; Cancel when empty
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
     std::deque<std::optional<SaveChoice>> saveChoices;  // for chooseSaveFile; cancelled when empty
+    std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
+    std::vector<QString> importReports;
 
     void showError(const QString& text) override { errors.push_back(text); }
     void invalidateMonitor() override { ++invalidations; }
@@ -38,6 +40,11 @@ public:
         lastSaveSuffix = defaultSuffix;
         return take(saveChoices).value_or(std::nullopt);
     }
+    std::optional<ImportOptions> chooseImportOptions() override {
+        if (importChoices.empty()) return ImportOptions{};
+        return take(importChoices).value_or(std::nullopt);
+    }
+    void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
     void closeMainWindow() override { ++closeRequests; }
 

@@ -1,0 +1,117 @@
+// Bringing screens in: screen dumps, a snapshot, and the picture fit beside the
+// brute force it replaces (per cell, so the ratio shows).
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+#include <random>
+
+#include "zx_files.h"
+#include "bench_support.h"
+#include "cell_fit.h"
+#include "picture_import.h"
+#include "screen_dump.h"
+#include "screen_import.h"
+
+namespace mosaikon {
+namespace {
+
+// A busy, colourful picture: crossing gradients, rings and a little noise.
+QImage colourfulPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double ring = 0.5 + 0.5 * std::sin(std::hypot(x - width / 3.0, y - height / 2.0) / 9.0);
+            const int noise = static_cast<int>(random() % 24);
+            image.setPixel(x, y,
+                           qRgb((x * 255 / width + noise) & 0xFF, static_cast<int>(ring * 220) + noise % 8,
+                                (y * 255 / height) ^ (x & 0x3F)));
+        }
+    return image;
+}
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void importBench(benchmark::State& state, const QByteArray& bytes, ImportKind kind, const char* name) {
+    const Charset charset = Document().SIMBOL;
+    for (auto _ : state) {
+        const ImportResult result = importBytes(bytes, kind, name, charset, {});
+        if (!result.screen) state.SkipWithError(result.message.toStdString().c_str());
+        benchmark::DoNotOptimize(result.screen);
+    }
+}
+
+// Every cell found among the glyphs.
+void ImportScreenDump(benchmark::State& state) {
+    importBench(state, screenDumpBytes(busyDocument()), ImportKind::Screen, "screen.scr");
+}
+
+// Every cell a stranger, so all 768 are fitted.
+void ImportForeignScreenDump(benchmark::State& state) {
+    QByteArray dump(SCREEN_DUMP_SIZE, '\0');
+    std::mt19937 random(2);
+    for (char& byte : dump) byte = static_cast<char>(random());
+    importBench(state, dump, ImportKind::Screen, "screen.scr");
+}
+
+void ImportSnapshot(benchmark::State& state) {
+    const QByteArray screen = screenDumpBytes(busyDocument());
+    importBench(state, snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128, screen, screen, 0x08, 2),
+                ImportKind::TapeOrSnapshot, "game.z80");
+}
+
+void PictureFit(benchmark::State& state, GlyphSet glyphs, Dither dither) {
+    const QImage picture = colourfulPicture(256, 192);
+    const Charset charset = Document().SIMBOL;
+    for (auto _ : state) benchmark::DoNotOptimize(fitPicture(picture, charset, glyphs, dither).totalError);
+}
+
+// Decoding a 640 x 480 PNG, scaling it and fitting it.
+void ImportPicturePng(benchmark::State& state) {
+    importBench(state, png(colourfulPicture(640, 480)), ImportKind::Picture, "picture.png");
+}
+
+std::vector<CellCosts> randomCells() {
+    std::mt19937 random(3);
+    std::vector<CellCosts> cells(16);
+    for (CellCosts& cell : cells)
+        for (PixelCosts& pixel : cell) pixel = pixelCosts(labOf(random() & 0xFF, random() & 0xFF, random() & 0xFF));
+    return cells;
+}
+
+// One cell an iteration, with all 112 glyphs.
+void FitCell(benchmark::State& state) {
+    const std::vector<CellCosts> cells = randomCells();
+    const CellFitter fitter(Document().SIMBOL, GlyphSet::All);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(fitter.fit(cells[i++ % cells.size()]).error);
+}
+
+void FitCellByBruteForce(benchmark::State& state) {
+    const std::vector<CellCosts> cells = randomCells();
+    const Charset charset = Document().SIMBOL;
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fitCellByBruteForce(cells[i++ % cells.size()], charset, GlyphSet::All).error);
+}
+
+BENCHMARK(ImportScreenDump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImportForeignScreenDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PictureFit, all_glyphs, GlyphSet::All, Dither::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureFit, text_glyphs, GlyphSet::Text, Dither::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureFit, block_glyphs, GlyphSet::Blocks, Dither::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureFit, all_glyphs_dithered, GlyphSet::All, Dither::FloydSteinberg)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportPicturePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(FitCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FitCellByBruteForce)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mosaikon

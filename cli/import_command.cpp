@@ -1,0 +1,192 @@
+#include "import_command.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+
+#include "file_formats.h"
+#include "project_file.h"
+#include "screen_import.h"
+
+namespace mosaikon {
+
+const char IMPORT_USAGE[] =
+    "       mosaikon-cli import IN OUT.zxt [OPTIONS]\n"
+    "                                        bring a screen dump (.scr), tape (.tap, .tzx),\n"
+    "                                        snapshot (.sna, .z80, .szx) or picture into a new\n"
+    "                                        project file; IN may be - for standard input\n"
+    "         --glyphs all|text|blocks       glyphs a fitted cell may use (default all)\n"
+    "         --fit cover|contain|stretch    how a picture meets 256 x 192 (default cover)\n"
+    "         --dither none|floyd-steinberg  dither a picture to the 15 colours first (default none)\n"
+    "         --block N                      take the N-th 6912-byte block of a tape (default 1)\n"
+    "         --charset PROJECT.zxt          use and keep that project's character set\n";
+
+namespace {
+
+constexpr int EXIT_OK = 0, EXIT_BAD_FILE = 1, EXIT_BAD_USAGE = 2;
+
+void printError(const QString& text) { std::fprintf(stderr, "mosaikon-cli: %s\n", qPrintable(text)); }
+
+int usageError(const QString& text) {
+    printError(text + QStringLiteral(" (see mosaikon-cli --help)"));
+    return EXIT_BAD_USAGE;
+}
+
+// Qt's image readers warn on standard error about the pictures they refuse;
+// the command says why in its own single line.
+void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+int fileError(const QString& name, const QString& text) {
+    printError(name + QStringLiteral(": ") + text);
+    return EXIT_BAD_FILE;
+}
+
+struct Request {
+    QString in, out, charset;
+    ImportOptions options;
+};
+
+template <typename T>
+std::optional<T> choice(const QString& value, std::initializer_list<std::pair<const char*, T>> choices) {
+    for (const auto& [name, option] : choices)
+        if (value == QLatin1String(name)) return option;
+    return std::nullopt;
+}
+
+// The request, or the complaint about the arguments.
+std::optional<Request> parse(const QStringList& args, QString& complaint) {
+    Request request;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        QString flag = args[i], value;
+        if (!flag.startsWith(QLatin1String("--"))) {
+            files << flag;
+            continue;
+        }
+        if (const qsizetype equals = flag.indexOf('='); equals > 0) {
+            value = flag.mid(equals + 1);
+            flag.truncate(equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            complaint = QStringLiteral("%1 needs a value").arg(flag);
+            return std::nullopt;
+        }
+        bool known = true;
+        if (flag == QLatin1String("--glyphs")) {
+            const auto glyphs = choice<GlyphSet>(
+                value, {{"all", GlyphSet::All}, {"text", GlyphSet::Text}, {"blocks", GlyphSet::Blocks}});
+            known = glyphs.has_value();
+            request.options.glyphs = glyphs.value_or(GlyphSet::All);
+        } else if (flag == QLatin1String("--fit")) {
+            const auto fit = choice<FitMode>(
+                value, {{"cover", FitMode::Cover}, {"contain", FitMode::Contain}, {"stretch", FitMode::Stretch}});
+            known = fit.has_value();
+            request.options.fit = fit.value_or(FitMode::Cover);
+        } else if (flag == QLatin1String("--dither")) {
+            const auto dither =
+                choice<Dither>(value, {{"none", Dither::None}, {"floyd-steinberg", Dither::FloydSteinberg}});
+            known = dither.has_value();
+            request.options.dither = dither.value_or(Dither::None);
+        } else if (flag == QLatin1String("--block")) {
+            bool number = false;
+            request.options.block = value.toInt(&number);
+            known = number && request.options.block >= 1;
+        } else if (flag == QLatin1String("--charset")) {
+            request.charset = value;
+        } else {
+            complaint = QStringLiteral("import has no option %1").arg(flag);
+            return std::nullopt;
+        }
+        if (!known) {
+            complaint = QStringLiteral("%1 does not take '%2'").arg(flag, value);
+            return std::nullopt;
+        }
+    }
+    if (files.size() != 2) {
+        complaint = QStringLiteral("import takes an input and an output file");
+        return std::nullopt;
+    }
+    request.in = files[0];
+    request.out = files[1];
+    // A project file is all import writes; the extension guards against
+    // swapped arguments overwriting the picture or tape.
+    if (QFileInfo(request.out).suffix().toLower() != QLatin1String("zxt")) {
+        complaint = QStringLiteral("%1: the output of import is a project file, name it .zxt").arg(request.out);
+        return std::nullopt;
+    }
+    return request;
+}
+
+// The whole of a file, a pipe or ("-") standard input, up to the import limit.
+std::optional<QByteArray> readInput(const QString& name, QString& reason) {
+    QFile file;
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    while (true) {
+        const QByteArray part = file.read(qint64{1} << 20);
+        if (part.isEmpty()) break;
+        bytes += part;
+        if (bytes.size() > MAX_IMPORT_FILE_SIZE) {
+            reason = QStringLiteral("larger than %1 MiB, too large to import").arg(MAX_IMPORT_FILE_SIZE >> 20);
+            return std::nullopt;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int runImportCommand(const QStringList& args) {
+    qInstallMessageHandler(quietQtWarnings);
+    QString complaint;
+    const std::optional<Request> request = parse(args, complaint);
+    if (!request) return usageError(complaint);
+
+    Document doc;  // the built-in character set and the starting border
+    if (!request->charset.isEmpty()) {
+        QString reason;
+        const std::optional<QByteArray> project = readInput(request->charset, reason);
+        if (!project) return fileError(request->charset, reason);
+        Document source;
+        if (const std::optional<QString> message = parseProjectFile(*project, source))
+            return fileError(request->charset, *message);
+        doc.SIMBOL = source.SIMBOL;
+    }
+
+    QString reason;
+    const std::optional<QByteArray> bytes = readInput(request->in, reason);
+    if (!bytes) return fileError(request->in, reason);
+    const bool named = request->in != QLatin1String("-");
+    std::optional<ImportKind> kind = named ? importKindOf(request->in) : std::nullopt;
+    if (!kind) kind = importKindOfContent(*bytes);
+    if (!kind)
+        return fileError(request->in,
+                         QStringLiteral("not a screen dump, tape, snapshot or picture that can be imported"));
+
+    const ImportResult result =
+        importBytes(*bytes, *kind, named ? request->in : QString(), doc.SIMBOL, request->options);
+    if (!result.screen) return fileError(request->in, result.message);
+    doc.SIMBOL_NEW = result.screen->cells;
+    doc.ATRIBUT_NEW = result.screen->attributes;
+    if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
+
+    const WriteResult written = SAVESFILE(request->out, doc);
+    if (!written.ok) return fileError(request->out, written.reason);
+    std::printf("%s\n", qPrintable(importSummary(*result.screen)));
+    return EXIT_OK;
+}
+
+}  // namespace mosaikon

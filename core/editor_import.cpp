@@ -1,0 +1,57 @@
+// Import: screens from screen dumps, tapes, snapshots and pictures become the
+// document's cells, as one action that a single Undo takes back.
+#include <QFile>
+
+#include "editor.h"
+#include "file_formats.h"
+#include "screen_import.h"
+
+namespace mosaikon {
+
+void Editor::ImportBTNClick() {
+    const std::optional<QString> chosen = host_.chooseOpenFile(importFilter(), importDialogName);
+    if (!chosen) return;
+    importDialogName = *chosen;
+    ImportOptions options;
+    if (importKindOf(*chosen) == ImportKind::Picture) {
+        const std::optional<ImportOptions> chosenOptions = host_.chooseImportOptions();
+        if (!chosenOptions) return;
+        options = *chosenOptions;
+    }
+    importFile(*chosen, options);
+}
+
+bool Editor::importFile(const QString& name, const ImportOptions& options) {
+    const std::optional<ImportKind> kind = importKindOf(name);
+    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
+    if (!isRegularFile(name)) return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return cannotRead(name, file.errorString());
+    if (file.size() > MAX_IMPORT_FILE_SIZE) return cannotRead(name, QStringLiteral("the file is too large"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return cannotRead(name, file.errorString());
+
+    const ImportResult result = importBytes(bytes, *kind, name, doc.SIMBOL, options);
+    if (!result.screen) {
+        host_.showError(result.message);
+        return false;
+    }
+    history.beginAction();
+    for (int K = 0; K < SIZE_MONITOR; ++K)
+        setCell(K, result.screen->cells[K], result.screen->attributes[K], Recording::On);
+    finishEdit();
+    pointAtCursorCell();
+    invalidate();
+    host_.showImportReport(importSummary(*result.screen));
+    return true;
+}
+
+void Editor::takeFile(const QString& name) {
+    if (importKindOf(name)) {
+        importFile(name, ImportOptions{});
+        return;
+    }
+    if (confirmStep(PROMPT_OPEN)) openFile(name);
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,162 @@
+#include "picture_import.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "cell_fit.h"
+#include "document.h"
+#include "palette_dither.h"
+#include "picture_export.h"
+
+namespace mosaikon {
+
+namespace {
+
+QString tooLarge(QSize size) {
+    return QStringLiteral("The picture is too large (%1 \u00d7 %2 pixels)").arg(size.width()).arg(size.height());
+}
+
+bool withinLimit(QSize size) { return qint64{size.width()} * size.height() <= MAX_PICTURE_PIXELS; }
+
+int rounded(double value, int least, int most) { return std::clamp(static_cast<int>(std::lround(value)), least, most); }
+
+QImage scaledTo(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The pixel count is the bound; Qt's own allocation limit (128 MB in Qt 6.4) is
+// raised, never lowered, so that it takes every picture within that count, even
+// one decoded at 8 bytes a pixel.
+void admitPicturesWithinLimit() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr int needed = static_cast<int>((MAX_PICTURE_PIXELS * 8) >> 20) + 1;  // in MB
+        const int limit = QImageReader::allocationLimit();
+        if (limit > 0 && limit < needed) QImageReader::setAllocationLimit(needed);
+    });
+}
+
+// Scaled to cover the screen keeping its shape: the centred part with the
+// screen's shape is cut out first, so a very thin picture never grows huge.
+QImage covered(const QImage& picture) {
+    const int w = picture.width(), h = picture.height();
+    QRect part(0, 0, w, h);
+    if (qint64{w} * PICTURE_HEIGHT > qint64{h} * PICTURE_WIDTH)
+        part.setWidth(rounded(double(h) * PICTURE_WIDTH / PICTURE_HEIGHT, 1, w));
+    else
+        part.setHeight(rounded(double(w) * PICTURE_HEIGHT / PICTURE_WIDTH, 1, h));
+    part.moveTo((w - part.width()) / 2, (h - part.height()) / 2);
+    return scaledTo(picture.copy(part), {PICTURE_WIDTH, PICTURE_HEIGHT});
+}
+
+// Scaled to fit inside the screen keeping its shape, centred on black.
+QImage contained(const QImage& picture) {
+    const int w = picture.width(), h = picture.height();
+    QSize size(PICTURE_WIDTH, PICTURE_HEIGHT);
+    if (qint64{w} * PICTURE_HEIGHT > qint64{h} * PICTURE_WIDTH)
+        size.setHeight(rounded(double(h) * PICTURE_WIDTH / w, 1, PICTURE_HEIGHT));
+    else
+        size.setWidth(rounded(double(w) * PICTURE_HEIGHT / h, 1, PICTURE_WIDTH));
+    const QImage inner = scaledTo(picture, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage screen(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::black);
+    const int left = (PICTURE_WIDTH - size.width()) / 2, top = (PICTURE_HEIGHT - size.height()) / 2;
+    for (int y = 0; y < size.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(inner.constScanLine(y)), size.width(),
+                    reinterpret_cast<QRgb*>(screen.scanLine(top + y)) + left);
+    return screen;
+}
+
+// The costs of a cell's 64 pixels.
+CellCosts cellCosts(const std::vector<Lab>& labs, int K) {
+    CellCosts costs;
+    const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
+    for (int line = 0; line < 8; ++line)
+        for (int column = 0; column < 8; ++column)
+            costs[8 * line + column] = pixelCosts(labs[(y0 + line) * PICTURE_WIDTH + x0 + column]);
+    return costs;
+}
+
+// The costs of a cell's pixels in the screen colours dithering gave them.
+CellCosts cellSlotCosts(const std::vector<std::uint8_t>& dithered, int K) {
+    CellCosts costs;
+    const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
+    for (int line = 0; line < 8; ++line)
+        for (int column = 0; column < 8; ++column)
+            costs[8 * line + column] = slotCosts(dithered[(y0 + line) * PICTURE_WIDTH + x0 + column]);
+    return costs;
+}
+
+}  // namespace
+
+DecodedPicture decodePicture(const QByteArray& bytes) {
+    admitPicturesWithinLimit();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);  // photos stand as they were taken
+    const QSize size = reader.size();
+    if (size.isValid() && !withinLimit(size)) return {std::nullopt, tooLarge(size)};
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return {std::nullopt, QStringLiteral("The picture cannot be decoded (%1)").arg(reader.errorString())};
+    if (!withinLimit(image.size())) return {std::nullopt, tooLarge(image.size())};
+    return {image, {}};
+}
+
+QImage screenPicture(const QImage& picture, FitMode fit) {
+    QImage screen;
+    if (picture.size() == QSize(PICTURE_WIDTH, PICTURE_HEIGHT))
+        screen = picture;
+    else if (fit == FitMode::Cover)
+        screen = covered(picture);
+    else if (fit == FitMode::Contain)
+        screen = contained(picture);
+    else
+        screen = scaledTo(picture, {PICTURE_WIDTH, PICTURE_HEIGHT});
+    // Premultiplied colour is the colour laid over black.
+    screen = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < screen.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(screen.scanLine(y));
+        for (int x = 0; x < screen.width(); ++x) line[x] |= 0xFF000000u;
+    }
+    return screen.convertToFormat(QImage::Format_RGB32);
+}
+
+ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither) {
+    const QImage rgb = screen.convertToFormat(QImage::Format_RGB32);
+    std::vector<Lab> labs(PICTURE_WIDTH * PICTURE_HEIGHT);
+    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < PICTURE_WIDTH; ++x)
+            labs[y * PICTURE_WIDTH + x] = labOf(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+    }
+    const std::vector<std::uint8_t> dithered =
+        dither == Dither::FloydSteinberg ? ditherToPalette(rgb) : std::vector<std::uint8_t>{};
+    const CellFitter fitter(charset, glyphs);
+
+    ImportedScreen result;
+    result.picture = true;
+    Cost total = 0;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const CellCosts costs = cellCosts(labs, K);
+        CellFit fit = fitter.fit(dithered.empty() ? costs : cellSlotCosts(dithered, K));
+        if (!dithered.empty())
+            fit.error =
+                cellError(costs, std::span<const std::uint8_t, 8>(charset.data() + 8 * fit.glyph, 8), fit.attribute);
+        result.cells[K] = fit.glyph;
+        result.attributes[K] = fit.attribute;
+        ++(fit.error == 0 ? result.exact : result.approximated);
+        total += fit.error;
+    }
+    result.totalError = total / COST_UNITS;
+    result.meanError = result.totalError / (PICTURE_WIDTH * PICTURE_HEIGHT);
+    return result;
+}
+
+}  // namespace mosaikon

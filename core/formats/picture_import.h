@@ -1,0 +1,34 @@
+// Pictures (PNG, JPEG, BMP, GIF and whatever else Qt reads) fitted to cells.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "charset.h"
+#include "import_options.h"
+#include "imported_screen.h"
+
+namespace mosaikon {
+
+// Larger pictures are refused before they are decoded: 8192 x 4096 pixels'
+// worth, at most 256 MB even for a picture decoded at 8 bytes a pixel.
+constexpr qint64 MAX_PICTURE_PIXELS = qint64{1} << 25;
+
+struct DecodedPicture {
+    std::optional<QImage> image;
+    QString message;  // why there is none
+};
+
+DecodedPicture decodePicture(const QByteArray& bytes);
+
+// The picture brought to 256 x 192 (one of that size as it is), opaque, with
+// transparent parts black.
+QImage screenPicture(const QImage& picture, FitMode fit);
+
+// Each cell of a 256 x 192 picture fitted exactly (see CellFitter), after
+// dithering when asked. The error is measured against the picture itself.
+ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither);
+
+}  // namespace mosaikon

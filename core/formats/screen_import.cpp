@@ -1,0 +1,76 @@
+#include "screen_import.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "picture_import.h"
+#include "screen_dump.h"
+#include "screen_recognition.h"
+#include "tape_snapshot_screen.h"
+
+namespace mosaikon {
+
+namespace {
+
+bool isScreenDumpSize(qsizetype size) { return size == SCREEN_DUMP_SIZE || size == SCREEN_PIXEL_BYTES; }
+
+ImportResult recognised(QByteArrayView dump, std::optional<int> borderIndex, const Charset& charset,
+                        const ImportOptions& options) {
+    ImportedScreen screen = recogniseScreen(dump, charset, options.glyphs);
+    screen.borderIndex = borderIndex;
+    return {screen, {}};
+}
+
+}  // namespace
+
+std::optional<ImportKind> importKindOfContent(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    for (const char* signedFormat : {"png", "jpeg", "gif", "bmp"})
+        if (format == signedFormat) return ImportKind::Picture;
+    if (isScreenDumpSize(bytes.size())) return ImportKind::Screen;
+    if (isTapeOrSnapshot(bytes)) return ImportKind::TapeOrSnapshot;
+    return std::nullopt;
+}
+
+ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString& fileName, const Charset& charset,
+                         const ImportOptions& options) {
+    switch (kind) {
+        case ImportKind::Screen:
+            if (!isScreenDumpSize(bytes.size()))
+                return {std::nullopt, QStringLiteral("The screen dump has %1 bytes; a screen dump has %2 (or %3) bytes")
+                                          .arg(bytes.size())
+                                          .arg(SCREEN_DUMP_SIZE)
+                                          .arg(SCREEN_PIXEL_BYTES)};
+            return recognised(bytes, std::nullopt, charset, options);
+        case ImportKind::TapeOrSnapshot: {
+            if (options.block < 1) return {std::nullopt, QStringLiteral("Tape blocks are counted from 1")};
+            const ZxScreenOrMessage found = screenOfTapeOrSnapshot(bytes, fileName, options.block);
+            if (!found.screen) return {std::nullopt, found.message};
+            return recognised(found.screen->dump, found.screen->borderIndex, charset, options);
+        }
+        case ImportKind::Picture: {
+            const DecodedPicture decoded = decodePicture(bytes);
+            if (!decoded.image) return {std::nullopt, decoded.message};
+            return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
+                    {}};
+        }
+    }
+    return {std::nullopt, QStringLiteral("Unknown kind of import")};
+}
+
+QString importSummary(const ImportedScreen& screen) {
+    if (screen.picture)
+        return QStringLiteral("%1 cells fitted: total error %2, mean %3 per pixel (squared CIELAB distance)")
+            .arg(SIZE_MONITOR)
+            .arg(screen.totalError, 0, 'f', 1)
+            .arg(screen.meanError, 0, 'f', 2);
+    return QStringLiteral("%1 cells: %2 exact, %3 approximated")
+        .arg(SIZE_MONITOR)
+        .arg(screen.exact)
+        .arg(screen.approximated);
+}
+
+}  // namespace mosaikon

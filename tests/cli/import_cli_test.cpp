@@ -1,0 +1,202 @@
+// The real mosaikon-cli through its import command.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <random>
+
+#include "import_helpers.h"
+#include "zx_files.h"
+#include "file_helpers.h"
+#include "project_file.h"
+#include "screen_dump.h"
+#include "screen_import.h"
+
+namespace mosaikon {
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out, err;
+};
+
+QString quoted(QString text) { return "'" + text.replace("'", R"('\'')") + "'"; }
+
+class ImportCliTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::mt19937 random{31};
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Runs the real program with its output caught in files and, if given, `input` on standard input.
+    Outcome run(const QStringList& args, const QString& input = {}) const {
+        QString command = quoted(MOSAIKON_CLI) + " import";
+        for (const QString& arg : args) command += " " + quoted(arg);
+        if (!input.isEmpty()) command += " <" + quoted(input);
+        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
+        const int status = std::system(command.toLocal8Bit().constData());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(path("stdout")), fileBytes(path("stderr"))};
+    }
+
+    QString file(const QString& name, const QByteArray& bytes) const {
+        EXPECT_TRUE(writeBytes(path(name), bytes));
+        return path(name);
+    }
+
+    static Document written(const QString& name) {
+        Document doc;
+        doc.BORDER = 0x123456;  // no project holds it, so a failed read shows
+        EXPECT_EQ(parseProjectFile(fileBytes(name), doc), std::nullopt);
+        return doc;
+    }
+
+    // What the core makes of the same input, in a new document.
+    static Document expected(const QByteArray& bytes, ImportKind kind, const ImportOptions& options,
+                             const Document& base = {}) {
+        const ImportResult result = importBytes(bytes, kind, "in", base.SIMBOL, options);
+        EXPECT_TRUE(result.screen) << result.message.toStdString();
+        Document doc = withCells(base, result.screen.value_or(ImportedScreen{}));
+        doc.BORDER = START_BORDER;
+        return doc;
+    }
+};
+
+TEST_F(ImportCliTest, ScreenDumpsFromFilesAndStandardInput) {
+    const Document doc = randomDocument(random);
+    const QString in = file("title.scr", screenDumpBytes(doc));
+    for (const QStringList& args : {QStringList{in, path("out.zxt")}, QStringList{"-", path("out.zxt")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QFile::remove(path("out.zxt"));
+        const Outcome result = run(args, args[0] == "-" ? in : QString());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "768 cells: 768 exact, 0 approximated\n");
+        EXPECT_EQ(result.err, "");
+        const Document back = written(path("out.zxt"));
+        EXPECT_TRUE(looksTheSame(doc, back));
+        EXPECT_EQ(back.BORDER, START_BORDER);
+        EXPECT_EQ(back.SIMBOL, Document().SIMBOL);
+    }
+}
+
+TEST_F(ImportCliTest, PictureOptionsReachTheFit) {
+    QImage picture(320, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) picture.setPixel(x, y, qRgb(x * 255 / 320, y * 255 / 200, (x ^ y) & 0xFF));
+    const QByteArray png = encoded(picture);
+    const QString in = file("picture.png", png);
+    struct Case {
+        QStringList flags;
+        ImportOptions options;
+    };
+    for (const Case& c :
+         {Case{{}, {}}, Case{{"--glyphs", "blocks", "--fit", "contain"}, {GlyphSet::Blocks, FitMode::Contain}},
+          Case{{"--glyphs=text", "--fit=stretch", "--dither=floyd-steinberg"},
+               {GlyphSet::Text, FitMode::Stretch, Dither::FloydSteinberg}},
+          Case{{"--dither", "none", "--glyphs", "all", "--fit", "cover"}, {}}}) {
+        SCOPED_TRACE(c.flags.join(' ').toStdString());
+        const Outcome result = run(QStringList{in, path("out.zxt")} + c.flags);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.out.startsWith("768 cells fitted: total error ")) << result.out.constData();
+        EXPECT_EQ(result.out.count('\n'), 1);
+        EXPECT_EQ(written(path("out.zxt")), expected(png, ImportKind::Picture, c.options));
+    }
+    // A pipe carries no name: the content tells it is a picture.
+    EXPECT_EQ(run({"-", path("piped.zxt")}, in).status, 0);
+    EXPECT_EQ(written(path("piped.zxt")), expected(png, ImportKind::Picture, {}));
+}
+
+TEST_F(ImportCliTest, TapeBlocksAndSnapshotBorders) {
+    const Document first = randomDocument(random), second = randomDocument(random);
+    const QString tape = file(
+        "game.tap",
+        tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                           {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, screenDumpBytes(first))},
+                                           {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, screenDumpBytes(second))}}));
+    EXPECT_EQ(run({tape, path("one.zxt")}).status, 0);
+    EXPECT_TRUE(looksTheSame(first, written(path("one.zxt"))));
+    EXPECT_EQ(run({"--block", "2", tape, path("two.zxt")}).status, 0);
+    EXPECT_TRUE(looksTheSame(second, written(path("two.zxt"))));
+
+    const QString snapshot = file("game.z80", snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128,
+                                                           screenDumpBytes(first), screenDumpBytes(second), 0x08, 1));
+    const Outcome result = run({snapshot, path("snap.zxt")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "768 cells: 768 exact, 0 approximated\n");
+    const Document back = written(path("snap.zxt"));
+    EXPECT_TRUE(looksTheSame(second, back));
+    EXPECT_EQ(back.BORDER, BLUE_COLOR_NORMAL);
+}
+
+TEST_F(ImportCliTest, CharsetOfAProjectIsUsedAndKept) {
+    Document project = randomDocument(random);
+    for (auto& row : project.SIMBOL) row = static_cast<std::uint8_t>(random());
+    project.BORDER = RED_COLOR_NORMAL;
+    const QString charset = file("font.zxt", projectFileBytes(project));
+    const QString in = file("title.scr", screenDumpBytes(project));
+
+    const Outcome result = run({in, path("out.zxt"), "--charset", charset});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "768 cells: 768 exact, 0 approximated\n");
+    const Document back = written(path("out.zxt"));
+    EXPECT_EQ(back.SIMBOL, project.SIMBOL);
+    EXPECT_EQ(back.BORDER, START_BORDER);
+    EXPECT_TRUE(looksTheSame(project, back));
+}
+
+TEST_F(ImportCliTest, BadInputExitsOneAndWritesNothing) {
+    const QByteArray before = projectFileBytes(Document());
+    QByteArray corrupt = before;
+    corrupt[1000] = static_cast<char>(corrupt[1000] ^ 1);
+    const QString screen = file("title.scr", screenDumpBytes(Document()));
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    for (const Case& c :
+         {Case{{path("missing.scr"), path("out.zxt")}, path("missing.scr") + ": No such file or directory"},
+          Case{{file("short.scr", QByteArray(7000, 0)), path("out.zxt")},
+               path("short.scr") + ": The screen dump has 7000 bytes; a screen dump has 6912 (or 6144) bytes"},
+          Case{{file("broken.png", "not a picture"), path("out.zxt")},
+               path("broken.png") + ": The picture cannot be decoded"},
+          Case{{file("blank.tap", tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()}})),
+                path("out.zxt")},
+               path("blank.tap") + ": The tape holds no 6912-byte block"},
+          Case{{file("notes.txt", "words"), path("out.zxt")},
+               path("notes.txt") + ": not a screen dump, tape, snapshot or picture"},
+          Case{{screen, path("out.zxt"), "--charset", file("bad.zxt", corrupt)},
+               path("bad.zxt") + ": " + MESSAGE_WRONG_SUM},
+          Case{{screen, path("missing/out.zxt")}, path("missing/out.zxt") + ": No such file or directory"}}) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        ASSERT_TRUE(writeBytes(path("out.zxt"), before));
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.startsWith(("mosaikon-cli: " + c.message).toLocal8Bit())) << result.err.constData();
+        EXPECT_EQ(result.err.count('\n'), 1);
+        EXPECT_EQ(fileBytes(path("out.zxt")), before);
+    }
+}
+
+TEST_F(ImportCliTest, BadUsageExitsTwoWithOneLine) {
+    const QString in = file("title.scr", screenDumpBytes(Document()));
+    const QString out = path("out.zxt");
+    for (const QStringList& args : {QStringList{}, QStringList{in}, QStringList{in, out, path("more.zxt")},
+                                    QStringList{in, path("out.png")}, QStringList{in, out, "--glyphs", "runes"},
+                                    QStringList{in, out, "--fit", "crop"}, QStringList{in, out, "--dither=ordered"},
+                                    QStringList{in, out, "--block", "0"}, QStringList{in, out, "--block", "two"},
+                                    QStringList{in, out, "--charset"}, QStringList{in, out, "--colour", "red"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome result = run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.err.startsWith("mosaikon-cli: ")) << result.err.constData();
+        EXPECT_EQ(result.err.count('\n'), 1);
+        EXPECT_FALSE(QFileInfo::exists(out) || QFileInfo::exists(path("out.png")));
+    }
+}
+
+}  // namespace
+}  // namespace mosaikon

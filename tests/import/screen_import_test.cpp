@@ -1,0 +1,63 @@
+#include "file_formats.h"
+#include "screen_import.h"
+
+#include <gtest/gtest.h>
+
+#include "import_helpers.h"
+#include "screen_dump.h"
+
+namespace mosaikon {
+namespace {
+
+TEST(ScreenImport, KindsByExtension) {
+    struct Case {
+        const char* name;
+        std::optional<ImportKind> kind;
+    };
+    for (const Case& c :
+         {Case{"title.scr", ImportKind::Screen}, Case{"TITLE.SCR", ImportKind::Screen},
+          Case{"dir.v2/game.tap", ImportKind::TapeOrSnapshot}, Case{"game.TZX", ImportKind::TapeOrSnapshot},
+          Case{"s.sna", ImportKind::TapeOrSnapshot}, Case{"s.z80", ImportKind::TapeOrSnapshot},
+          Case{"s.szx", ImportKind::TapeOrSnapshot}, Case{"p.png", ImportKind::Picture},
+          Case{"p.JPG", ImportKind::Picture}, Case{"p.jpeg", ImportKind::Picture}, Case{"p.bmp", ImportKind::Picture},
+          Case{"p.gif", ImportKind::Picture}, Case{"project.zxt", std::nullopt}, Case{"notes.txt", std::nullopt},
+          Case{"scr", std::nullopt}, Case{"dir.scr/file", std::nullopt}}) {
+        EXPECT_EQ(importKindOf(c.name), c.kind) << c.name;
+    }
+}
+
+TEST(ScreenImport, KindsByContent) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    EXPECT_EQ(importKindOfContent(encoded(image, "PNG")), ImportKind::Picture);
+    EXPECT_EQ(importKindOfContent(encoded(image, "BMP")), ImportKind::Picture);
+    EXPECT_EQ(importKindOfContent(screenDumpBytes(Document())), ImportKind::Screen);
+    EXPECT_EQ(importKindOfContent(QByteArray(6144, '\0')), ImportKind::Screen);
+    EXPECT_EQ(importKindOfContent(QByteArray("ZXTape!\x1a\x01\x14", 10)), ImportKind::TapeOrSnapshot);
+    EXPECT_EQ(importKindOfContent(QByteArray("just some words")), std::nullopt);
+}
+
+TEST(ScreenImport, ScreenDumpsOfAnotherSizeAreRefused) {
+    for (const int size : {0, 1, 6143, 6145, 6911, 6913, 13824}) {
+        const ImportResult result =
+            importBytes(QByteArray(size, '\0'), ImportKind::Screen, "x.scr", Document().SIMBOL, {});
+        EXPECT_FALSE(result.screen);
+        EXPECT_EQ(result.message,
+                  QStringLiteral("The screen dump has %1 bytes; a screen dump has 6912 (or 6144) bytes").arg(size));
+    }
+}
+
+TEST(ScreenImport, SummaryLines) {
+    ImportedScreen screen;
+    screen.exact = 702;
+    screen.approximated = 66;
+    EXPECT_EQ(importSummary(screen), "768 cells: 702 exact, 66 approximated");
+    screen.picture = true;
+    screen.totalError = 123456.789;
+    screen.meanError = 2.5117;
+    EXPECT_EQ(importSummary(screen),
+              "768 cells fitted: total error 123456.8, mean 2.51 per pixel (squared CIELAB distance)");
+}
+
+}  // namespace
+}  // namespace mosaikon
