@@ -1,5 +1,8 @@
 // The real file dialogs, the unsaved-changes prompt of the close box and the help window.
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,6 +13,7 @@
 
 #include "gui_fixture.h"
 #include "help_window.h"
+#include "screen_dump.h"
 
 namespace mosaikon {
 namespace {
@@ -106,6 +110,59 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     clickTool(Tool::HelpBTN);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window->findChildren<TForm1*>().size(), 1);
+}
+
+// Ctrl+I: the import dialog with its filters, then the options box for a picture,
+// then the report; the monitor shows the imported cells.
+TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
+    QTemporaryDir dir;
+    QImage picture(256, 192, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(picture.save(dir.filePath("blue.png")));
+    QStringList filters;
+    whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        dialog->selectFile(dir.filePath("blue.png"));
+        static_cast<QDialog*>(dialog)->accept();
+        whenModalShows<QDialog>([](QDialog* options) {
+            ASSERT_EQ(options->objectName(), "ImportOptionsDialog");
+            options->accept();
+            whenModalShows<QMessageBox>([](QMessageBox* report) {
+                EXPECT_EQ(report->windowTitle(), "Import");
+                EXPECT_TRUE(report->text().startsWith("768 cells fitted")) << report->text().toStdString();
+                report->accept();
+            });
+        });
+    });
+    QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif)");
+    EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif)");
+    const QPoint c = cellCentre(10, 10);
+    EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(BLUE_COLOR_BRIGHT));
+    EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
+}
+
+// A file dropped on the window comes in as an import.
+TEST_F(GuiTest, DroppedScreenDumpIsImported) {
+    QTemporaryDir dir;
+    Document source;
+    for (int K = 0; K < SIZE_MONITOR; ++K) source.ATRIBUT_NEW[K] = 0x50;  // bright red paper
+    QFile file(dir.filePath("red.scr"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(screenDumpBytes(source));
+    file.close();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath("red.scr"))});
+    QDragEnterEvent enter(QPoint(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    whenModalShows<QMessageBox>([](QMessageBox* report) { report->accept(); });
+    QDropEvent drop(QPointF(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(editor().doc.ATRIBUT_NEW, source.ATRIBUT_NEW);
+    const QPoint c = cellCentre(20, 20);
+    EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(RED_COLOR_BRIGHT));
 }
 
 }  // namespace
