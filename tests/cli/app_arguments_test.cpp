@@ -2,23 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
+#include <QTemporaryDir>
+
+#include "program_run.h"
 
 namespace mosaikon {
 namespace {
 
-struct Outcome {
-    int status;
-    QByteArray out, err;
-};
-
 // Options that end the program before it needs a display.
 Outcome runEditor(const QStringList& args) {
-    QProcess process;
-    process.start(MOSAIKON_APP, args);
-    process.waitForFinished(10000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    const QTemporaryDir dir;
+    return runProgram(MOSAIKON_APP, args, dir.path());
 }
 
 TEST(EditorArguments, HelpAndVersionPrintAndExitZero) {

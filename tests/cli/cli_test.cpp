@@ -9,23 +9,12 @@
 #include <thread>
 
 #include "picture_export.h"
+#include "program_run.h"
 #include "project_file.h"
 #include "screen_dump.h"
 
 namespace mosaikon {
 namespace {
-
-struct Outcome {
-    int status;
-    QByteArray out, err;
-};
-
-QString quoted(QString text) { return "'" + text.replace("'", R"('\'')") + "'"; }
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -35,11 +24,7 @@ protected:
 
     // Runs the real program with its output caught in files.
     Outcome run(const QStringList& args, const QString& input = "/dev/null") const {
-        QString command = quoted(MOSAIKON_CLI);
-        for (const QString& arg : args) command += " " + quoted(arg);
-        command += " <" + quoted(input) + " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
-        const int status = std::system(command.toLocal8Bit().constData());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(path("stdout")), fileBytes(path("stderr"))};
+        return runProgram(MOSAIKON_CLI, args, dir.path(), input);
     }
 
     static Document sampleDocument() {

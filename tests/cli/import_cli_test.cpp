@@ -11,19 +11,13 @@
 #include "import_helpers.h"
 #include "zx_files.h"
 #include "file_helpers.h"
+#include "program_run.h"
 #include "project_file.h"
 #include "screen_dump.h"
 #include "screen_import.h"
 
 namespace mosaikon {
 namespace {
-
-struct Outcome {
-    int status;
-    QByteArray out, err;
-};
-
-QString quoted(QString text) { return "'" + text.replace("'", R"('\'')") + "'"; }
 
 class ImportCliTest : public ::testing::Test {
 protected:
@@ -33,13 +27,8 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Runs the real program with its output caught in files and, if given, `input` on standard input.
-    Outcome run(const QStringList& args, const QString& input = {}) const {
-        QString command = quoted(MOSAIKON_CLI) + " import";
-        for (const QString& arg : args) command += " " + quoted(arg);
-        if (!input.isEmpty()) command += " <" + quoted(input);
-        command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
-        const int status = std::system(command.toLocal8Bit().constData());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(path("stdout")), fileBytes(path("stderr"))};
+    Outcome run(const QStringList& args, const QString& input = "/dev/null") const {
+        return runProgram(MOSAIKON_CLI, QStringList{"import"} + args, dir.path(), input);
     }
 
     QString file(const QString& name, const QByteArray& bytes) const {
@@ -71,7 +60,7 @@ TEST_F(ImportCliTest, ScreenDumpsFromFilesAndStandardInput) {
     for (const QStringList& args : {QStringList{in, path("out.zxt")}, QStringList{"-", path("out.zxt")}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         QFile::remove(path("out.zxt"));
-        const Outcome result = run(args, args[0] == "-" ? in : QString());
+        const Outcome result = run(args, args[0] == "-" ? in : QStringLiteral("/dev/null"));
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out, "768 cells: 768 exact, 0 approximated\n");
         EXPECT_EQ(result.err, "");

@@ -19,16 +19,6 @@ void expectPixels(const Canvas& canvas, int x1, int y1, int x2, int y2, const st
             ASSERT_EQ(canvas.pixel(x, y), expected(x, y)) << "pixel " << x << "," << y;
 }
 
-TGRID panelGrid(int columns, int rows, int width, int height) {
-    TGRID grid;
-    grid.N_GRID = {columns, rows, 0};
-    grid.WIDTH = width;
-    grid.HEIGHT = height;
-    grid.WIDTH_LINE = WIDTH_GRID;
-    grid.STYLE_LINE = STYLE_GRID;
-    grid.COLOR = COLOR_GRID;
-    return grid;
-}
 
 TEST(Canvas, StartsWhiteAndStoresColourValues) {
     Canvas canvas(4, 3);
@@ -117,7 +107,7 @@ TEST(Panels, DrawSimbolIgnoresGlyphsTheSetDoesNotHold) {
 
 TEST(Panels, GridTrimsToWholeCellsOnce) {
     Canvas palitr(PALITR_WIDTH, PALITR_HEIGHT);
-    TGRID GRIDPL = panelGrid(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
+    TGRID GRIDPL = gridRecord(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
     GRID(palitr, GRIDPL);
     EXPECT_EQ(GRIDPL.DELT_GRID.DX, 56);
     EXPECT_EQ(GRIDPL.DELT_GRID.DY, 27);
@@ -136,7 +126,7 @@ TEST(Panels, GridTrimsToWholeCellsOnce) {
 TEST(Panels, GridOfNoCellsDrawsNothing) {
     Canvas canvas(20, 20);
     for (auto [columns, rows] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{-2, 3}}) {
-        TGRID grid = panelGrid(columns, rows, 20, 20);
+        TGRID grid = gridRecord(columns, rows, 20, 20);
         const TGRID before = grid;
         GRID(canvas, grid);
         EXPECT_EQ(std::memcmp(&before, &grid, sizeof grid), 0);
@@ -146,7 +136,7 @@ TEST(Panels, GridOfNoCellsDrawsNothing) {
 
 TEST(Panels, PaletteColumnsFollowBright) {
     Canvas palitr(PALITR_WIDTH, PALITR_HEIGHT);
-    TGRID GRIDPL = panelGrid(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
+    TGRID GRIDPL = gridRecord(3, 8, PALITR_WIDTH, PALITR_HEIGHT);
     GRID(palitr, GRIDPL);
     DRAWPALITR(palitr, GRIDPL, 0x78, true);
     struct Case {

@@ -10,7 +10,9 @@ readers of this test's own.
 Usage: e2e_test.py <path of the mosaikon executable>
 """
 
+import contextlib
 import ctypes
+import functools
 import io
 import math
 import os
@@ -32,6 +34,8 @@ PICKER = (903, 402)              # the 168 x 384 symbol picker image
 INK_INDICATOR = (1043, 341)      # a point of the INK indicator clear of its label
 TOOL_Y = 25
 TOOLS = {"SELECT": 473, "COPY": 581, "PASTE": 633, "UNDO": 233, "REDO": 301}
+GRID_BUTTON = (357, TOOL_Y)
+STATUS_PANEL_1 = (125, 800)      # the status bar at (0, 788) holds panels 100 and 50 pixels wide
 PARKING = [(PALETTE[0] + 60, PALETTE[1] + 217), (PALETTE[0] + 120, PALETTE[1] + 217)]
 
 # The picture at the start zoom: the central 672 x 540 pixels of the monitor,
@@ -44,8 +48,11 @@ WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 BRIGHT_RED = (255, 0, 0)
 
 BLANK = (0, 0x78)
-# Glyph rows known without the program: the space and two block graphics.
-KNOWN_GLYPHS = {0: bytes(8), 100: bytes([0, 0, 0, 0, 0x0F, 0x0F, 0x0F, 0x0F]), 111: bytes([0xFF] * 8)}
+# Glyph rows known without the program: the space, "*", "+" and "1" of the built-in
+# set, and two block graphics.
+KNOWN_GLYPHS = {0: bytes(8), 10: bytes.fromhex("0000 1408 3E08 1400"), 11: bytes.fromhex("0000 0808 3E08 0800"),
+                17: bytes.fromhex("0018 2808 0808 3E00"), 100: bytes([0, 0, 0, 0, 0x0F, 0x0F, 0x0F, 0x0F]),
+                111: bytes([0xFF] * 8)}
 # Rows of the built-in character set that a saved project must carry.
 BUILT_IN_ROWS = {
     1: "00 10 10 10 10 00 10 00", 16: "00 3C 46 4A 52 62 3C 00", 33: "00 3C 42 42 7E 42 42 00",
@@ -112,6 +119,14 @@ def read_project(path):
     return {"cells": cells, "glyphs": glyphs, "border": data[2444:2448]}
 
 
+def write_project(path, cells, glyphs, border):
+    """The project layout read_project expects; the checksum covers the character set and the cells."""
+    body = (b"".join(glyphs[g] for g in range(112)) + bytes(cells[(k // 24, k % 24)][0] for k in range(768))
+            + bytes(cells[(k // 24, k % 24)][1] for k in range(768)))
+    with open(path, "wb") as f:
+        f.write(b"ZX_TESRA" + (2452).to_bytes(4, "little") + body + bytes(border) + sum(body).to_bytes(4, "little"))
+
+
 def render(doc):
     return [[zx_pixel(doc["cells"], doc["glyphs"], x, y) for x in range(256)] for y in range(192)]
 
@@ -170,43 +185,81 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def request_close(window):
-    """What a window manager's close box sends: a WM_DELETE_WINDOW client message."""
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
+@functools.cache
+def xlib():
+    lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XDefaultRootWindow.restype = ctypes.c_ulong
+    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    lib.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    lib.XkbKeysymToModifiers.restype = ctypes.c_uint
+    lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    return lib
+
+
+@contextlib.contextmanager
+def x_display():
+    display = xlib().XOpenDisplay(None)
     if not display:
         raise Failure("cannot open the X display")
-    event = XEvent()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = window
-    event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.data[1] = 0  # CurrentTime
-    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
+    try:
+        yield display
+    finally:
+        xlib().XCloseDisplay(display)
+
+
+def request_close(window):
+    """What a window manager's close box sends: a WM_DELETE_WINDOW client message."""
+    with x_display() as display:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib().XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib().XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        xlib().XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        xlib().XFlush(display)
+
+
+def num_lock_on():
+    """Whether the keyboard's state holds the modifier that Num_Lock locks.
+
+    The lock lasts only while some client is connected: with none left, Xvfb
+    resets and forgets it.
+    """
+    with x_display() as display:
+        lock = xlib().XkbKeysymToModifiers(display, 0xFF7F)  # XK_Num_Lock
+        state = ctypes.c_uint()
+        ignored = [ctypes.c_ulong(), ctypes.c_ulong()] + [ctypes.c_int() for _ in range(4)]
+        xlib().XQueryPointer(display, xlib().XDefaultRootWindow(display),
+                             *[ctypes.byref(v) for v in ignored], ctypes.byref(state))
+    return lock != 0 and state.value & lock == lock
+
+
+def program_env(workdir):
+    """A home and runtime folder of the program's own in workdir."""
+    home = os.path.join(workdir, "home")
+    runtime = os.path.join(workdir, "runtime")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
 
 
 class Editor:
-    def __init__(self, exe, workdir):
-        home = os.path.join(workdir, "home")
-        runtime = os.path.join(workdir, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
-                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
+    def __init__(self, exe, workdir, *args):
+        env = program_env(workdir)
         self.log_path = os.path.join(workdir, "mosaikon.log")
         self.log = open(self.log_path, "w")
-        self.proc = subprocess.Popen([exe], env=env, cwd=workdir, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen([exe, *args], env=env, cwd=workdir, stdout=self.log, stderr=subprocess.STDOUT)
         self.last = None
         self.parking = 0
         self.window = self.wait_window("^Mosaikon editor$")[0]
@@ -414,19 +467,19 @@ def all_of(*checks):
     return check
 
 
-def border_at(points):
+def border_at(points, colour=BORDER_RGB):
     def check(img):
         for x, y in points:
             seen = monitor_pixel(img, x, y)
-            if not close(seen, BORDER_RGB, 2):
-                return f"monitor pixel ({x},{y}) is {seen}, expected the border {BORDER_RGB}"
+            if not close(seen, colour, 2):
+                return f"monitor pixel ({x},{y}) is {seen}, expected the border {colour}"
         return None
     return check
 
 
-def start_border(img):
-    points = [(3, 3), (892, 716), (60, 360), (108, 300), (790, 300), (448, 40), (448, 86), (448, 634), (448, 700)]
-    return border_at(points)(img)
+# Points of the border around the picture at the start zoom.
+BORDER_POINTS = [(3, 3), (892, 716), (60, 360), (108, 300), (790, 300), (448, 40), (448, 86), (448, 634), (448, 700)]
+start_border = border_at(BORDER_POINTS)
 
 
 def grid_shown(img):
@@ -471,14 +524,54 @@ def pixel_is(x, y, colour, what):
     return check
 
 
+def outline_grey(rgb):
+    """The colour of the selection and cursor outlines, (0.5, 0.5, 0.5)."""
+    return all(110 <= v <= 145 for v in rgb)
+
+
 def grey_in_rows(x, rows):
-    """The grey outline (0.5, 0.5, 0.5) crosses column x within the rows."""
+    """The grey outline crosses column x within the rows."""
     def check(img):
         for y in rows:
-            if all(110 <= v <= 145 for v in monitor_pixel(img, x, y)):
+            if outline_grey(monitor_pixel(img, x, y)):
                 return None
         return f"no grey outline at monitor column {x}, rows {rows.start}-{rows.stop - 1}"
     return check
+
+
+def outline_pixels(img, col, row):
+    """Grey outline pixels on and around a cell of the picture at the start zoom."""
+    left, top = int(PIC_LEFT + CELL_W * col), int(PIC_TOP + CELL_H * row)
+    return sum(outline_grey(monitor_pixel(img, x, y))
+               for x in range(left - 3, left + CELL_W + 4) for y in range(top - 3, top + int(CELL_H) + 4))
+
+
+def cell_cursor(cell, pen):
+    """The pen's glyph drawn in the cell, framed by the cursor's grey outline just inside its edge."""
+    col, row = cell
+
+    def check(img):
+        n = outline_pixels(img, col, row)
+        if n < 40:
+            return f"{n} grey outline pixels around cell {cell}"
+        # The outline covers the outermost ZX pixels; the pen shows inside it.
+        for x in range(8 * col + 1, 8 * col + 7):
+            for y in range(8 * row + 1, 8 * row + 7):
+                expected = zx_pixel({cell: pen}, KNOWN_GLYPHS, x, y)
+                if SAMPLE_X[x] is not None and SAMPLE_Y[y] is not None:
+                    seen = monitor_pixel(img, SAMPLE_X[x], SAMPLE_Y[y])
+                    if not close(seen, expected):
+                        return f"ZX pixel ({x},{y}) shows {seen}, expected the pen's {expected}"
+        return None
+    return check
+
+
+def no_cell_cursor(cell, cells):
+    """No outline pixel left around the cell, which shows the document's own content."""
+    def outline_gone(img):
+        n = outline_pixels(img, *cell)
+        return None if n == 0 else f"{n} grey outline pixels remain around cell {cell}"
+    return all_of(outline_gone, picture_differs(cells, KNOWN_GLYPHS, only=[cell]))
 
 
 # --- the scenario -------------------------------------------------------------------------
@@ -499,6 +592,14 @@ def scenario(ed, workdir):
     ed.park()
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS), "stroke of full blocks")
 
+    # The cell cursor goes as soon as the pointer leaves the monitor, whatever it lands on.
+    for cell, target, what in [((12, 0), GRID_BUTTON, "a toolbar button"),
+                               ((4, 23), STATUS_PANEL_1, "status panel 1")]:
+        ed.move_cell(*cell)
+        ed.wait_until(cell_cursor(cell, (111, 0x78)), f"cell cursor at {cell}")
+        ed.move(*target)
+        ed.wait_until(no_cell_cursor(cell, cells), f"cell cursor gone after a move straight onto {what}")
+
     # Typing at the keyboard cursor, which is the cell under the pointer.
     ed.move_cell(2, 8)
     ed.main_keys("shift+h", "e", "l", "l", "o")
@@ -506,6 +607,22 @@ def scenario(ed, workdir):
     cells.update({cell: (glyph, 0x78) for cell, glyph in typed.items()})
     ed.park()
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, unknown_not_blank=typed), "Hello typed at (2,8)")
+
+    # The number pad with Num Lock on types the characters on its keys; with Ctrl it
+    # runs nothing (Ctrl with the main row's 8 would turn the ink white).
+    num_lock_was_on = num_lock_on()
+    if not num_lock_was_on:
+        xdo("key", "Num_Lock")
+        if not num_lock_on():
+            raise Failure("Num Lock did not lock")
+    ed.move_cell(2, 10)
+    ed.main_keys("ctrl+KP_Multiply", "KP_Multiply", "KP_Add", "KP_1")
+    if not num_lock_was_on:
+        xdo("key", "Num_Lock")
+    cells.update({(2, 10): (10, 0x78), (3, 10): (11, 0x78), (4, 10): (17, 0x78)})
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, unknown_not_blank=typed),
+                  "number pad's * + 1 typed at (2,10) in black ink")
 
     # Red ink from the palette's INK column, the bottom-right quadrant from the picker.
     ed.click_at(PALETTE[0] + 28, PALETTE[1] + 2 * 27 + 13)
@@ -632,6 +749,42 @@ def scenario(ed, workdir):
         raise Failure(f"the program ended with exit code {code}")
 
 
+def opened_from_command_line(ed, workdir):
+    """A project named on the command line is open when the window shows."""
+    doc = read_project(os.path.join(workdir, "given.zxt"))
+    ed.park()
+    ed.wait_until(all_of(border_at(BORDER_POINTS, tuple(doc["border"][:3])), picture_differs(doc["cells"], doc["glyphs"])),
+                  "project given on the command line shown with its border, cells and character set")
+
+
+def given_project(path):
+    """A project unlike the start screen: a character set of its own, every colour pair, a green border."""
+    glyphs = {g: bytes((g * 37 + line * 91 + (g * line) % 7) & 0xFF for line in range(8)) for g in range(112)}
+    cells = {}
+    for k in range(768):
+        ink = k % 8
+        paper = (ink + 1 + (k // 8) % 7) % 8
+        cells[(k // 24, k % 24)] = ((5 * k) % 112, 0x40 * ((k // 64) % 2) + 8 * paper + ink)
+    write_project(path, cells, glyphs, [0, 0xD7, 0, 0])
+
+
+def command_line_answers(exe, workdir):
+    """Answers that open no window: help and version on standard output, a wrong option refused."""
+    env = program_env(workdir)
+    for args, code, where in [(["--help"], 0, "stdout"), (["--version"], 0, "stdout"),
+                              (["--no-such-option"], 2, "stderr"), (["-z"], 2, "stderr")]:
+        done = subprocess.run([exe, *args], env=env, capture_output=True, text=True, timeout=POLL_TIMEOUT)
+        said, other = (done.stdout, done.stderr) if where == "stdout" else (done.stderr, done.stdout)
+        if done.returncode != code:
+            raise Failure(f"mosaikon {' '.join(args)} ended with {done.returncode}, expected {code}")
+        if not said.strip() or other:
+            raise Failure(f"mosaikon {' '.join(args)}: expected text on {where} only, got stdout {done.stdout!r}, "
+                          f"stderr {done.stderr!r}")
+        if code != 0 and said.count("\n") != 1:
+            raise Failure(f"mosaikon {' '.join(args)}: expected one line on stderr, got {said!r}")
+    print(f"{time.monotonic() - START:6.1f} s  --help, --version and wrong options answered", flush=True)
+
+
 def check_png(path, expected):
     img = Image.open(path)
     if img.size != (256, 192):
@@ -670,9 +823,27 @@ def main():
 
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
     started = time.monotonic()
-    ed = Editor(exe, workdir)
     try:
-        scenario(ed, workdir)
+        command_line_answers(exe, os.path.join(workdir, "options"))
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAILED: {error}")
+        return 1
+    given = os.path.join(workdir, "given", "given.zxt")
+    os.makedirs(os.path.dirname(given))
+    given_project(given)
+    for folder, args, stage in [(workdir, (), scenario), (os.path.dirname(given), (given,), opened_from_command_line)]:
+        if not drive(exe, folder, args, stage):
+            return 1
+    shutil.rmtree(workdir)
+    print(f"passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+def drive(exe, workdir, args, stage):
+    """Runs one program with these arguments through the stage; False, with a report, when it failed."""
+    ed = Editor(exe, workdir, *args)
+    try:
+        stage(ed, workdir)
     except (Failure, subprocess.SubprocessError) as error:
         ed.stop()
         print(f"FAILED: {error}")
@@ -681,16 +852,14 @@ def main():
             ed.last.save(shot)
             print(f"last screenshot: {shot}")
         print(f"files kept in {workdir}; program output:\n{open(ed.log_path).read()[-3000:]}")
-        return 1
+        return False
     finally:
         ed.stop()
     output = open(ed.log_path).read()
     if "Sanitizer" in output or "runtime error" in output:
         print(f"FAILED: sanitizer report:\n{output[-3000:]}")
-        return 1
-    shutil.rmtree(workdir)
-    print(f"passed in {time.monotonic() - started:.1f} s")
-    return 0
+        return False
+    return True
 
 
 if __name__ == "__main__":
