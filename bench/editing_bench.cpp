@@ -5,21 +5,12 @@
 #include <optional>
 
 #include "bench_support.h"
+#include "recording_host.h"
 #include "editor.h"
 
 namespace mosaikon {
 namespace {
 
-class NullHost : public Host {
-public:
-    void showError(const QString&) override {}
-    void invalidateMonitor() override {}
-    Answer askWarning(const QString&) override { return Answer::Cancel; }
-    std::optional<QString> chooseOpenFile(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<SaveChoice> chooseSaveFile(const QString&, const QString&) override { return std::nullopt; }
-    void showHelp() override {}
-    void closeMainWindow() override {}
-};
 
 constexpr std::size_t CELL_BYTES = 2 * SIZE_MONITOR;
 constexpr std::size_t RECORD_BYTES = SIZE_MONITOR * sizeof(TSTACK);
@@ -29,7 +20,7 @@ constexpr std::size_t EDIT_BYTES = SCREEN_COLOUR_BYTES + CELL_BYTES + RECORD_BYT
 constexpr std::size_t PREVIEW_BYTES = MAX_POINT_MONITOR * (sizeof(TCOLORGL) + sizeof(TPOINTGL)) + SCREEN_COLOUR_BYTES;
 
 struct Bench {
-    NullHost host;
+    RecordingHost host;
     std::unique_ptr<Editor> editor = std::make_unique<Editor>(host);
     Editor& e = *editor;
 
