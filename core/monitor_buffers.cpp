@@ -126,16 +126,13 @@ void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charse
     drawGlyph(COLORBUFFERCURS.data(), CELL_POINTS, POINT, N, SIMBOL);
 }
 
+void MonitorBuffers::drawCell(const Document& doc, int K) {
+    DRAWSIMBOLGL(COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), doc.ATRIBUT_NEW[K], SIZE_PIX), doc.SIMBOL_NEW[K],
+                 doc.SIMBOL);
+}
+
 void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
-    TPOINTS cell;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
-        cell.XYZ.NX = columnOf(K);
-        cell.XYZ.NY = rowOf(K);
-        cell.COLORINK = colours.COLORINK;
-        cell.COLORPAPE = colours.COLORPAPE;
-        DRAWSIMBOLGL(COLORBUFFER.data(), cell, doc.SIMBOL_NEW[K], doc.SIMBOL);
-    }
+    for (int K = 0; K < SIZE_MONITOR; ++K) drawCell(doc, K);
 }
 
 void MonitorBuffers::setNear(float near) {

@@ -61,6 +61,8 @@ public:
     static void DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
     // The same into the 24-wide cursor buffer.
     void CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+    // Redraws cell K of the document into COLORBUFFER.
+    void drawCell(const Document& doc, int K);
     // Redraws every cell of the document into COLORBUFFER.
     void DRAWSCREENGL(const Document& doc);
     // Moves all three buffers to the plane Z = near.

@@ -10,7 +10,7 @@ namespace mosaikon {
 class MonitorView : public ChangeListener {
 public:
     MonitorView(MonitorBuffers& gl, const Document& doc) : gl_(gl), doc_(doc) {}
-    void cellChanged(int K) override;
+    void cellChanged(int K) override { gl_.drawCell(doc_, K); }
     void allCellsChanged() override { gl_.DRAWSCREENGL(doc_); }
 
 private:
