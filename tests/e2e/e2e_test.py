@@ -200,6 +200,10 @@ def xlib():
     lib.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
     lib.XkbKeysymToModifiers.restype = ctypes.c_uint
     lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    lib.XStringToKeysym.restype = ctypes.c_ulong
+    lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     return lib
 
 
@@ -241,6 +245,28 @@ def num_lock_on():
         xlib().XQueryPointer(display, xlib().XDefaultRootWindow(display),
                              *[ctypes.byref(v) for v in ignored], ctypes.byref(state))
     return lock != 0 and state.value & lock == lock
+
+
+def keypad(*keys):
+    """xdotool key arguments that press number-pad keys by keycode, so that Num Lock decides what they send.
+
+    Given a keysym name such as KP_1, xdotool would add Shift to reach it whatever the Num Lock state.
+    """
+    with x_display() as display:
+        def code(name):
+            return xlib().XKeysymToKeycode(display, xlib().XStringToKeysym(name.encode()))
+        return [modifiers + plus + str(code(name)) for modifiers, plus, name in (k.rpartition("+") for k in keys)]
+
+
+def set_num_lock(on):
+    if num_lock_on() == on:
+        return
+    xdo("key", "Num_Lock")
+    end = time.monotonic() + 2
+    while num_lock_on() != on:
+        if time.monotonic() > end:
+            raise Failure(f"Num Lock did not turn {'on' if on else 'off'}")
+        time.sleep(0.05)
 
 
 def program_env(workdir):
@@ -608,17 +634,16 @@ def scenario(ed, workdir):
     ed.park()
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, unknown_not_blank=typed), "Hello typed at (2,8)")
 
-    # The number pad with Num Lock on types the characters on its keys; with Ctrl it
-    # runs nothing (Ctrl with the main row's 8 would turn the ink white).
+    # The number pad types the characters on its keys while Num Lock is on and nothing
+    # while it is off (the 1 key is End then); with Ctrl it runs nothing (Ctrl with the
+    # main row's 8 would turn the ink white).
     num_lock_was_on = num_lock_on()
-    if not num_lock_was_on:
-        xdo("key", "Num_Lock")
-        if not num_lock_on():
-            raise Failure("Num Lock did not lock")
     ed.move_cell(2, 10)
-    ed.main_keys("ctrl+KP_Multiply", "KP_Multiply", "KP_Add", "KP_1")
-    if not num_lock_was_on:
-        xdo("key", "Num_Lock")
+    set_num_lock(False)
+    ed.main_keys(*keypad("KP_1"))
+    set_num_lock(True)
+    ed.main_keys(*keypad("ctrl+KP_Multiply", "KP_Multiply", "KP_Add", "KP_1"))
+    set_num_lock(num_lock_was_on)
     cells.update({(2, 10): (10, 0x78), (3, 10): (11, 0x78), (4, 10): (17, 0x78)})
     ed.park()
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, unknown_not_blank=typed),
@@ -749,11 +774,12 @@ def scenario(ed, workdir):
         raise Failure(f"the program ended with exit code {code}")
 
 
-def opened_from_command_line(ed, workdir):
+def opened_from_command_line(ed, path):
     """A project named on the command line is open when the window shows."""
-    doc = read_project(os.path.join(workdir, "given.zxt"))
+    doc = read_project(path)
     ed.park()
-    ed.wait_until(all_of(border_at(BORDER_POINTS, tuple(doc["border"][:3])), picture_differs(doc["cells"], doc["glyphs"])),
+    ed.wait_until(all_of(border_at(BORDER_POINTS, tuple(doc["border"][:3])),
+                         picture_differs(doc["cells"], doc["glyphs"])),
                   "project given on the command line shown with its border, cells and character set")
 
 
@@ -769,19 +795,20 @@ def given_project(path):
 
 
 def command_line_answers(exe, workdir):
-    """Answers that open no window: help and version on standard output, a wrong option refused."""
+    """Answers that open no window: help and version on standard output, a wrong option refused in one line."""
     env = program_env(workdir)
-    for args, code, where in [(["--help"], 0, "stdout"), (["--version"], 0, "stdout"),
-                              (["--no-such-option"], 2, "stderr"), (["-z"], 2, "stderr")]:
-        done = subprocess.run([exe, *args], env=env, capture_output=True, text=True, timeout=POLL_TIMEOUT)
-        said, other = (done.stdout, done.stderr) if where == "stdout" else (done.stderr, done.stdout)
-        if done.returncode != code:
-            raise Failure(f"mosaikon {' '.join(args)} ended with {done.returncode}, expected {code}")
-        if not said.strip() or other:
-            raise Failure(f"mosaikon {' '.join(args)}: expected text on {where} only, got stdout {done.stdout!r}, "
-                          f"stderr {done.stderr!r}")
-        if code != 0 and said.count("\n") != 1:
-            raise Failure(f"mosaikon {' '.join(args)}: expected one line on stderr, got {said!r}")
+    # option, exit code, the stream that answers, a part of the answer
+    for option, code, stream, part in [("--help", 0, "stdout", "--version"),
+                                       ("--version", 0, "stdout", "mosaikon "),
+                                       ("--no-such-option", 2, "stderr", "--no-such-option"),
+                                       ("-z", 2, "stderr", "-z")]:
+        done = subprocess.run([exe, option], env=env, capture_output=True, text=True, timeout=POLL_TIMEOUT)
+        answer, other = (done.stdout, done.stderr) if stream == "stdout" else (done.stderr, done.stdout)
+        if (done.returncode != code or part not in answer or other
+                or (code != 0 and answer.count("\n") != 1)):
+            raise Failure(f"mosaikon {option}: exit code {done.returncode}, stdout {done.stdout!r}, "
+                          f"stderr {done.stderr!r}; expected exit code {code} and "
+                          f"{'one line' if code else 'text'} with '{part}' on {stream} only")
     print(f"{time.monotonic() - START:6.1f} s  --help, --version and wrong options answered", flush=True)
 
 
@@ -828,10 +855,12 @@ def main():
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAILED: {error}")
         return 1
-    given = os.path.join(workdir, "given", "given.zxt")
-    os.makedirs(os.path.dirname(given))
+    given_folder = os.path.join(workdir, "given")
+    given = os.path.join(given_folder, "given.zxt")
+    os.makedirs(given_folder)
     given_project(given)
-    for folder, args, stage in [(workdir, (), scenario), (os.path.dirname(given), (given,), opened_from_command_line)]:
+    for folder, args, stage in [(workdir, (), scenario),
+                                (given_folder, (given,), lambda ed, _: opened_from_command_line(ed, given))]:
         if not drive(exe, folder, args, stage):
             return 1
     shutil.rmtree(workdir)
