@@ -105,7 +105,8 @@ TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
 
 TEST_F(MonitorFrameTest, WithoutTheGridOnlyItsFrameIsDrawn) {
     e.GridBTNClick();
-    const FrameLayer& frameOnly = layer(describeFrame(e), Name::Grid);
+    const MonitorFrame frame = describeFrame(e);
+    const FrameLayer& frameOnly = layer(frame, Name::Grid);
     ASSERT_EQ(frameOnly.lineEnds.size(), 8u);
     EXPECT_FLOAT_EQ(frameOnly.lineEnds[2].Y, 1.0f);
     EXPECT_FLOAT_EQ(frameOnly.lineEnds[6].X, 1.0f);

@@ -97,7 +97,10 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_TRUE(lines[8].startsWith("  || ") && lines[8].contains("ZX Spectrum pseudographics"));
     EXPECT_EQ(lines[9], "  |. it uses the standard ZX Spectrum UDG pseudographics set.");
     EXPECT_EQ(lines[18], "  || - Use mouse        - moving, selecting, drawing");
-    EXPECT_EQ(lines[50], "   :");
+    EXPECT_EQ(lines.value(lines.indexOf(" .-[ credits ]-.") - 1), "   :");
+    EXPECT_TRUE(lines.contains("  :| - Ctrl+I           - Import a screen, tape, snapshot or picture"));
+    for (const char* format : {"*.tap - tape with loader", "*.gif - animated gif", "*.sna *.z80 *.szx"})
+        EXPECT_TRUE(text.contains(format)) << format;
     // Every key line has its second dash in the same column.
     for (int i = 18; i <= 40; ++i) EXPECT_EQ(lines[i].indexOf(" - ", 6), 23) << lines[i].toStdString();
 
