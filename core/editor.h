@@ -155,7 +155,6 @@ public:
     // The document now matches a project file, or is new: nothing to undo, nothing unsaved.
     void resetHistory();
     void invalidate() { host_.invalidateMonitor(); }
-    Host& host() { return host_; }
 
 private:
     void updateUndoRedoButtons();

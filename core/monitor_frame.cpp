@@ -6,12 +6,21 @@ namespace mosaikon {
 
 namespace {
 
+FrameLayer makeLayer(FrameLayer::Name name, LayerKind kind, float x = 0, float y = 0) {
+    FrameLayer layer;
+    layer.name = name;
+    layer.kind = kind;
+    layer.translateX = x;
+    layer.translateY = y;
+    return layer;
+}
+
 constexpr TCOLORGL GRID_LINE{0, 0, 0};
 constexpr TCOLORGL OUTLINE{0.5f, 0.5f, 0.5f};
 
 FrameLayer points(FrameLayer::Name name, const std::vector<TPOINTGL>& vertices, const std::vector<TCOLORGL>& colours,
                   int count, float x = 0, float y = 0) {
-    FrameLayer layer{name, LayerKind::Points, x, y};
+    FrameLayer layer = makeLayer(name, LayerKind::Points, x, y);
     layer.vertices = vertices.data();
     layer.colours = colours.data();
     layer.count = count;
@@ -24,7 +33,7 @@ FrameLayer gridLines(const Editor& e) {
     if (!e.modes.GRIDON) grid.N_GRID.NX = grid.N_GRID.NY = 1;
     setCellSize(grid);
     const float z = e.gl.NEAR_Z;
-    FrameLayer layer{FrameLayer::Name::Grid, LayerKind::Lines};
+    FrameLayer layer = makeLayer(FrameLayer::Name::Grid, LayerKind::Lines);
     layer.colour = GRID_LINE;
     for (int I = 0; I <= grid.N_GRID.NY; ++I) {
         const float y = -1.0f + 2.0f * static_cast<float>(I * grid.DELT_GRID.DY) / (grid.HEIGHT - grid.TOP);
@@ -42,7 +51,7 @@ FrameLayer cursorOutline(const Editor& e, float x, float y) {
     const auto p = [&e](int r, int c) { return e.gl.VERTEXBUFFERCURS[r * CELL_POINTS + c]; };
     const float z = e.gl.NEAR_Z;
     const auto at = [z](const TPOINTGL& v) { return TPOINTGL{v.X, v.Y, z}; };
-    FrameLayer layer{FrameLayer::Name::CursorOutline, LayerKind::Outlines, x, y};
+    FrameLayer layer = makeLayer(FrameLayer::Name::CursorOutline, LayerKind::Outlines, x, y);
     layer.colour = OUTLINE;
     layer.quads = {{at(p(0, 1)), at(p(22, 0)), at(p(22, 23)), at(p(0, 23))},
                    {at(p(1, 2)), at(p(21, 1)), at(p(21, 22)), at(p(1, 22))}};
@@ -54,7 +63,7 @@ FrameLayer rectangle(FrameLayer::Name name, float X, float Y, float SIZEX, float
     const float DX = SIZEX >= 0 ? POINT_WIDTH : -POINT_WIDTH;
     const float DY = SIZEY > 0 ? -POINT_HEIGHT : POINT_HEIGHT;
     const float X1 = X + DX, Y1 = Y - DY, X2 = X + SIZEX - DX, Y2 = Y + SIZEY + DY;
-    FrameLayer layer{name, LayerKind::Outlines, x, y};
+    FrameLayer layer = makeLayer(name, LayerKind::Outlines, x, y);
     layer.colour = OUTLINE;
     layer.quads = {{TPOINTGL{X1, Y1, z}, {X1, Y2, z}, {X2, Y2, z}, {X2, Y1, z}},
                    {TPOINTGL{X1 + DX, Y1 - DY, z}, {X1 + DX, Y2 + DY, z}, {X2 - DX, Y2 + DY, z}, {X2 - DX, Y1 - DY, z}}};

@@ -15,8 +15,8 @@ enum class LayerKind { Points, Lines, Outlines };
 
 struct FrameLayer {
     enum class Name { Screen, Cursor, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
-    Name name;
-    LayerKind kind;
+    Name name = Name::Screen;
+    LayerKind kind = LayerKind::Points;
     float translateX = 0, translateY = 0;  // applied to this layer alone
     // Points: the first `count` points of a buffer pair.
     const TPOINTGL* vertices = nullptr;

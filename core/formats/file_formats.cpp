@@ -21,13 +21,13 @@ QString filterEntry(const QString& description, const QStringList& patterns) {
 
 const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
-        {"zxt", "mosaikon file", {"*.zxt"}, FormatRole::Project, SAVESFILE},
-        {"scr", "SCR", {"*.scr"}, FormatRole::Export, SAVESSCRFILE},
-        {"bmp", "Bitmap Picture", {"*.bmp"}, FormatRole::Export, SAVESBMPFILE},
-        {"png", "Portable Network Graphic", {"*.png"}, FormatRole::Export, SAVESPNGFILE},
-        {"tap", "Tape with loader", {"*.tap"}, FormatRole::Export, SAVESTAPFILE},
-        {"tzx", "TZX tape", {"*.tzx"}, FormatRole::Export, SAVESTZXFILE},
-        {"gif", "Animated GIF", {"*.gif"}, FormatRole::Export, SAVESGIFFILE},
+        {"zxt", "mosaikon file", {"*.zxt"}, FormatRole::Project, SAVESFILE, std::nullopt},
+        {"scr", "SCR", {"*.scr"}, FormatRole::Export, SAVESSCRFILE, std::nullopt},
+        {"bmp", "Bitmap Picture", {"*.bmp"}, FormatRole::Export, SAVESBMPFILE, std::nullopt},
+        {"png", "Portable Network Graphic", {"*.png"}, FormatRole::Export, SAVESPNGFILE, std::nullopt},
+        {"tap", "Tape with loader", {"*.tap"}, FormatRole::Export, SAVESTAPFILE, std::nullopt},
+        {"tzx", "TZX tape", {"*.tzx"}, FormatRole::Export, SAVESTZXFILE, std::nullopt},
+        {"gif", "Animated GIF", {"*.gif"}, FormatRole::Export, SAVESGIFFILE, std::nullopt},
         {"screen", "ZX screen", {"*.scr"}, FormatRole::Import, nullptr, ImportKind::Screen},
         {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"}, FormatRole::Import, nullptr,
          ImportKind::TapeOrSnapshot},
