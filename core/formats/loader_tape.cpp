@@ -10,8 +10,8 @@
 
 #include "atomic_file.h"
 #include "basic_program.h"
-#include "libspectrum_setup.h"
 #include "screen_dump.h"
+#include "zx_file_library.h"
 
 namespace mosaikon {
 

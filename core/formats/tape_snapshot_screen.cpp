@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "libspectrum_setup.h"
 #include "screen_dump.h"
+#include "zx_file_library.h"
 
 namespace mosaikon {
 

@@ -1,4 +1,4 @@
-#include "libspectrum_setup.h"
+#include "zx_file_library.h"
 
 #include <libspectrum.h>
 
