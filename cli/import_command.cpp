@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "file_formats.h"
+#include "input_file.h"
 #include "project_file.h"
 #include "screen_import.h"
 
@@ -124,27 +125,11 @@ std::optional<Request> parse(const QStringList& args, QString& complaint) {
 // The whole of a file, a pipe or ("-") standard input, up to the import limit.
 std::optional<QByteArray> readInput(const QString& name, QString& reason) {
     QFile file;
-    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened) {
+    if (!openInput(file, name)) {
         reason = file.errorString();
         return std::nullopt;
     }
-    QByteArray bytes;
-    while (true) {
-        const QByteArray part = file.read(qint64{1} << 20);
-        if (part.isEmpty()) break;
-        bytes += part;
-        if (bytes.size() > MAX_IMPORT_FILE_SIZE) {
-            reason = QStringLiteral("larger than %1 MiB, too large to import").arg(MAX_IMPORT_FILE_SIZE >> 20);
-            return std::nullopt;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return readImportBytes(file, reason);
 }
 
 }  // namespace
@@ -157,12 +142,12 @@ int runImportCommand(const QStringList& args) {
 
     Document doc;  // the built-in character set and the starting border
     if (!request->charset.isEmpty()) {
-        QString reason;
-        const std::optional<QByteArray> project = readInput(request->charset, reason);
-        if (!project) return fileError(request->charset, reason);
+        QFile file;
         Document source;
-        if (const std::optional<QString> message = parseProjectFile(*project, source))
-            return fileError(request->charset, *message);
+        const ReadResult read = openInput(file, request->charset)
+                                    ? OPENFILE(file, source)
+                                    : ReadResult{ReadStatus::Unreadable, file.errorString()};
+        if (read.status != ReadStatus::Accepted) return fileError(request->charset, read.reason);
         doc.SIMBOL = source.SIMBOL;
     }
 

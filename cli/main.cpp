@@ -5,6 +5,7 @@
 
 #include "file_formats.h"
 #include "import_command.h"
+#include "input_file.h"
 #include "project_file.h"
 
 namespace mosaikon {
@@ -31,14 +32,9 @@ int usageError(const QString& text) {
 
 std::optional<Document> readProject(const QString& name) {
     Document doc;
-    ReadResult result;
-    if (name == QLatin1String("-")) {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly)) result = {ReadStatus::Unreadable, in.errorString()};
-        else result = OPENFILE(in, doc);
-    } else {
-        result = OPENFILE(name, doc);
-    }
+    QFile file;
+    const ReadResult result =
+        openInput(file, name) ? OPENFILE(file, doc) : ReadResult{ReadStatus::Unreadable, file.errorString()};
     if (result.status != ReadStatus::Accepted) {
         printError(name + QStringLiteral(": ") + result.reason);
         return std::nullopt;

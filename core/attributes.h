@@ -58,5 +58,9 @@ bool isPaletteColour(Colour colour);
 
 constexpr std::int32_t inkOf(std::int32_t atribut) { return atribut & 7; }
 constexpr std::int32_t paperOf(std::int32_t atribut) { return (atribut >> 3) & 7; }
+// The same attribute byte with ink and paper exchanged, BRIGHT and FLASH kept.
+constexpr std::int32_t withInkAndPaperSwapped(std::int32_t atribut) {
+    return (atribut & (BRIGHT_BIT | FLASH_BIT)) | inkOf(atribut) << 3 | paperOf(atribut);
+}
 
 }  // namespace mosaikon

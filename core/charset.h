@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace mosaikon {
 
@@ -17,6 +18,11 @@ extern const std::array<std::uint8_t, 768> ZX_ROM_FONT;
 
 // Fills the set with the built-in glyphs.
 void INISIMBOL(Charset& SIMBOL);
+
+// The eight rows of glyph k.
+inline std::span<const std::uint8_t, 8> glyphRows(const Charset& SIMBOL, int k) {
+    return std::span<const std::uint8_t, 8>(SIMBOL.data() + 8 * k, 8);
+}
 
 // True when pixel column c (0-7, left to right) of glyph row `row` is ink.
 constexpr bool glyphBit(std::uint8_t row, int c) { return (row >> (7 - c)) & 1; }

@@ -27,11 +27,11 @@ bool Editor::importFile(const QString& name, const ImportOptions& options) {
     if (!isRegularFile(name)) return false;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return cannotRead(name, file.errorString());
-    if (file.size() > MAX_IMPORT_FILE_SIZE) return cannotRead(name, QStringLiteral("the file is too large"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return cannotRead(name, file.errorString());
+    QString reason;
+    const std::optional<QByteArray> bytes = readImportBytes(file, reason);
+    if (!bytes) return cannotRead(name, reason);
 
-    const ImportResult result = importBytes(bytes, *kind, name, doc.SIMBOL, options);
+    const ImportResult result = importBytes(*bytes, *kind, name, doc.SIMBOL, options);
     if (!result.screen) {
         host_.showError(result.message);
         return false;

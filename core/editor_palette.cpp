@@ -59,8 +59,7 @@ void Editor::setFlashChecked(bool checked) {
 }
 
 void Editor::ToggleClick() {
-    const std::int32_t i = inkOf(pen.ATRIBUT), p = paperOf(pen.ATRIBUT);
-    pen.ATRIBUT = (pen.ATRIBUT & 0xC0) + (i << 3) + p;
+    pen.ATRIBUT = withInkAndPaperSwapped(pen.ATRIBUT);
     announcePen();
 }
 

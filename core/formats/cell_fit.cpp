@@ -13,10 +13,6 @@ constexpr std::uint8_t attributeOf(int bright, int ink, int paper) {
     return static_cast<std::uint8_t>(ink | paper << 3 | (bright ? BRIGHT_BIT : 0));
 }
 
-std::span<const std::uint8_t, 8> glyphRows(const Charset& charset, int glyph) {
-    return std::span<const std::uint8_t, 8>(charset.data() + 8 * glyph, 8);
-}
-
 // The first of the least of eight costs.
 int leastOf(const Cost* costs) {
     int best = 0;

@@ -47,7 +47,7 @@ Document flashSwapped(const Document& doc) {
     Document swapped = doc;
     for (std::uint8_t& atribut : swapped.ATRIBUT_NEW)
         if (atribut & FLASH_BIT)
-            atribut = static_cast<std::uint8_t>((atribut & (FLASH_BIT | BRIGHT_BIT)) | inkOf(atribut) << 3 | paperOf(atribut));
+            atribut = static_cast<std::uint8_t>(withInkAndPaperSwapped(atribut));
     return swapped;
 }
 

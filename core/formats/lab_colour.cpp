@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "attributes.h"
-
 namespace mosaikon {
 
 namespace {
@@ -44,14 +42,15 @@ Lab labOf(int red, int green, int blue) {
     return labOfLinear(linearChannel(red), linearChannel(green), linearChannel(blue));
 }
 
+Colour slotColour(int slot) { return (slot < 8 ? NORMAL_COLOURS : BRIGHT_COLOURS)[slot % 8]; }
+
 const std::array<Lab, ATTRIBUTE_COLOURS>& attributeColourLabs() {
     static const std::array<Lab, ATTRIBUTE_COLOURS> labs = [] {
         std::array<Lab, ATTRIBUTE_COLOURS> table;
-        for (int bright = 0; bright < 2; ++bright)
-            for (int index = 0; index < 8; ++index) {
-                const Colour c = (bright ? BRIGHT_COLOURS : NORMAL_COLOURS)[index];  // 0x00BBGGRR
-                table[colourSlot(bright, index)] = labOf(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
-            }
+        for (int slot = 0; slot < ATTRIBUTE_COLOURS; ++slot) {
+            const Colour c = slotColour(slot);
+            table[slot] = labOf(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+        }
         return table;
     }();
     return labs;

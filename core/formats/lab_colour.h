@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "attributes.h"
+
 namespace mosaikon {
 
 struct Lab {
@@ -28,6 +30,9 @@ constexpr double squaredDistance(const Lab& x, const Lab& y) {
 // (black is there twice, once for each BRIGHT value).
 constexpr int ATTRIBUTE_COLOURS = 16;
 constexpr int colourSlot(bool bright, int index) { return (bright ? 8 : 0) + index; }
+
+// The colour value (0x00BBGGRR) of a slot.
+Colour slotColour(int slot);
 
 const std::array<Lab, ATTRIBUTE_COLOURS>& attributeColourLabs();
 

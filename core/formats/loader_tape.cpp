@@ -25,16 +25,6 @@ constexpr int CODE_SECOND_PARAMETER = 32768;  // what the ROM's SAVE ... CODE pu
 // header and the data it saves; only .tzx keeps it.
 constexpr libspectrum_dword PAUSE_MS = 1000;
 
-struct TapeFree {
-    void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
-};
-struct BlockFree {
-    void operator()(libspectrum_tape_block* block) const { libspectrum_tape_block_free(block); }
-};
-struct BufferFree {
-    void operator()(libspectrum_byte* buffer) const { libspectrum_free(buffer); }
-};
-
 void appendWord(QByteArray& bytes, int value) {
     bytes += static_cast<char>(value & 0xFF);
     bytes += static_cast<char>(value >> 8 & 0xFF);
@@ -64,7 +54,7 @@ int borderIndex(Colour border) {
 }
 
 bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
-    std::unique_ptr<libspectrum_tape_block, BlockFree> block(libspectrum_tape_block_alloc(LIBSPECTRUM_TAPE_BLOCK_ROM));
+    std::unique_ptr<libspectrum_tape_block, TapeBlockFree> block(libspectrum_tape_block_alloc(LIBSPECTRUM_TAPE_BLOCK_ROM));
     auto* data = libspectrum_new(libspectrum_byte, bytes.size());
     std::memcpy(data, bytes.constData(), bytes.size());
     if (libspectrum_tape_block_set_data(block.get(), data) != LIBSPECTRUM_ERROR_NONE) {

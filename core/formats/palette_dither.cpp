@@ -21,7 +21,7 @@ const std::array<Linear, ATTRIBUTE_COLOURS>& slotLinears() {
     static const std::array<Linear, ATTRIBUTE_COLOURS> table = [] {
         std::array<Linear, ATTRIBUTE_COLOURS> linears;
         for (int slot = 0; slot < ATTRIBUTE_COLOURS; ++slot) {
-            const Colour c = (slot < 8 ? NORMAL_COLOURS : BRIGHT_COLOURS)[slot % 8];  // 0x00BBGGRR
+            const Colour c = slotColour(slot);
             linears[slot] = {linearChannel(c & 0xFF), linearChannel(c >> 8 & 0xFF), linearChannel(c >> 16 & 0xFF)};
         }
         return linears;

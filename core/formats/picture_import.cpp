@@ -71,23 +71,14 @@ QImage contained(const QImage& picture) {
     return screen;
 }
 
-// The costs of a cell's 64 pixels.
-CellCosts cellCosts(const std::vector<Lab>& labs, int K) {
+// The costs of cell K's 64 pixels, from the costs of a picture pixel by its index.
+template <typename CostsOf>
+CellCosts cellCosts(int K, CostsOf costsOf) {
     CellCosts costs;
     const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
     for (int line = 0; line < 8; ++line)
         for (int column = 0; column < 8; ++column)
-            costs[8 * line + column] = pixelCosts(labs[(y0 + line) * PICTURE_WIDTH + x0 + column]);
-    return costs;
-}
-
-// The costs of a cell's pixels in the screen colours dithering gave them.
-CellCosts cellSlotCosts(const std::vector<std::uint8_t>& dithered, int K) {
-    CellCosts costs;
-    const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
-    for (int line = 0; line < 8; ++line)
-        for (int column = 0; column < 8; ++column)
-            costs[8 * line + column] = slotCosts(dithered[(y0 + line) * PICTURE_WIDTH + x0 + column]);
+            costs[8 * line + column] = costsOf((y0 + line) * PICTURE_WIDTH + x0 + column);
     return costs;
 }
 
@@ -144,11 +135,15 @@ ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet
     result.picture = true;
     Cost total = 0;
     for (int K = 0; K < SIZE_MONITOR; ++K) {
-        const CellCosts costs = cellCosts(labs, K);
-        CellFit fit = fitter.fit(dithered.empty() ? costs : cellSlotCosts(dithered, K));
-        if (!dithered.empty())
-            fit.error =
-                cellError(costs, std::span<const std::uint8_t, 8>(charset.data() + 8 * fit.glyph, 8), fit.attribute);
+        const CellCosts costs = cellCosts(K, [&](int i) { return pixelCosts(labs[i]); });
+        CellFit fit;
+        if (dithered.empty()) {
+            fit = fitter.fit(costs);
+        } else {
+            // Fitted to the colours dithering gave the pixels, measured against the picture.
+            fit = fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
+            fit.error = cellError(costs, glyphRows(charset, fit.glyph), fit.attribute);
+        }
         result.cells[K] = fit.glyph;
         result.attributes[K] = fit.attribute;
         ++(fit.error == 0 ? result.exact : result.approximated);

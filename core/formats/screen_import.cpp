@@ -35,6 +35,24 @@ std::optional<ImportKind> importKindOfContent(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+std::optional<QByteArray> readImportBytes(QFile& file, QString& reason) {
+    QByteArray bytes;
+    while (true) {
+        const QByteArray part = file.read(qint64{1} << 20);
+        if (part.isEmpty()) break;
+        bytes += part;
+        if (bytes.size() > MAX_IMPORT_FILE_SIZE) {
+            reason = QStringLiteral("larger than %1 MiB, too large to import").arg(MAX_IMPORT_FILE_SIZE >> 20);
+            return std::nullopt;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString& fileName, const Charset& charset,
                          const ImportOptions& options) {
     switch (kind) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,10 @@ constexpr qint64 MAX_IMPORT_FILE_SIZE = qint64{256} << 20;
 // PNG, JPEG, GIF and BMP by their signatures, then a screen dump by its size,
 // then what libspectrum takes for a tape or a snapshot.
 std::optional<ImportKind> importKindOfContent(const QByteArray& bytes);
+
+// The whole of an open file, pipe or standard input; beyond MAX_IMPORT_FILE_SIZE
+// nothing, and `reason` says why, as it does for a read error.
+std::optional<QByteArray> readImportBytes(QFile& file, QString& reason);
 
 struct ImportResult {
     std::optional<ImportedScreen> screen;

@@ -19,15 +19,6 @@ std::uint64_t packed(std::span<const std::uint8_t, 8> rows) {
     return bits;
 }
 
-std::span<const std::uint8_t, 8> glyphRows(const Charset& charset, int glyph) {
-    return std::span<const std::uint8_t, 8>(charset.data() + 8 * glyph, 8);
-}
-
-std::uint8_t withInkAndPaperSwapped(std::uint8_t attribute) {
-    return static_cast<std::uint8_t>((attribute & (BRIGHT_BIT | FLASH_BIT)) | paperOf(attribute) |
-                                     inkOf(attribute) << 3);
-}
-
 // The colour of each pixel of a cell, as the screen shows it before FLASH swaps.
 CellCosts shownCosts(const Rows& rows, std::uint8_t attribute) {
     const int bright = attribute & BRIGHT_BIT ? 1 : 0;
@@ -91,7 +82,7 @@ ImportedScreen recogniseScreen(QByteArrayView dump, const Charset& charset, Glyp
             shown = attribute;
         } else if (inverse < GLYPHS) {
             glyph = inverse;
-            shown = withInkAndPaperSwapped(attribute);
+            shown = static_cast<std::uint8_t>(withInkAndPaperSwapped(attribute));
         } else {
             const CellFit fit = fitter.fit(shownCosts(rows, attribute));
             glyph = fit.glyph;

@@ -26,13 +26,6 @@ QString rejection(const char* what) {
     return message;
 }
 
-struct TapeFree {
-    void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
-};
-struct SnapFree {
-    void operator()(libspectrum_snap* snap) const { libspectrum_snap_free(snap); }
-};
-
 const libspectrum_byte* bytesOf(const QByteArray& bytes) {
     return reinterpret_cast<const libspectrum_byte*>(bytes.constData());
 }
@@ -82,6 +75,16 @@ ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, libspectrum_id_t typ
             {}};
 }
 
+// What libspectrum takes the bytes for, by their content and the name's extension;
+// nothing when the identification itself fails.
+std::optional<libspectrum_class_t> identified(const QByteArray& bytes, const char* name, libspectrum_id_t& type) {
+    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
+    type = LIBSPECTRUM_ID_UNKNOWN;
+    if (libspectrum_identify_file_with_class(&type, &kind, name, bytesOf(bytes), bytes.size()) != LIBSPECTRUM_ERROR_NONE)
+        return std::nullopt;
+    return kind;
+}
+
 }  // namespace
 
 ZxScreenOrMessage screenOfTapeOrSnapshot(const QByteArray& bytes, const QString& fileName, int block) {
@@ -89,11 +92,9 @@ ZxScreenOrMessage screenOfTapeOrSnapshot(const QByteArray& bytes, const QString&
     takeLibspectrumError();
     const QByteArray name = fileName.toLocal8Bit();
     const char* const namePointer = name.isEmpty() ? nullptr : name.constData();
-    libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
-    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    if (libspectrum_identify_file_with_class(&type, &kind, namePointer, bytesOf(bytes), bytes.size()) !=
-        LIBSPECTRUM_ERROR_NONE)
-        return {std::nullopt, rejection("file")};
+    libspectrum_id_t type;
+    const std::optional<libspectrum_class_t> kind = identified(bytes, namePointer, type);
+    if (!kind) return {std::nullopt, rejection("file")};
     if (kind == LIBSPECTRUM_CLASS_TAPE) return screenOfTape(bytes, type, namePointer, block);
     if (kind == LIBSPECTRUM_CLASS_SNAPSHOT) return screenOfSnapshot(bytes, type, namePointer);
     return {std::nullopt, QStringLiteral("The file is neither a tape nor a snapshot")};
@@ -101,11 +102,9 @@ ZxScreenOrMessage screenOfTapeOrSnapshot(const QByteArray& bytes, const QString&
 
 bool isTapeOrSnapshot(const QByteArray& bytes) {
     if (!libspectrumReady()) return false;
-    libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
-    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    return libspectrum_identify_file_with_class(&type, &kind, nullptr, bytesOf(bytes), bytes.size()) ==
-               LIBSPECTRUM_ERROR_NONE &&
-           (kind == LIBSPECTRUM_CLASS_TAPE || kind == LIBSPECTRUM_CLASS_SNAPSHOT);
+    libspectrum_id_t type;
+    const std::optional<libspectrum_class_t> kind = identified(bytes, nullptr, type);
+    return kind == LIBSPECTRUM_CLASS_TAPE || kind == LIBSPECTRUM_CLASS_SNAPSHOT;
 }
 
 }  // namespace mosaikon
