@@ -844,6 +844,11 @@ def main():
     exe = os.path.abspath(sys.argv[1])
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
+    # An X server resets when its last client leaves, and a program starting during
+    # the reset cannot connect: this connection stays open between the editors.
+    keep_server = xlib().XOpenDisplay(None)
+    if not keep_server:
+        sys.exit("cannot connect to the X server")
     width, height = (int(v) for v in xdo("getdisplaygeometry").split())
     if width < 230 + WINDOW_SIZE[0] or height < WINDOW_SIZE[1]:
         sys.exit(f"the screen ({width} x {height}) is too small for the window")
@@ -870,7 +875,12 @@ def main():
 
 def drive(exe, workdir, args, stage):
     """Runs one program with these arguments through the stage; False, with a report, when it failed."""
-    ed = Editor(exe, workdir, *args)
+    try:
+        ed = Editor(exe, workdir, *args)
+    except Failure as error:
+        log = os.path.join(workdir, "mosaikon.log")
+        print(f"FAILED: {error}" + (f"; program output:\n{open(log).read()[-3000:]}" if os.path.exists(log) else ""))
+        return False
     try:
         stage(ed, workdir)
     except (Failure, subprocess.SubprocessError) as error:
