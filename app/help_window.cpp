@@ -3,10 +3,20 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
+#include "file_formats.h"
+
 namespace mosaikon {
 
-const QStringList& helpLines() {
-    static const QStringList lines = {
+namespace {
+
+// The files of one role, as the format table lists them.
+void appendFileLines(QStringList& lines, FormatRole role, const QString& lead) {
+    for (const FileFormat& format : fileFormats())
+        if (format.role == role) lines << lead + helpLine(format);
+}
+
+QStringList makeHelpLines() {
+    QStringList lines = {
         QStringLiteral(" .-[ requirements ]-."),
         QStringLiteral("  :|"),
         QStringLiteral("  || pc, windows 7, openGL"),
@@ -50,21 +60,15 @@ const QStringList& helpLines() {
         QStringLiteral("  || - F1...F8          - UDG symbols"),
         QStringLiteral("  |  - Shift+F1...F8    - inverse UDG symbols"),
         QStringLiteral("  |."),
-        QStringLiteral("  :| load: *.zxt - original internal format mosaikon project."),
+        QStringLiteral("  :| load: %1 - original internal format mosaikon project.").arg(projectFormat().patterns.join(u' ')),
         QStringLiteral("   |"),
         QStringLiteral("   | import (Ctrl+I, or drop a file on the window):"),
-        QStringLiteral("   |       *.scr - zx spectrum screen (6912 or 6144 bytes)"),
-        QStringLiteral("   |       *.tap *.tzx - the loading screen of a tape"),
-        QStringLiteral("   |       *.sna *.z80 *.szx - the screen of a snapshot"),
-        QStringLiteral("   |       *.png *.jpg *.bmp *.gif - a picture, fitted cell by cell"),
-        QStringLiteral("   |"),
-        QStringLiteral("   | save: *.zxt - mosaikon file"),
-        QStringLiteral("   |       *.scr - standart zx spectrum screen (6912)"),
-        QStringLiteral("   |       *.png - portable network graphics"),
-        QStringLiteral("   |       *.bmp - bitmap picture"),
-        QStringLiteral("   |       *.tap - tape with loader: LOAD \"\" on a spectrum shows it"),
-        QStringLiteral("   |       *.tzx - the same tape as tzx"),
-        QStringLiteral("   |       *.gif - animated gif, flash cells blinking"),
+    };
+    appendFileLines(lines, FormatRole::Import, QStringLiteral("   |       "));
+    lines << QStringLiteral("   |");
+    appendFileLines(lines, FormatRole::Project, QStringLiteral("   | save: "));
+    appendFileLines(lines, FormatRole::Export, QStringLiteral("   |       "));
+    lines << QStringList{
         QStringLiteral("   |"),
         QStringLiteral("   |"),
         QStringLiteral("   :"),
@@ -73,6 +77,13 @@ const QStringList& helpLines() {
         QStringLiteral("  || Mosaikon editor " MOSAIKON_VERSION " \u2014 the Mosaikon developers"),
         QStringLiteral("   :"),
     };
+    return lines;
+}
+
+}  // namespace
+
+const QStringList& helpLines() {
+    static const QStringList lines = makeHelpLines();
     return lines;
 }
 

@@ -18,7 +18,7 @@ public:
     void invalidateMonitor() override;
     Answer askWarning(const QString& text) override;
     std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
-    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
     std::optional<ImportOptions> chooseImportOptions() override;
     void showImportReport(const QString& text) override;
     void showHelp() override;

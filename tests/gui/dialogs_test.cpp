@@ -163,7 +163,7 @@ TEST_F(GuiTest, DroppedScreenDumpIsImported) {
     whenModalShows<QMessageBox>([](QMessageBox* report) { report->accept(); });
     QDropEvent drop(QPointF(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
-    EXPECT_EQ(editor().doc.ATRIBUT_NEW, source.ATRIBUT_NEW);
+    EXPECT_EQ(editor().document().ATRIBUT_NEW, source.ATRIBUT_NEW);
     const QPoint c = cellCentre(20, 20);
     EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(RED_COLOR_BRIGHT));
 }

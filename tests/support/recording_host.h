@@ -5,9 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "file_formats.h"
 #include "host.h"
 
 namespace mosaikon {
+
+// A save dialog's answer as a user gives it: a name and the place of the chosen filter (from 1).
+struct DialogAnswer {
+    QString name;
+    int filterIndex;
+};
 
 class RecordingHost : public Host {
 public:
@@ -20,7 +27,7 @@ public:
 
     std::deque<Answer> answers;                        // for askWarning; Cancel when empty
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
-    std::deque<std::optional<SaveChoice>> saveChoices;  // for chooseSaveFile; cancelled when empty
+    std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
     std::vector<QString> importReports;
 
@@ -35,10 +42,13 @@ public:
         lastOpenName = lastName;
         return take(openChoices).value_or(std::nullopt);
     }
-    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override {
-        lastSaveFilter = filter;
-        lastSaveSuffix = defaultSuffix;
-        return take(saveChoices).value_or(std::nullopt);
+    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override {
+        lastSaveFilter = dialogFilter(formats);
+        lastSaveSuffix = formats.front()->extension();
+        const std::optional<DialogAnswer> answer = take(saveChoices).value_or(std::nullopt);
+        if (!answer || answer->filterIndex < 1 || answer->filterIndex > static_cast<int>(formats.size()))
+            return std::nullopt;
+        return SaveChoice{answer->name, formats[answer->filterIndex - 1]};
     }
     std::optional<ImportOptions> chooseImportOptions() override {
         if (importChoices.empty()) return ImportOptions{};
