@@ -1,5 +1,6 @@
-// Bringing screens in: screen dumps, a snapshot, and the picture fit beside the
-// brute force it replaces (per cell, so the ratio shows).
+// Bringing screens in: screen dumps, a snapshot, the picture fits (the default,
+// Floyd-Steinberg and the block patterns), the options box's preview when an
+// option changes, and the per-cell fit beside the brute force it replaces.
 #include <QBuffer>
 #include <QImage>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "zx_files.h"
 #include "bench_support.h"
 #include "cell_fit.h"
+#include "import_preview.h"
 #include "picture_import.h"
 #include "screen_dump.h"
 #include "screen_import.h"
@@ -72,6 +74,20 @@ void PictureFit(benchmark::State& state, GlyphSet glyphs, Dither dither) {
     for (auto _ : state) benchmark::DoNotOptimize(fitPicture(picture, charset, glyphs, dither).totalError);
 }
 
+// The preview after a change of glyphs or dither: the picture, 640 x 480, is
+// already brought to the screen's size, so the fit and its drawing remain.
+void PreviewUpdate(benchmark::State& state, Dither dither) {
+    ImportPreview preview(colourfulPicture(640, 480), Document().SIMBOL);
+    ImportOptions options;
+    options.dither = dither;
+    preview.screen(options);
+    int turn = 0;
+    for (auto _ : state) {
+        options.glyphs = turn++ % 2 ? GlyphSet::All : GlyphSet::Blocks;
+        benchmark::DoNotOptimize(preview.screen(options).constBits());
+    }
+}
+
 // Decoding a 640 x 480 PNG, scaling it and fitting it.
 void ImportPicturePng(benchmark::State& state) {
     importBench(state, png(colourfulPicture(640, 480)), ImportKind::Picture, "picture.png");
@@ -81,7 +97,7 @@ std::vector<CellCosts> randomCells() {
     std::mt19937 random(3);
     std::vector<CellCosts> cells(16);
     for (CellCosts& cell : cells)
-        for (PixelCosts& pixel : cell) pixel = pixelCosts(labOf(random() & 0xFF, random() & 0xFF, random() & 0xFF));
+        for (PixelCosts& pixel : cell) pixel = pixelCosts(din99dOf(random() & 0xFF, random() & 0xFF, random() & 0xFF));
     return cells;
 }
 
@@ -109,6 +125,9 @@ BENCHMARK_CAPTURE(PictureFit, text_glyphs, GlyphSet::Text, Dither::None)->Unit(b
 BENCHMARK_CAPTURE(PictureFit, block_glyphs, GlyphSet::Blocks, Dither::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureFit, all_glyphs_dithered, GlyphSet::All, Dither::FloydSteinberg)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureFit, pattern, GlyphSet::All, Dither::Pattern)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PreviewUpdate, default, Dither::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PreviewUpdate, pattern, Dither::Pattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportPicturePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FitCellByBruteForce)->Unit(benchmark::kMicrosecond);
