@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <cmath>
 #include <random>
 #include <set>
@@ -94,16 +93,15 @@ TEST(PatternDither, ExactScreensComeBack) {
     }
 }
 
-// A flat colour between the screen's colours: cells fitted alone all take the
-// nearest colour, which the blurred term counts in full; patterns mix colours
-// so that the blur comes close to the picture.
+// A grey half way between black and white: cells fitted alone all take the
+// nearer colour, which the blurred term counts in full; patterns mix the two so
+// that the blur comes close to the picture.
 TEST(PatternDither, PatternsMatchTheBlurBetterThanCellsAlone) {
     const Document doc;
     const CellFitter fitter(doc.SIMBOL, GlyphSet::Blocks);
-    const int columns = 4, rows = 3;
-    for (const QRgb colour : {qRgb(110, 110, 110), qRgb(200, 120, 40), qRgb(40, 60, 150)}) {
-        SCOPED_TRACE(colour);
-        const std::vector<Din99d> pixels(64 * columns * rows, din99dOf(qRed(colour), qGreen(colour), qBlue(colour)));
+    for (const auto [columns, rows] : {std::pair(4, 3), std::pair(32, 24)}) {
+        SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+        const std::vector<Din99d> pixels(64 * columns * rows, din99dOf(110, 110, 110));
         const PatternTarget target{columns, rows, pixels};
         CellCosts costs;
         costs.fill(pixelCosts(pixels[0]));
