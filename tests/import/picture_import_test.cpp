@@ -217,5 +217,30 @@ TEST(PictureImport, PatternDitherUsesBlocksAndKeepsTheirScreensExact) {
     EXPECT_GT(std::set(patterned.cells.begin(), patterned.cells.end()).size(), 1u);
 }
 
+// The fit of a whole picture, cell by cell, against trying every combination:
+// soft gradients, noise, and cells drawn in screen colours where many choices tie.
+TEST(PictureImport, EveryCellIsTheExactOptimum) {
+    std::mt19937 random(43);
+    const Document doc = randomDocument(random);
+    QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int noise = static_cast<int>(random() % 48);
+            picture.setPixel(x, y, qRgb(x * 2, (y + noise) % 256, (x + y) / 2 + noise));
+        }
+    const std::vector<Din99d> target = din99dPixels(picture);
+    for (const GlyphSet glyphs : {GlyphSet::All, GlyphSet::Text, GlyphSet::Blocks}) {
+        const ImportedScreen fitted = fitPicture(picture, doc.SIMBOL, glyphs, Dither::None);
+        for (int K = 0; K < SIZE_MONITOR; K += 5) {
+            CellCosts costs;
+            for (int p = 0; p < 64; ++p)
+                costs[p] = pixelCosts(target[(8 * rowOf(K) + p / 8) * 256 + 8 * columnOf(K) + p % 8]);
+            const CellFit reference = fitCellByBruteForce(costs, doc.SIMBOL, glyphs);
+            ASSERT_EQ(fitted.cells[K], reference.glyph) << "cell " << K << " glyphs " << int(glyphs);
+            ASSERT_EQ(fitted.attributes[K], reference.attribute) << "cell " << K << " glyphs " << int(glyphs);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mosaikon
