@@ -22,7 +22,7 @@ QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) 
 
 }  // namespace
 
-ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, ImportPreview* preview)
+ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportPreview* preview)
     : QDialog(parent), preview_(preview) {
     setObjectName(QStringLiteral("ImportOptionsDialog"));
     setWindowTitle(QStringLiteral("Import picture"));

@@ -74,18 +74,25 @@ void PictureFit(benchmark::State& state, GlyphSet glyphs, Dither dither) {
     for (auto _ : state) benchmark::DoNotOptimize(fitPicture(picture, charset, glyphs, dither).totalError);
 }
 
-// The preview after a change of glyphs or dither: the picture, 640 x 480, is
-// already brought to the screen's size, so the fit and its drawing remain.
+// The preview after a change of options: the picture is already brought to the
+// screen's size in each fit mode, so the fit and its drawing remain.
 void PreviewUpdate(benchmark::State& state, Dither dither) {
-    ImportPreview preview(colourfulPicture(640, 480), Document().SIMBOL);
+    const ImportPreview preview(colourfulPicture(640, 480), Document().SIMBOL);
     ImportOptions options;
     options.dither = dither;
-    preview.screen(options);
     int turn = 0;
     for (auto _ : state) {
-        options.glyphs = turn++ % 2 ? GlyphSet::All : GlyphSet::Blocks;
+        options.glyphs = turn % 2 ? GlyphSet::All : GlyphSet::Blocks;
+        options.fit = static_cast<FitMode>(turn++ % 3);
         benchmark::DoNotOptimize(preview.screen(options).constBits());
     }
+}
+
+// Opening the options box: the decoded picture brought to 256 x 192 in the three
+// fit modes; from a 640 x 480 picture and from a 12-megapixel photo's worth.
+void PreviewOpen(benchmark::State& state) {
+    const QImage photo = colourfulPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(ImportPreview(photo, Document().SIMBOL));
 }
 
 // Decoding a 640 x 480 PNG, scaling it and fitting it.
@@ -128,6 +135,7 @@ BENCHMARK_CAPTURE(PictureFit, all_glyphs_dithered, GlyphSet::All, Dither::FloydS
 BENCHMARK_CAPTURE(PictureFit, pattern, GlyphSet::All, Dither::Pattern)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PreviewUpdate, default, Dither::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PreviewUpdate, pattern, Dither::Pattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewOpen)->Args({640, 480})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportPicturePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FitCellByBruteForce)->Unit(benchmark::kMicrosecond);

@@ -9,10 +9,15 @@
 
 namespace mosaikon {
 
-QImage ImportPreview::screen(const ImportOptions& options) {
-    std::optional<QImage>& fitted = fitted_[static_cast<int>(options.fit)];
-    if (!fitted) fitted = screenPicture(picture_, options.fit);
-    const ImportedScreen imported = fitPicture(*fitted, charset_, options.glyphs, options.dither);
+ImportPreview::ImportPreview(const QImage& picture, const Charset& charset) : charset_(charset) {
+    const QImage converted = picture.convertToFormat(QImage::Format_ARGB32);  // once for the three
+    for (const FitMode fit : {FitMode::Cover, FitMode::Contain, FitMode::Stretch})
+        fitted_[static_cast<int>(fit)] = screenPicture(converted, fit);
+}
+
+QImage ImportPreview::screen(const ImportOptions& options) const {
+    const ImportedScreen imported =
+        fitPicture(fitted_[static_cast<int>(options.fit)], charset_, options.glyphs, options.dither);
     Document doc;
     doc.SIMBOL = charset_;
     doc.SIMBOL_NEW = imported.cells;

@@ -14,17 +14,16 @@ namespace mosaikon {
 
 class ImportPreview {
 public:
-    ImportPreview(QImage picture, const Charset& charset) : picture_(std::move(picture)), charset_(charset) {}
+    // Brings the picture to 256 x 192 in each fit mode at once, so that any
+    // later change of options only fits again.
+    ImportPreview(const QImage& picture, const Charset& charset);
 
-    // The 256 x 192 screen the import gives with `options`. The picture brought
-    // to 256 x 192 is kept for each fit mode, so a change of glyphs or dither
-    // only fits again.
-    QImage screen(const ImportOptions& options);
+    // The 256 x 192 screen the import gives with `options`.
+    QImage screen(const ImportOptions& options) const;
 
 private:
-    QImage picture_;
     Charset charset_;
-    std::array<std::optional<QImage>, 3> fitted_;  // by FitMode
+    std::array<QImage, 3> fitted_;  // by FitMode
 };
 
 // The picture in the file `name`, when it can be read and decoded.
