@@ -86,8 +86,10 @@ CellFit CellCanon::operator()(int bright, int glyph, int ink, int paper) const {
     if (blank_[glyph]) ink = paper;
     if (solid_[glyph]) paper = ink;
     if (ink == paper) return {0, attributeOf(ink == 0 ? 0 : bright, ink, ink), 0};
-    if (hasComplement_[glyph])
-        return {static_cast<std::uint8_t>(FIRST_BLOCK + 15 - (glyph - FIRST_BLOCK)), attributeOf(bright, paper, ink), 0};
+    if (hasComplement_[glyph]) {
+        const int complement = FIRST_BLOCK + 15 - (glyph - FIRST_BLOCK);
+        return {static_cast<std::uint8_t>(complement), attributeOf(bright, paper, ink), 0};
+    }
     return {static_cast<std::uint8_t>(glyph), attributeOf(bright, ink, paper), 0};
 }
 

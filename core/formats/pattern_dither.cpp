@@ -186,12 +186,14 @@ private:
         std::array<Din99d, 64> spread{};  // overlap applied to R along rows first
         for (int v = 0; v < 8; ++v)
             for (int u = 0; u < 8; ++u)
-                for (int k = 0; k < 8; ++k) spread[8 * v + u] = spread[8 * v + u] + across[u][k] * shown_[index(x0 + k, y0 + v)];
+                for (int k = 0; k < 8; ++k)
+                    spread[8 * v + u] = spread[8 * v + u] + across[u][k] * shown_[index(x0 + k, y0 + v)];
         Din99d all{};
         for (int v = 0; v < 8; ++v)
             for (int u = 0; u < 8; ++u) {
                 Din99d blurredHere{}, overlapped{};
-                for (int y = top; y <= bottom; ++y) blurredHere = blurredHere + tap(y - y0 - v) * rowsBlurred[8 * (y - y0 + RADIUS) + u];
+                for (int y = top; y <= bottom; ++y)
+                    blurredHere = blurredHere + tap(y - y0 - v) * rowsBlurred[8 * (y - y0 + RADIUS) + u];
                 for (int k = 0; k < 8; ++k) overlapped = overlapped + down[v][k] * spread[8 * k + u];
                 weights[8 * v + u] = blurredHere - overlapped - target_[index(x0 + u, y0 + v)];
                 all = all + weights[8 * v + u];

@@ -143,8 +143,9 @@ ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet
         const CellFitter fitter(charset, glyphs);
         for (int K = 0; K < SIZE_MONITOR; ++K) {
             // Fitted to the picture, or to the colours dithering gave its pixels.
-            const CellFit fit = dithered.empty() ? fitter.fit(cellCosts(K, [&](int i) { return pixelCosts(target[i]); }))
-                                                 : fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
+            const CellFit fit =
+                dithered.empty() ? fitter.fit(cellCosts(K, [&](int i) { return pixelCosts(target[i]); }))
+                                 : fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
             result.cells[K] = fit.glyph;
             result.attributes[K] = fit.attribute;
         }

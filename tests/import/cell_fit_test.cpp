@@ -88,10 +88,11 @@ TEST(CellFit, ChoosesWhatTryingEveryCellChooses) {
         const CellFitter fitter(doc.SIMBOL, glyphs);
         for (int i = 0; i < 60; ++i) {
             SCOPED_TRACE(i);
+            const int glyph = static_cast<int>(random() % GLYPHS), ink = static_cast<int>(random() % 16),
+                      paper = static_cast<int>(random() % 16);
             const CellCosts costs = i % 3 == 0   ? randomCell(random)
                                     : i % 3 == 1 ? screenColourCell(random)
-                                                 : drawnCell(doc.SIMBOL, static_cast<int>(random() % GLYPHS),
-                                                             static_cast<int>(random() % 16), static_cast<int>(random() % 16));
+                                                 : drawnCell(doc.SIMBOL, glyph, ink, paper);
             const CellFit fit = fitter.fit(costs);
             expectSameFit(fit, fitCellByBruteForce(costs, doc.SIMBOL, glyphs));
             EXPECT_EQ(fit.error,
