@@ -1,24 +1,34 @@
-// The small box after the import dialog: how a picture becomes cells.
+// The small box after the import dialog: how a picture becomes cells, with the
+// screen those choices give shown as they change.
 #pragma once
 
 #include <QDialog>
-#include <optional>
 
 #include "import_options.h"
 
 class QComboBox;
+class QLabel;
 
 namespace mosaikon {
+
+class ImportPreview;
 
 class ImportOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ImportOptionsDialog(QWidget* parent);
+    // Without a preview (the picture cannot be read) the box says so in its place.
+    ImportOptionsDialog(QWidget* parent, const ImportPreview* preview);
     ImportOptions options() const;
 
     QComboBox* glyphs = nullptr;
     QComboBox* fit = nullptr;
     QComboBox* dither = nullptr;
+    QLabel* screen = nullptr;  // the preview, twice the screen's size
+
+private:
+    void showPreview();
+
+    const ImportPreview* preview_;
 };
 
 }  // namespace mosaikon

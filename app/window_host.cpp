@@ -5,7 +5,9 @@
 
 #include "file_formats.h"
 #include "help_window.h"
+#include "import_note.h"
 #include "import_options_dialog.h"
+#include "import_preview.h"
 #include "main_window.h"
 #include "monitor_widget.h"
 
@@ -71,14 +73,19 @@ std::optional<SaveChoice> WindowHost::chooseSaveFile(const std::vector<const Fil
 }
 
 std::optional<ImportOptions> WindowHost::chooseImportOptions() {
-    ImportOptionsDialog dialog(&window_);
+    // The options are asked for the picture just chosen in the import dialog.
+    const Editor& editor = window_.editor();
+    std::optional<ImportPreview> preview;
+    if (std::optional<QImage> picture = pictureOfFile(editor.importDialogName))
+        preview.emplace(std::move(*picture), editor.doc.SIMBOL);
+    ImportOptionsDialog dialog(&window_, preview ? &*preview : nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
 }
 
 void WindowHost::showImportReport(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Import"), text, QMessageBox::Ok, &window_);
-    box.exec();
+    if (!note_) note_ = new ImportNote(window_.OpenGLC, window_.OpenGLC->parentWidget());
+    note_->report(text);
 }
 
 void WindowHost::showHelp() {

@@ -8,6 +8,7 @@
 
 namespace mosaikon {
 
+class ImportNote;
 class TZX_form;
 
 class WindowHost : public Host {
@@ -26,6 +27,7 @@ public:
 
 private:
     TZX_form& window_;
+    ImportNote* note_ = nullptr;  // made at the first report, owned by the window
 };
 
 // "desc|pattern|desc|pattern" as Qt name filters "desc (pattern)".

@@ -1,5 +1,6 @@
-// Bringing screens in: screen dumps, a snapshot, and the picture fit beside the
-// brute force it replaces (per cell, so the ratio shows).
+// Bringing screens in: screen dumps, a snapshot, the picture fits (the default,
+// Floyd-Steinberg and the block patterns), the options box's preview when an
+// option changes, and the per-cell fit beside the brute force it replaces.
 #include <QBuffer>
 #include <QImage>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "zx_files.h"
 #include "bench_support.h"
 #include "cell_fit.h"
+#include "import_preview.h"
 #include "picture_import.h"
 #include "screen_dump.h"
 #include "screen_import.h"
@@ -72,6 +74,27 @@ void PictureFit(benchmark::State& state, GlyphSet glyphs, Dither dither) {
     for (auto _ : state) benchmark::DoNotOptimize(fitPicture(picture, charset, glyphs, dither).totalError);
 }
 
+// The preview after a change of options: the picture is already brought to the
+// screen's size in each fit mode, so the fit and its drawing remain.
+void PreviewUpdate(benchmark::State& state, Dither dither) {
+    const ImportPreview preview(colourfulPicture(640, 480), Document().SIMBOL);
+    ImportOptions options;
+    options.dither = dither;
+    int turn = 0;
+    for (auto _ : state) {
+        options.glyphs = turn % 2 ? GlyphSet::All : GlyphSet::Blocks;
+        options.fit = static_cast<FitMode>(turn++ % 3);
+        benchmark::DoNotOptimize(preview.screen(options).constBits());
+    }
+}
+
+// Opening the options box: the decoded picture brought to 256 x 192 in the three
+// fit modes; from a 640 x 480 picture and from a 12-megapixel photo's worth.
+void PreviewOpen(benchmark::State& state) {
+    const QImage photo = colourfulPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(ImportPreview(photo, Document().SIMBOL));
+}
+
 // Decoding a 640 x 480 PNG, scaling it and fitting it.
 void ImportPicturePng(benchmark::State& state) {
     importBench(state, png(colourfulPicture(640, 480)), ImportKind::Picture, "picture.png");
@@ -81,7 +104,7 @@ std::vector<CellCosts> randomCells() {
     std::mt19937 random(3);
     std::vector<CellCosts> cells(16);
     for (CellCosts& cell : cells)
-        for (PixelCosts& pixel : cell) pixel = pixelCosts(labOf(random() & 0xFF, random() & 0xFF, random() & 0xFF));
+        for (PixelCosts& pixel : cell) pixel = pixelCosts(din99dOf(random() & 0xFF, random() & 0xFF, random() & 0xFF));
     return cells;
 }
 
@@ -109,6 +132,10 @@ BENCHMARK_CAPTURE(PictureFit, text_glyphs, GlyphSet::Text, Dither::None)->Unit(b
 BENCHMARK_CAPTURE(PictureFit, block_glyphs, GlyphSet::Blocks, Dither::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureFit, all_glyphs_dithered, GlyphSet::All, Dither::FloydSteinberg)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureFit, pattern, GlyphSet::All, Dither::Pattern)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PreviewUpdate, default, Dither::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PreviewUpdate, pattern, Dither::Pattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewOpen)->Args({640, 480})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportPicturePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FitCellByBruteForce)->Unit(benchmark::kMicrosecond);

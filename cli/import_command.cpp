@@ -15,7 +15,9 @@ namespace mosaikon {
 const char IMPORT_OPTIONS_USAGE[] =
     "         --glyphs all|text|blocks       glyphs a fitted cell may use (default all)\n"
     "         --fit cover|contain|stretch    how a picture meets 256 x 192 (default cover)\n"
-    "         --dither none|floyd-steinberg  dither a picture to the 15 colours first (default none)\n"
+    "         --dither none|floyd-steinberg|pattern\n"
+    "                                        dither a picture to the 15 colours first, or in\n"
+    "                                        checker patterns of the block graphics (default none)\n"
     "         --block N                      take the N-th 6912-byte block of a tape (default 1)\n"
     "         --charset PROJECT.zxt          use and keep that project's character set\n";
 
@@ -85,7 +87,9 @@ std::optional<Request> parse(const QStringList& args, QString& complaint) {
             request.options.fit = fit.value_or(FitMode::Cover);
         } else if (flag == QLatin1String("--dither")) {
             const auto dither =
-                choice<Dither>(value, {{"none", Dither::None}, {"floyd-steinberg", Dither::FloydSteinberg}});
+                choice<Dither>(value, {{"none", Dither::None},
+                                       {"floyd-steinberg", Dither::FloydSteinberg},
+                                       {"pattern", Dither::Pattern}});
             known = dither.has_value();
             request.options.dither = dither.value_or(Dither::None);
         } else if (flag == QLatin1String("--block")) {

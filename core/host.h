@@ -38,7 +38,7 @@ public:
     virtual std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
     // The choices for bringing a picture in. Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions() = 0;
-    // A box captioned "Import" with an OK button.
+    // The report of an import done, shown without waiting for the user.
     virtual void showImportReport(const QString& text) = 0;
     virtual void showHelp() = 0;
     virtual void closeMainWindow() = 0;

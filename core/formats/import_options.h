@@ -11,7 +11,9 @@ enum class GlyphSet { All, Text, Blocks };
 // it and cropped, scaled to fit inside it with black margins, or stretched.
 enum class FitMode { Cover, Contain, Stretch };
 
-enum class Dither { None, FloydSteinberg };
+// Dithering: none, Floyd-Steinberg error diffusion to the fifteen colours, or
+// checker patterns of the block graphics (see pattern_dither.h).
+enum class Dither { None, FloydSteinberg, Pattern };
 
 struct ImportOptions {
     GlyphSet glyphs = GlyphSet::All;

@@ -16,8 +16,8 @@ struct ImportedScreen {
     int exact = 0;                                        // cells that look as in the source, in both FLASH phases
     int approximated = 0;                                 // cells fitted as closely as the glyphs allow
     bool picture = false;                                 // fitted from a picture rather than read from a ZX screen
-    double totalError = 0;                                // sum over the 49152 pixels of the squared CIELAB distance
-    double meanError = 0;                                 // totalError per pixel
+    double totalError = 0;                                // sum over the pixels fitted of the squared DIN99d distance
+    double meanDifference = 0;                            // a picture's mean DIN99d distance per pixel
 };
 
 }  // namespace mosaikon

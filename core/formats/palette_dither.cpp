@@ -4,7 +4,7 @@
 #include <array>
 
 #include "attributes.h"
-#include "lab_colour.h"
+#include "din99d_colour.h"
 
 namespace mosaikon {
 
@@ -30,11 +30,11 @@ const std::array<Linear, ATTRIBUTE_COLOURS>& slotLinears() {
 }
 
 int nearestSlot(const Linear& colour) {
-    const Lab lab = labOfLinear(colour.r, colour.g, colour.b);
-    const auto& palette = attributeColourLabs();
+    const Din99d wanted = din99dOfLinear(colour.r, colour.g, colour.b);
+    const auto& palette = attributeColourDin99d();
     int best = DISTINCT_SLOTS[0];
     for (const int slot : DISTINCT_SLOTS)
-        if (squaredDistance(lab, palette[slot]) < squaredDistance(lab, palette[best])) best = slot;
+        if (squaredDistance(wanted, palette[slot]) < squaredDistance(wanted, palette[best])) best = slot;
     return best;
 }
 

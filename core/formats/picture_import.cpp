@@ -7,9 +7,11 @@
 #include <mutex>
 #include <vector>
 
+#include "area_scaling.h"
 #include "cell_fit.h"
 #include "document.h"
 #include "palette_dither.h"
+#include "pattern_dither.h"
 #include "picture_export.h"
 
 namespace mosaikon {
@@ -24,9 +26,7 @@ bool withinLimit(QSize size) { return qint64{size.width()} * size.height() <= MA
 
 int rounded(double value, int least, int most) { return std::clamp(static_cast<int>(std::lround(value)), least, most); }
 
-QImage scaledTo(const QImage& picture, QSize size) {
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+QImage scaledTo(const QImage& picture, QSize size) { return averagedTo(picture, picture.rect(), size); }
 
 // The pixel count is the bound; Qt's own allocation limit (128 MB in Qt 6.4) is
 // raised, never lowered, so that it takes every picture within that count, even
@@ -50,7 +50,7 @@ QImage covered(const QImage& picture) {
     else
         part.setHeight(rounded(double(w) * PICTURE_HEIGHT / PICTURE_WIDTH, 1, h));
     part.moveTo((w - part.width()) / 2, (h - part.height()) / 2);
-    return scaledTo(picture.copy(part), {PICTURE_WIDTH, PICTURE_HEIGHT});
+    return averagedTo(picture, part, {PICTURE_WIDTH, PICTURE_HEIGHT});
 }
 
 // Scaled to fit inside the screen keeping its shape, centred on black.
@@ -61,8 +61,8 @@ QImage contained(const QImage& picture) {
         size.setHeight(rounded(double(h) * PICTURE_WIDTH / w, 1, PICTURE_HEIGHT));
     else
         size.setWidth(rounded(double(w) * PICTURE_HEIGHT / h, 1, PICTURE_WIDTH));
-    const QImage inner = scaledTo(picture, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage screen(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    const QImage inner = scaledTo(picture, size);
+    QImage screen(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     screen.fill(Qt::black);
     const int left = (PICTURE_WIDTH - size.width()) / 2, top = (PICTURE_HEIGHT - size.height()) / 2;
     for (int y = 0; y < size.height(); ++y)
@@ -101,56 +101,78 @@ DecodedPicture decodePicture(const QByteArray& bytes) {
 }
 
 QImage screenPicture(const QImage& picture, FitMode fit) {
-    QImage screen;
-    if (picture.size() == QSize(PICTURE_WIDTH, PICTURE_HEIGHT))
-        screen = picture;
-    else if (fit == FitMode::Cover)
-        screen = covered(picture);
-    else if (fit == FitMode::Contain)
-        screen = contained(picture);
-    else
-        screen = scaledTo(picture, {PICTURE_WIDTH, PICTURE_HEIGHT});
-    // Premultiplied colour is the colour laid over black.
-    screen = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < screen.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(screen.scanLine(y));
-        for (int x = 0; x < screen.width(); ++x) line[x] |= 0xFF000000u;
+    if (picture.size() == QSize(PICTURE_WIDTH, PICTURE_HEIGHT) || fit == FitMode::Stretch)
+        return scaledTo(picture, {PICTURE_WIDTH, PICTURE_HEIGHT});
+    return fit == FitMode::Cover ? covered(picture) : contained(picture);
+}
+
+std::vector<Din99d> din99dPixels(const QImage& screen) {
+    const QImage rgb = screen.convertToFormat(QImage::Format_RGB32);
+    std::vector<Din99d> pixels(static_cast<std::size_t>(rgb.width()) * rgb.height());
+    QRgb last = 0;
+    Din99d lastValue = din99dOf(0, 0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            // Runs of one colour are common; their value is worked out once.
+            if ((line[x] & 0xFFFFFF) != last) {
+                last = line[x] & 0xFFFFFF;
+                lastValue = din99dOf(qRed(last), qGreen(last), qBlue(last));
+            }
+            pixels[static_cast<std::size_t>(y) * rgb.width() + x] = lastValue;
+        }
     }
-    return screen.convertToFormat(QImage::Format_RGB32);
+    return pixels;
 }
 
 ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither) {
     const QImage rgb = screen.convertToFormat(QImage::Format_RGB32);
-    std::vector<Lab> labs(PICTURE_WIDTH * PICTURE_HEIGHT);
-    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < PICTURE_WIDTH; ++x)
-            labs[y * PICTURE_WIDTH + x] = labOf(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-    }
-    const std::vector<std::uint8_t> dithered =
-        dither == Dither::FloydSteinberg ? ditherToPalette(rgb) : std::vector<std::uint8_t>{};
-    const CellFitter fitter(charset, glyphs);
-
+    const std::vector<Din99d> target = din99dPixels(rgb);
     ImportedScreen result;
     result.picture = true;
-    Cost total = 0;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        const CellCosts costs = cellCosts(K, [&](int i) { return pixelCosts(labs[i]); });
-        CellFit fit;
-        if (dithered.empty()) {
-            fit = fitter.fit(costs);
-        } else {
-            // Fitted to the colours dithering gave the pixels, measured against the picture.
-            fit = fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
-            fit.error = cellError(costs, glyphRows(charset, fit.glyph), fit.attribute);
+    if (dither == Dither::Pattern) {
+        const std::vector<CellFit> cells = patternDither({COLUMNS, ROWS, target}, charset);
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
+            const CellFit& cell = cells[rowOf(K) * COLUMNS + columnOf(K)];
+            result.cells[K] = cell.glyph;
+            result.attributes[K] = cell.attribute;
         }
-        result.cells[K] = fit.glyph;
-        result.attributes[K] = fit.attribute;
-        ++(fit.error == 0 ? result.exact : result.approximated);
-        total += fit.error;
+    } else {
+        const std::vector<std::uint8_t> dithered =
+            dither == Dither::FloydSteinberg ? ditherToPalette(rgb) : std::vector<std::uint8_t>{};
+        const CellFitter fitter(charset, glyphs);
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
+            // Fitted to the picture, or to the colours dithering gave its pixels.
+            const CellFit fit =
+                dithered.empty() ? fitter.fit(cellCosts(K, [&](int i) { return pixelCosts(target[i]); }))
+                                 : fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
+            result.cells[K] = fit.glyph;
+            result.attributes[K] = fit.attribute;
+        }
+    }
+
+    // Measured against the picture itself, whichever way the cells were chosen.
+    const auto& palette = attributeColourDin99d();
+    Cost total = 0;
+    double differences = 0;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const auto rows = glyphRows(charset, result.cells[K]);
+        const int bright = result.attributes[K] & BRIGHT_BIT ? 1 : 0;
+        const int ink = colourSlot(bright, inkOf(result.attributes[K]));
+        const int paper = colourSlot(bright, paperOf(result.attributes[K]));
+        Cost cell = 0;
+        for (int line = 0; line < 8; ++line)
+            for (int column = 0; column < 8; ++column) {
+                const Din99d& pixel = target[(8 * rowOf(K) + line) * PICTURE_WIDTH + 8 * columnOf(K) + column];
+                const double squared = squaredDistance(pixel, palette[glyphBit(rows[line], column) ? ink : paper]);
+                cell += static_cast<Cost>(squared * COST_UNITS + 0.5);
+                differences += std::sqrt(squared);
+            }
+        ++(cell == 0 ? result.exact : result.approximated);
+        total += cell;
     }
     result.totalError = total / COST_UNITS;
-    result.meanError = result.totalError / (PICTURE_WIDTH * PICTURE_HEIGHT);
+    result.meanDifference = differences / (PICTURE_WIDTH * PICTURE_HEIGHT);
     return result;
 }
 

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "charset.h"
+#include "din99d_colour.h"
 #include "import_options.h"
 #include "imported_screen.h"
 
@@ -24,11 +26,16 @@ struct DecodedPicture {
 DecodedPicture decodePicture(const QByteArray& bytes);
 
 // The picture brought to 256 x 192 (one of that size as it is), opaque, with
-// transparent parts black.
+// transparent parts black; scaling averages areas in linear light.
 QImage screenPicture(const QImage& picture, FitMode fit);
 
-// Each cell of a 256 x 192 picture fitted exactly (see CellFitter), after
-// dithering when asked. The error is measured against the picture itself.
+// DIN99d of every pixel, row by row.
+std::vector<Din99d> din99dPixels(const QImage& screen);
+
+// The cells of a 256 x 192 picture: each fitted exactly (see CellFitter) to
+// the picture or, with Floyd-Steinberg, to its dithered colours; or all chosen
+// together by the pattern dither with the block graphics, whatever `glyphs`
+// says. The error is measured against the picture itself.
 ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither);
 
 }  // namespace mosaikon

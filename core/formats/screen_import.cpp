@@ -81,10 +81,9 @@ ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString
 
 QString importSummary(const ImportedScreen& screen) {
     if (screen.picture)
-        return QStringLiteral("%1 cells fitted: total error %2, mean %3 per pixel (squared CIELAB distance)")
+        return QStringLiteral("%1 cells fitted to the picture: mean colour difference %2 per pixel (DIN99d)")
             .arg(SIZE_MONITOR)
-            .arg(screen.totalError, 0, 'f', 1)
-            .arg(screen.meanError, 0, 'f', 2);
+            .arg(screen.meanDifference, 0, 'f', 2);
     return QStringLiteral("%1 cells: %2 exact, %3 approximated")
         .arg(SIZE_MONITOR)
         .arg(screen.exact)

@@ -40,7 +40,7 @@ ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString
                          const ImportOptions& options);
 
 // One line for the user: "768 cells: 702 exact, 66 approximated" for a ZX
-// screen, the total error and the mean per pixel for a picture.
+// screen, the mean colour difference per pixel for a picture.
 QString importSummary(const ImportedScreen& screen);
 
 }  // namespace mosaikon

@@ -96,7 +96,6 @@ ImportedScreen recogniseScreen(QByteArrayView dump, const Charset& charset, Glyp
         ++screen.exact;
     }
     screen.totalError = fittedError / COST_UNITS;
-    screen.meanError = screen.totalError / (64.0 * SIZE_MONITOR);
     return screen;
 }
 

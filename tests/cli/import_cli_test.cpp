@@ -85,11 +85,13 @@ TEST_F(ImportCliTest, PictureOptionsReachTheFit) {
          {Case{{}, {}}, Case{{"--glyphs", "blocks", "--fit", "contain"}, {GlyphSet::Blocks, FitMode::Contain}},
           Case{{"--glyphs=text", "--fit=stretch", "--dither=floyd-steinberg"},
                {GlyphSet::Text, FitMode::Stretch, Dither::FloydSteinberg}},
+          Case{{"--dither", "pattern"}, {GlyphSet::All, FitMode::Cover, Dither::Pattern}},
           Case{{"--dither", "none", "--glyphs", "all", "--fit", "cover"}, {}}}) {
         SCOPED_TRACE(c.flags.join(' ').toStdString());
         const Outcome result = run(QStringList{in, path("out.zxt")} + c.flags);
         EXPECT_EQ(result.status, 0);
-        EXPECT_TRUE(result.out.startsWith("768 cells fitted: total error ")) << result.out.constData();
+        EXPECT_TRUE(result.out.startsWith("768 cells fitted to the picture: mean colour difference "))
+            << result.out.constData();
         EXPECT_EQ(result.out.count('\n'), 1);
         EXPECT_EQ(written(path("out.zxt")), expected(png, ImportKind::Picture, c.options));
     }

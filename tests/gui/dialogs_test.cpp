@@ -1,5 +1,6 @@
 // The real file dialogs, the unsaved-changes prompt of the close box and the help window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -11,9 +12,14 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "file_helpers.h"
 #include "gui_fixture.h"
 #include "help_window.h"
+#include "import_note.h"
+#include "import_options_dialog.h"
+#include "import_preview.h"
 #include "screen_dump.h"
+#include "screen_import.h"
 
 namespace mosaikon {
 namespace {
@@ -115,34 +121,76 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_EQ(window->findChildren<TForm1*>().size(), 1);
 }
 
-// Ctrl+I: the import dialog with its filters, then the options box for a picture,
-// then the report; the monitor shows the imported cells.
+// Ctrl+I: the import dialog with its filters, then the options box showing the
+// screen each choice gives; the imported screen is then on the monitor at once,
+// with a short note over the border above it and no box to click.
 TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     QTemporaryDir dir;
-    QImage picture(256, 192, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(picture.save(dir.filePath("blue.png")));
+    QImage picture(320, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) picture.setPixel(x, y, qRgb(x * 255 / 320, 60 + y / 2, 255 - y));
+    ASSERT_TRUE(picture.save(dir.filePath("scene.png")));
     QStringList filters;
+    QImage plainPreview, patternPreview;
+    bool glyphsWithPattern = true;
     whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
-        dialog->selectFile(dir.filePath("blue.png"));
+        dialog->selectFile(dir.filePath("scene.png"));
         static_cast<QDialog*>(dialog)->accept();
-        whenModalShows<QDialog>([](QDialog* options) {
-            ASSERT_EQ(options->objectName(), "ImportOptionsDialog");
+        whenModalShows<ImportOptionsDialog>([&](ImportOptionsDialog* options) {
+            plainPreview = options->screen->pixmap().toImage();
+            options->dither->setCurrentIndex(static_cast<int>(Dither::Pattern));
+            patternPreview = options->screen->pixmap().toImage();
+            glyphsWithPattern = options->glyphs->isEnabled();
             options->accept();
-            whenModalShows<QMessageBox>([](QMessageBox* report) {
-                EXPECT_EQ(report->windowTitle(), "Import");
-                EXPECT_TRUE(report->text().startsWith("768 cells fitted")) << report->text().toStdString();
-                report->accept();
-            });
         });
     });
     QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif)");
     EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif)");
-    const QPoint c = cellCentre(10, 10);
-    EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(BLUE_COLOR_BRIGHT));
-    EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The previews are the screens the core makes, at twice the size.
+    ImportPreview preview(picture, Document().SIMBOL);
+    const auto doubled = [](const QImage& screen) {
+        return screen.convertToFormat(QImage::Format_RGB32).scaled(512, 384);
+    };
+    ImportOptions pattern;
+    pattern.dither = Dither::Pattern;
+    EXPECT_EQ(plainPreview.convertToFormat(QImage::Format_RGB32), doubled(preview.screen({})));
+    EXPECT_EQ(patternPreview.convertToFormat(QImage::Format_RGB32), doubled(preview.screen(pattern)));
+    EXPECT_NE(plainPreview, patternPreview);
+    EXPECT_FALSE(glyphsWithPattern);
+
+    const ImportResult expected = importBytes(fileBytes(dir.filePath("scene.png")), ImportKind::Picture,
+                                              dir.filePath("scene.png"), Document().SIMBOL, pattern);
+    ASSERT_TRUE(expected.screen);
+    EXPECT_EQ(editor().doc.SIMBOL_NEW, expected.screen->cells);
+    EXPECT_EQ(editor().doc.ATRIBUT_NEW, expected.screen->attributes);
+    const QImage shown = monitor();
+    for (const auto [column, row] : {std::pair(5, 3), std::pair(10, 10), std::pair(31, 23)}) {
+        const int K = cellIndex(column, row);
+        const TCOLORIT colours = SETATRIBUT(expected.screen->attributes[K]);
+        const QPoint c = cellCentre(column, row);
+        const QRgb pixel = pixelAt(shown, c.x(), c.y());
+        EXPECT_TRUE(pixel == rgb(colours.COLORINK) || pixel == rgb(colours.COLORPAPE)) << column << "," << row;
+    }
+
+    auto* note = window->findChild<QLabel*>("ImportNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), importSummary(*expected.screen));
+    // Over the border band only: the picture, the panels and the status bar stay in view.
+    const QRect noteOnMonitor = note->geometry().translated(-window->OpenGLC->pos());
+    EXPECT_FALSE(noteOnMonitor.intersects(QRect(PICTURE_LEFT, PICTURE_TOP, 672, 540)));
+    EXPECT_TRUE(QRect(QPoint(0, 0), window->OpenGLC->size()).contains(noteOnMonitor));
+    // The mouse reaches the monitor through it.
+    EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    clickTool(Tool::Undo);
+    EXPECT_EQ(editor().doc.SIMBOL_NEW, Document().SIMBOL_NEW);
+    EXPECT_EQ(editor().doc.ATRIBUT_NEW, Document().ATRIBUT_NEW);
+    EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, ImportNote::SHOWN_MS + 5000));
 }
 
 // A file dropped on the window comes in as an import.
@@ -160,12 +208,13 @@ TEST_F(GuiTest, DroppedScreenDumpIsImported) {
     QDragEnterEvent enter(QPoint(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
     ASSERT_TRUE(enter.isAccepted());
-    whenModalShows<QMessageBox>([](QMessageBox* report) { report->accept(); });
     QDropEvent drop(QPointF(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(editor().document().ATRIBUT_NEW, source.ATRIBUT_NEW);
     const QPoint c = cellCentre(20, 20);
     EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(RED_COLOR_BRIGHT));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->findChild<QLabel*>("ImportNote")->text(), "768 cells: 768 exact, 0 approximated");
 }
 
 }  // namespace

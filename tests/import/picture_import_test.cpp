@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "cell_fit.h"
 #include "import_helpers.h"
 #include "picture_export.h"
 #include "screen_import.h"
@@ -87,15 +88,15 @@ TEST(PictureImport, TransparentPixelsCountAsBlack) {
 }
 
 TEST(PictureImport, DitheringSpreadsTheErrorButLeavesScreenColoursAlone) {
-    QImage grey(256, 192, QImage::Format_RGB32);
-    grey.fill(qRgb(100, 100, 100));
-    const ImportedScreen plain = fitPicture(grey, Document().SIMBOL, GlyphSet::All, Dither::None);
-    const ImportedScreen dithered = fitPicture(grey, Document().SIMBOL, GlyphSet::All, Dither::FloydSteinberg);
-    EXPECT_NE(plain.cells, dithered.cells);
-    EXPECT_EQ(std::set(plain.attributes.begin(), plain.attributes.end()).size(), 1u);  // one flat colour
-    EXPECT_GT(std::set(dithered.attributes.begin(), dithered.attributes.end()).size(), 1u);
-    EXPECT_GT(dithered.totalError,
-              plain.totalError);  // measured against the picture: the plain fit is optimal per cell
+    // A grey ramp: the plain fit gives each cell its flat nearest colour, the
+    // dithered one mixes colours where the ramp lies between them.
+    QImage ramp(256, 192, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 192; ++y) ramp.setPixel(x, y, qRgb(x, x, x));
+    const ImportedScreen plain = fitPicture(ramp, Document().SIMBOL, GlyphSet::All, Dither::None);
+    const ImportedScreen dithered = fitPicture(ramp, Document().SIMBOL, GlyphSet::All, Dither::FloydSteinberg);
+    EXPECT_TRUE(plain.cells != dithered.cells || plain.attributes != dithered.attributes);
+    EXPECT_GT(dithered.totalError, plain.totalError);
 
     std::mt19937 random(29);
     Document doc = randomDocument(random);
@@ -136,6 +137,108 @@ TEST(PictureImport, UnreadableAndHugePicturesAreRefused) {
         const ImportResult result = importPicture(c.bytes);
         EXPECT_FALSE(result.screen);
         EXPECT_TRUE(result.message.startsWith(QString::fromUtf8(c.message))) << result.message.toStdString();
+    }
+}
+
+// A pattern of black and white pixels halved in size is the grey of half the
+// light, as the eye sees it from afar, not the sRGB middle (128).
+TEST(PictureImport, ScalingAveragesInLinearLight) {
+    QImage checks(512, 384, QImage::Format_RGB32);
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 512; ++x) checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    for (const FitMode fit : {FitMode::Cover, FitMode::Contain, FitMode::Stretch}) {
+        const QImage screen = screenPicture(checks, fit);
+        for (const QPoint p : {QPoint(0, 0), QPoint(100, 77), QPoint(255, 191)}) {
+            const QRgb pixel = screen.pixel(p);
+            EXPECT_EQ(qRed(pixel), 188) << int(fit);
+            EXPECT_EQ(qGreen(pixel), 188);
+            EXPECT_EQ(qBlue(pixel), 188);
+        }
+    }
+    // Half-transparent white over black is half the light too.
+    QImage veil(300, 200, QImage::Format_ARGB32);
+    veil.fill(qRgba(255, 255, 255, 128));
+    EXPECT_NEAR(qRed(screenPicture(veil, FitMode::Stretch).pixel(10, 10)), 188, 1);
+}
+
+// A screen that really is text, shown at twice its size as a screenshot would
+// be: every letter comes back as it was, in its colours.
+TEST(PictureImport, TextComesBackAsText) {
+    const char* lines[] = {"10 REM Mosaikon text screen",
+                           "20 FOR n=1 TO 10: PRINT n, n*n",
+                           "30 NEXT n: BORDER 1: INK 7",
+                           "40 PRINT AT 5,3;\"Hello, world!\"",
+                           "50 IF x>=128 THEN GO TO 20",
+                           "The quick brown fox jumps over",
+                           "the lazy dog. 0123456789 #$%&@",
+                           "Program: mosaikon  Line: 40 (c)"};
+    Document doc;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const int row = rowOf(K), column = columnOf(K);
+        const std::string line = lines[row % std::size(lines)];
+        const char ch = column < static_cast<int>(line.size()) ? line[column] : ' ';
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(ch - 32);
+        // Black on white, white on blue, bright yellow on black: as listings and title screens are.
+        doc.ATRIBUT_NEW[K] = row < 8 ? 0x38 : row < 16 ? 0x0F : BRIGHT_BIT | 6;
+    }
+    QImage screenshot = pictureImage(doc).convertToFormat(QImage::Format_RGB32).scaled(512, 384);
+    const ImportResult result = importPicture(encoded(screenshot));
+    ASSERT_TRUE(result.screen) << result.message.toStdString();
+    EXPECT_EQ(result.screen->totalError, 0);
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        SCOPED_TRACE(K);
+        EXPECT_EQ(result.screen->cells[K], doc.SIMBOL_NEW[K]);
+        // A space shows its paper alone: its one answer is ink and paper both
+        // that colour, and BRIGHT 0 when that is black.
+        const int attribute = doc.ATRIBUT_NEW[K], paper = paperOf(attribute);
+        const int space = paper == 0 ? 0 : (attribute & BRIGHT_BIT) | paper << 3 | paper;
+        EXPECT_EQ(result.screen->attributes[K], doc.SIMBOL_NEW[K] == 0 ? space : attribute);
+    }
+}
+
+TEST(PictureImport, PatternDitherUsesBlocksAndKeepsTheirScreensExact) {
+    std::mt19937 random(41);
+    Document doc;
+    const std::vector<std::uint8_t> blocks = glyphNumbers(GlyphSet::Blocks);
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = blocks[random() % blocks.size()];
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(random() & 0x7F);
+    }
+    const ImportedScreen exact = fitPicture(pictureImage(doc), doc.SIMBOL, GlyphSet::Text, Dither::Pattern);
+    EXPECT_EQ(exact.totalError, 0);
+    EXPECT_EQ(exact.exact, SIZE_MONITOR);
+    EXPECT_TRUE(looksTheSame(doc, withCells(doc, exact)));
+
+    // A flat grey between the screen's colours becomes a pattern of blocks.
+    QImage grey(256, 192, QImage::Format_RGB32);
+    grey.fill(qRgb(110, 110, 110));
+    const ImportedScreen patterned = fitPicture(grey, doc.SIMBOL, GlyphSet::All, Dither::Pattern);
+    EXPECT_TRUE(std::ranges::all_of(patterned.cells, [](int g) { return g == 0 || g >= 96; }));
+    EXPECT_GT(std::set(patterned.cells.begin(), patterned.cells.end()).size(), 1u);
+}
+
+// The fit of a whole picture, cell by cell, against trying every combination:
+// soft gradients, noise, and cells drawn in screen colours where many choices tie.
+TEST(PictureImport, EveryCellIsTheExactOptimum) {
+    std::mt19937 random(43);
+    const Document doc = randomDocument(random);
+    QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int noise = static_cast<int>(random() % 48);
+            picture.setPixel(x, y, qRgb(x * 2, (y + noise) % 256, (x + y) / 2 + noise));
+        }
+    const std::vector<Din99d> target = din99dPixels(picture);
+    for (const GlyphSet glyphs : {GlyphSet::All, GlyphSet::Text, GlyphSet::Blocks}) {
+        const ImportedScreen fitted = fitPicture(picture, doc.SIMBOL, glyphs, Dither::None);
+        for (int K = 0; K < SIZE_MONITOR; K += 5) {
+            CellCosts costs;
+            for (int p = 0; p < 64; ++p)
+                costs[p] = pixelCosts(target[(8 * rowOf(K) + p / 8) * 256 + 8 * columnOf(K) + p % 8]);
+            const CellFit reference = fitCellByBruteForce(costs, doc.SIMBOL, glyphs);
+            ASSERT_EQ(fitted.cells[K], reference.glyph) << "cell " << K << " glyphs " << int(glyphs);
+            ASSERT_EQ(fitted.attributes[K], reference.attribute) << "cell " << K << " glyphs " << int(glyphs);
+        }
     }
 }
 

@@ -54,9 +54,8 @@ TEST(ScreenImport, SummaryLines) {
     EXPECT_EQ(importSummary(screen), "768 cells: 702 exact, 66 approximated");
     screen.picture = true;
     screen.totalError = 123456.789;
-    screen.meanError = 2.5117;
-    EXPECT_EQ(importSummary(screen),
-              "768 cells fitted: total error 123456.8, mean 2.51 per pixel (squared CIELAB distance)");
+    screen.meanDifference = 2.5117;
+    EXPECT_EQ(importSummary(screen), "768 cells fitted to the picture: mean colour difference 2.51 per pixel (DIN99d)");
 }
 
 }  // namespace

@@ -1,27 +1,32 @@
-// CIELAB (D65) of sRGB colours: the space in which a picture is compared with
-// the colours a screen can show.
+// DIN99d of sRGB colours: the Euclidean space in which a picture is compared
+// with the colours a screen can show. Unlike CIELAB distance it does not pull
+// dark or muted colours towards grey or black.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "attributes.h"
 
 namespace mosaikon {
 
-struct Lab {
+struct Din99d {
     double L = 0, a = 0, b = 0;
 };
 
 // The sRGB transfer function undone: an 8-bit channel as linear light, 0-1.
 double linearChannel(int value);
 
-// Lab of a colour given in linear light (each channel 0-1).
-Lab labOfLinear(double red, double green, double blue);
+// Linear light (0-1) as the nearest 8-bit sRGB channel value.
+std::uint8_t srgbChannel(double linear);
 
-// Lab of an 8-bit sRGB colour.
-Lab labOf(int red, int green, int blue);
+// DIN99d of a colour given in linear light (each channel 0-1).
+Din99d din99dOfLinear(double red, double green, double blue);
 
-constexpr double squaredDistance(const Lab& x, const Lab& y) {
+// DIN99d of an 8-bit sRGB colour.
+Din99d din99dOf(int red, int green, int blue);
+
+constexpr double squaredDistance(const Din99d& x, const Din99d& y) {
     const double dL = x.L - y.L, da = x.a - y.a, db = x.b - y.b;
     return dL * dL + da * da + db * db;
 }
@@ -34,6 +39,6 @@ constexpr int colourSlot(bool bright, int index) { return (bright ? 8 : 0) + ind
 // The colour value (0x00BBGGRR) of a slot.
 Colour slotColour(int slot);
 
-const std::array<Lab, ATTRIBUTE_COLOURS>& attributeColourLabs();
+const std::array<Din99d, ATTRIBUTE_COLOURS>& attributeColourDin99d();
 
 }  // namespace mosaikon
