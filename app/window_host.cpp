@@ -76,8 +76,8 @@ std::optional<ImportOptions> WindowHost::chooseImportOptions() {
     // The options are asked for the picture just chosen in the import dialog.
     const Editor& editor = window_.editor();
     std::optional<ImportPreview> preview;
-    if (std::optional<QImage> picture = pictureOfFile(editor.importDialogName))
-        preview.emplace(std::move(*picture), editor.doc.SIMBOL);
+    if (std::optional<QImage> picture = pictureOfFile(editor.importDialogName()))
+        preview.emplace(std::move(*picture), editor.document().SIMBOL);
     ImportOptionsDialog dialog(&window_, preview ? &*preview : nullptr);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();

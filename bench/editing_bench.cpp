@@ -81,7 +81,9 @@ void RedoFullScreen(benchmark::State& state) {
 
 void BlinkStep(benchmark::State& state) {
     Bench b;
-    for (auto& a : b.e.document().ATRIBUT_NEW) a |= FLASH_BIT;
+    Document flashing = b.e.document();
+    for (auto& a : flashing.ATRIBUT_NEW) a |= FLASH_BIT;
+    EditorSetup::document(b.e, flashing);
     for (auto _ : state) {
         b.e.Timer1Timer();
         benchmark::ClobberMemory();

@@ -165,8 +165,8 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     const ImportResult expected = importBytes(fileBytes(dir.filePath("scene.png")), ImportKind::Picture,
                                               dir.filePath("scene.png"), Document().SIMBOL, pattern);
     ASSERT_TRUE(expected.screen);
-    EXPECT_EQ(editor().doc.SIMBOL_NEW, expected.screen->cells);
-    EXPECT_EQ(editor().doc.ATRIBUT_NEW, expected.screen->attributes);
+    EXPECT_EQ(editor().document().SIMBOL_NEW, expected.screen->cells);
+    EXPECT_EQ(editor().document().ATRIBUT_NEW, expected.screen->attributes);
     const QImage shown = monitor();
     for (const auto [column, row] : {std::pair(5, 3), std::pair(10, 10), std::pair(31, 23)}) {
         const int K = cellIndex(column, row);
@@ -188,8 +188,8 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     clickTool(Tool::Undo);
-    EXPECT_EQ(editor().doc.SIMBOL_NEW, Document().SIMBOL_NEW);
-    EXPECT_EQ(editor().doc.ATRIBUT_NEW, Document().ATRIBUT_NEW);
+    EXPECT_EQ(editor().document().SIMBOL_NEW, Document().SIMBOL_NEW);
+    EXPECT_EQ(editor().document().ATRIBUT_NEW, Document().ATRIBUT_NEW);
     EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, ImportNote::SHOWN_MS + 5000));
 }
 
