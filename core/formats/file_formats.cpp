@@ -31,7 +31,11 @@ const std::vector<FileFormat>& fileFormats() {
         {"screen", "ZX screen", {"*.scr"}, FormatRole::Import, nullptr, ImportKind::Screen},
         {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"}, FormatRole::Import, nullptr,
          ImportKind::TapeOrSnapshot},
-        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"}, FormatRole::Import, nullptr,
+        {"picture",
+         "Picture",
+         {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
+         FormatRole::Import,
+         nullptr,
          ImportKind::Picture},
     };
     return formats;

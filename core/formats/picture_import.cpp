@@ -10,6 +10,7 @@
 #include "cell_fit.h"
 #include "document.h"
 #include "palette_dither.h"
+#include "picture_damage.h"
 #include "picture_export.h"
 
 namespace mosaikon {
@@ -86,6 +87,7 @@ CellCosts cellCosts(int K, CostsOf costsOf) {
 
 DecodedPicture decodePicture(const QByteArray& bytes) {
     admitPicturesWithinLimit();
+    const DecoderWatch watch;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -97,6 +99,8 @@ DecodedPicture decodePicture(const QByteArray& bytes) {
     if (!reader.read(&image) || image.isNull())
         return {std::nullopt, QStringLiteral("The picture cannot be decoded (%1)").arg(reader.errorString())};
     if (!withinLimit(image.size())) return {std::nullopt, tooLarge(image.size())};
+    if (watch.sawDamage() || isCutShort(bytes, reader.format()))
+        return {std::nullopt, QStringLiteral("The picture is incomplete or damaged")};
     return {image, {}};
 }
 

@@ -21,6 +21,8 @@ struct DecodedPicture {
     QString message;  // why there is none
 };
 
+// Refused when too large, when the decoder fails, and when the picture is
+// incomplete or damaged though the decoder made something of it.
 DecodedPicture decodePicture(const QByteArray& bytes);
 
 // The picture brought to 256 x 192 (one of that size as it is), opaque, with
