@@ -1,6 +1,7 @@
 #include "screen_import.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "picture_import.h"
@@ -82,7 +83,7 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
             return result;
         }
         case ImportKind::Picture: {
-            const DecodedPicture decoded = decodePicture(bytes);
+            const DecodedPicture decoded = decodePicture(bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
             if (!decoded.image) return {std::nullopt, decoded.message};
             return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
                     {}};

@@ -37,7 +37,8 @@ struct ImportResult {
     QString message;  // why there is no screen, for the user
 };
 
-// `fileName` only helps tell a tape or snapshot format; it is never opened.
+// `fileName` only helps tell the format of a tape, snapshot or picture; it is
+// never opened.
 // Exact glyph matches of a ZX screen come from the whole character set; cells
 // that are fitted use the glyphs of `options.glyphs`. No kind: the input is none
 // of those that can be imported, and the message says what was expected.

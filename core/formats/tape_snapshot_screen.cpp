@@ -72,6 +72,9 @@ std::optional<ZxType> zxType(const QByteArray& bytes, const QString& fileName) {
         return std::nullopt;
     const bool namedZ80 = QFileInfo(fileName).suffix().compare(QLatin1String("z80"), Qt::CaseInsensitive) == 0;
     if (id == LIBSPECTRUM_ID_SNAPSHOT_Z80 && !namedZ80 && !hasZ80Header(bytes)) kind = LIBSPECTRUM_CLASS_UNKNOWN;
+    // libspectrum 1.5 leaves a tape it failed to read as a Warajevo tape broken:
+    // freeing it crashes. Such tapes are rare; they are not taken.
+    if (id == LIBSPECTRUM_ID_TAPE_WARAJEVO) kind = LIBSPECTRUM_CLASS_UNKNOWN;
     if (kind == LIBSPECTRUM_CLASS_TAPE) return ZxType{id, ZxFileKind::Tape};
     if (kind == LIBSPECTRUM_CLASS_SNAPSHOT) return ZxType{id, ZxFileKind::Snapshot};
     if (std::ranges::find(SNA_SIZES, bytes.size()) != std::end(SNA_SIZES))

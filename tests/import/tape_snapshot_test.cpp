@@ -102,7 +102,10 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
           Case{QByteArray("ZXTape!\x1a\x01\x14\x99", 11), "bad.tzx", "The file cannot be read as a tape (TZX)"},
           Case{QByteArray(1000, 'x'), "short.sna", "The file cannot be read as a snapshot (SNA)"},
           Case{QByteArray(1000, 'x'), "short.z80", "The file cannot be read as a snapshot (Z80)"},
-          Case{QByteArray(), "empty.z80", "The file is empty"}}) {
+          Case{QByteArray(), "empty.z80", "The file is empty"},
+          // What libspectrum takes for a Warajevo tape, then fails to read and cannot free.
+          Case{QByteArray(8, 0) + QByteArray(90, '\xff') + QByteArray("\0\0\0\0\xb6\0\x54\x9e\x5e\0\0\0\xdf\0\0", 15),
+               "in", "The file is neither a tape nor a snapshot"}}) {
         SCOPED_TRACE(c.name);
         const ImportResult result = import(c.bytes, c.name);
         EXPECT_FALSE(result.screen);
