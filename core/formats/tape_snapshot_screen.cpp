@@ -67,8 +67,11 @@ std::optional<ZxType> zxType(const QByteArray& bytes, const QString& fileName) {
     const QByteArray name = fileName.toLocal8Bit();
     libspectrum_id_t id = LIBSPECTRUM_ID_UNKNOWN;
     libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    if (libspectrum_identify_file_with_class(&id, &kind, name.isEmpty() ? nullptr : name.constData(), bytesOf(bytes),
-                                             bytes.size()) != LIBSPECTRUM_ERROR_NONE)
+    // Raw: a compressed file is not unpacked to look inside, which a small file
+    // crafted to unpack to gigabytes would make take minutes.
+    if (libspectrum_identify_file_raw(&id, name.isEmpty() ? nullptr : name.constData(), bytesOf(bytes),
+                                      bytes.size()) != LIBSPECTRUM_ERROR_NONE ||
+        libspectrum_identify_class(&kind, id) != LIBSPECTRUM_ERROR_NONE)
         return std::nullopt;
     const bool namedZ80 = QFileInfo(fileName).suffix().compare(QLatin1String("z80"), Qt::CaseInsensitive) == 0;
     if (id == LIBSPECTRUM_ID_SNAPSHOT_Z80 && !namedZ80 && !hasZ80Header(bytes)) kind = LIBSPECTRUM_CLASS_UNKNOWN;

@@ -138,8 +138,9 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
         });
     });
     QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif)");
-    EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif)");
+    EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif "
+                                "*.tif *.tiff *.webp *.tga)");
+    EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.tga)");
     const QPoint c = cellCentre(10, 10);
     EXPECT_EQ(pixelAt(monitor(), c.x(), c.y()), rgb(BLUE_COLOR_BRIGHT));
     EXPECT_TRUE(tool(Tool::Undo)->isEnabled());

@@ -183,7 +183,11 @@ TEST_F(TapeSnapshotImport, SnapshotsAndTapesToldByContent) {
     EXPECT_EQ(importKindOfContent(sna128 + QByteArray(147487 - 131103, '\0')), ImportKind::TapeOrSnapshot);
     EXPECT_EQ(importKindOfContent(tap), ImportKind::TapeOrSnapshot);
     // Neither: the library would guess a snapshot of an old kind for nearly anything.
-    for (const QByteArray& other : {QByteArray(1000, '\0'), QByteArray(49180, '\0'), tap.first(tap.size() - 1)}) {
+    // Nor a compressed file, even of a tape: it is not unpacked.
+    const QByteArray gzippedTzx("\x1f\x8b\x08\0\0\0\0\0\x02\x03\x8b\x8a\x08\x49\x2c\x48\x55\x94\x62\x14\x01\0\xc9\xd9\x95\x28\x0a\0\0\0",
+                                30);
+    for (const QByteArray& other :
+         {QByteArray(1000, '\0'), QByteArray(49180, '\0'), tap.first(tap.size() - 1), gzippedTzx}) {
         EXPECT_EQ(zxFileKind(other, QString()), std::nullopt);
         EXPECT_EQ(importKindOfContent(other), std::nullopt);
     }
