@@ -15,8 +15,8 @@
 namespace mosaikon {
 namespace {
 
-ImportResult importPicture(const QByteArray& bytes) {
-    return importBytes(bytes, ImportKind::Picture, QString(), Document().SIMBOL, {});
+ImportResult importPicture(const QByteArray& bytes, const QString& name = QString()) {
+    return importBytes(bytes, ImportKind::Picture, name, Document().SIMBOL, {});
 }
 
 // Noise, so that every format needs many bytes and any cut loses pixels.
@@ -28,7 +28,8 @@ QImage noise(int width, int height) {
     return image;
 }
 
-// An uncompressed TGA, rows from the top: Qt reads the format but does not write it.
+// An uncompressed TGA 2.0, rows from the top: Qt reads the format (with the 2.0
+// footer only) but does not write it.
 QByteArray tga(const QImage& image) {
     QByteArray bytes(18, '\0');
     bytes[2] = 2;  // true colour
@@ -45,7 +46,7 @@ QByteArray tga(const QImage& image) {
             bytes += static_cast<char>(qGreen(pixel));
             bytes += static_cast<char>(qRed(pixel));
         }
-    return bytes;
+    return bytes + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.", 18);
 }
 
 QByteArray losslessWebp(const QImage& image) {
@@ -73,10 +74,11 @@ TEST(PictureFiles, FormatsOfTheImagePluginsComeIn) {
     const QImage picture = noise(256, 192);
     const ImportResult png = importPicture(encoded(picture, "PNG"));
     ASSERT_TRUE(png.screen) << png.message.toStdString();
-    for (const auto& [format, bytes] : {std::pair{"TIFF", encoded(picture, "TIFF")}, std::pair{"TGA", tga(picture)},
-                                        std::pair{"WebP", losslessWebp(picture)}}) {
-        SCOPED_TRACE(format);
-        const ImportResult result = importPicture(bytes);
+    // TGA has no signature: its name tells it.
+    for (const auto& [name, bytes] : {std::pair{"p.tif", encoded(picture, "TIFF")}, std::pair{"p.tga", tga(picture)},
+                                      std::pair{"p.webp", losslessWebp(picture)}}) {
+        SCOPED_TRACE(name);
+        const ImportResult result = importPicture(bytes, name);
         ASSERT_TRUE(result.screen) << result.message.toStdString();
         EXPECT_EQ(result.screen->cells, png.screen->cells);
         EXPECT_EQ(result.screen->attributes, png.screen->attributes);

@@ -182,12 +182,15 @@ TEST_F(TapeSnapshotImport, SnapshotsAndTapesToldByContent) {
     EXPECT_EQ(importKindOfContent(sna48), ImportKind::TapeOrSnapshot);
     EXPECT_EQ(importKindOfContent(sna128 + QByteArray(147487 - 131103, '\0')), ImportKind::TapeOrSnapshot);
     EXPECT_EQ(importKindOfContent(tap), ImportKind::TapeOrSnapshot);
-    // Neither: the library would guess a snapshot of an old kind for nearly anything.
-    // Nor a compressed file, even of a tape: it is not unpacked.
-    const QByteArray gzippedTzx("\x1f\x8b\x08\0\0\0\0\0\x02\x03\x8b\x8a\x08\x49\x2c\x48\x55\x94\x62\x14\x01\0\xc9\xd9\x95\x28\x0a\0\0\0",
-                                30);
+    // A tape cut short is still told for one, and said to be damaged.
+    EXPECT_EQ(import(tap.first(tap.size() - 1), QString()).message, "The file cannot be read as a tape (TAP)");
+    // A compressed file, even of a tape, is not unpacked to look inside.
+    const QByteArray gzippedTzx(
+        "\x1f\x8b\x08\0\0\0\0\0\x02\x03\x8b\x8a\x08\x49\x2c\x48\x55\x94\x62\x14\x01\0\xc9\xd9\x95\x28\x0a\0\0\0", 30);
+    EXPECT_EQ(zxFileKind(gzippedTzx, QString()), std::nullopt);
+    // Neither tape nor snapshot, though the library would guess an old kind of snapshot.
     for (const QByteArray& other :
-         {QByteArray(1000, '\0'), QByteArray(49180, '\0'), tap.first(tap.size() - 1), gzippedTzx}) {
+         {QByteArray("words") + QByteArray(995, '\0'), QByteArray("words") + QByteArray(49175, '\0')}) {
         EXPECT_EQ(zxFileKind(other, QString()), std::nullopt);
         EXPECT_EQ(importKindOfContent(other), std::nullopt);
     }
