@@ -46,6 +46,7 @@ int fileError(const QString& name, const QString& text) {
 struct Request {
     QString in, out, charset;
     ImportOptions options;
+    bool blockChosen = false;
 };
 
 template <typename T>
@@ -95,6 +96,7 @@ std::optional<Request> parse(const QStringList& args, QString& complaint) {
         } else if (flag == QLatin1String("--block")) {
             bool number = false;
             request.options.block = value.toInt(&number);
+            request.blockChosen = true;
             known = number && request.options.block >= 1;
         } else if (flag == QLatin1String("--charset")) {
             request.charset = value;
@@ -154,15 +156,13 @@ int runImportCommand(const QStringList& args) {
     QString reason;
     const std::optional<QByteArray> bytes = readInput(request->in, reason);
     if (!bytes) return fileError(request->in, reason);
-    const bool named = request->in != QLatin1String("-");
-    std::optional<ImportKind> kind = named ? importKindOf(request->in) : std::nullopt;
+    const QString name = request->in == QLatin1String("-") ? QString() : request->in;  // standard input has none
+    std::optional<ImportKind> kind = importKindOf(name);
     if (!kind) kind = importKindOfContent(*bytes);
-    if (!kind)
-        return fileError(request->in,
-                         QStringLiteral("not a screen dump, tape, snapshot or picture that can be imported"));
+    if (request->blockChosen && !bytes->isEmpty() && !(kind == ImportKind::TapeOrSnapshot && isTape(*bytes, name)))
+        return usageError(QStringLiteral("--block chooses a block of a tape, and %1 is not a tape").arg(request->in));
 
-    const ImportResult result =
-        importBytes(*bytes, *kind, named ? request->in : QString(), doc.SIMBOL, request->options);
+    const ImportResult result = importBytes(*bytes, kind, name, doc.SIMBOL, request->options);
     if (!result.screen) return fileError(request->in, result.message);
     doc.SIMBOL_NEW = result.screen->cells;
     doc.ATRIBUT_NEW = result.screen->attributes;
@@ -170,6 +170,8 @@ int runImportCommand(const QStringList& args) {
 
     const WriteResult written = SAVESFILE(request->out, doc);
     if (!written.ok) return fileError(request->out, written.reason);
+    for (const QString& warning : result.screen->warnings)
+        printError(request->in + QStringLiteral(": warning: ") + warning);
     std::printf("%s\n", qPrintable(importSummary(*result.screen)));
     return EXIT_OK;
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr char ENTER = 0x0D;
 constexpr char NUMBER_MARK = 0x0E;
 constexpr std::uint8_t REM_TOKEN = 0xEA;
+constexpr std::uint8_t BORDER_TOKEN = 0xE7;
+constexpr int NUMBER_FORM_SIZE = 5;
 
 struct Keyword {
     const char* text;  // a space here matches any run of spaces, or none: GO TO and GOTO
@@ -33,7 +35,7 @@ constexpr Keyword KEYWORDS[] = {
     {"CLOSE #", 0xD4},   {"MERGE", 0xD5},     {"VERIFY", 0xD6},    {"BEEP", 0xD7},      {"CIRCLE", 0xD8},
     {"INK", 0xD9},       {"PAPER", 0xDA},     {"FLASH", 0xDB},     {"BRIGHT", 0xDC},    {"INVERSE", 0xDD},
     {"OVER", 0xDE},      {"OUT", 0xDF},       {"LPRINT", 0xE0},    {"LLIST", 0xE1},     {"STOP", 0xE2},
-    {"READ", 0xE3},      {"DATA", 0xE4},      {"RESTORE", 0xE5},   {"NEW", 0xE6},       {"BORDER", 0xE7},
+    {"READ", 0xE3},      {"DATA", 0xE4},      {"RESTORE", 0xE5},   {"NEW", 0xE6},       {"BORDER", BORDER_TOKEN},
     {"CONTINUE", 0xE8},  {"DIM", 0xE9},       {"REM", REM_TOKEN},  {"FOR", 0xEB},       {"GO TO", 0xEC},
     {"GO SUB", 0xED},    {"INPUT", 0xEE},     {"LOAD", 0xEF},      {"LIST", 0xF0},      {"LET", 0xF1},
     {"PAUSE", 0xF2},     {"NEXT", 0xF3},      {"POKE", 0xF4},      {"PRINT", 0xF5},     {"PLOT", 0xF6},
@@ -105,6 +107,19 @@ std::optional<std::array<char, 5>> numberForm(double value) {
     return std::array<char, 5>{static_cast<char>(exponent + 128), static_cast<char>(mantissa >> 24 & 0x7F),
                                static_cast<char>(mantissa >> 16), static_cast<char>(mantissa >> 8),
                                static_cast<char>(mantissa)};
+}
+
+// The value of a number's five bytes: integers as 00, sign, low, high, 00, others
+// as exponent and signed mantissa.
+double numberValue(QByteArrayView form) {
+    const auto byte = [&](int i) { return static_cast<std::uint8_t>(form[i]); };
+    if (byte(0) == 0) {
+        const int magnitude = byte(2) | byte(3) << 8;
+        return byte(1) == 0 ? magnitude : magnitude - 65536;
+    }
+    const std::uint32_t mantissa = (std::uint32_t{byte(1)} | 0x80) << 24 | byte(2) << 16 | byte(3) << 8 | byte(4);
+    const double value = std::ldexp(mantissa, byte(0) - 128 - 32);
+    return byte(1) & 0x80 ? -value : value;
 }
 
 std::optional<QByteArray> tokenised(const QString& text) {
@@ -187,6 +202,24 @@ QByteArray basicLine(int number, const QString& text) {
 
 QByteArray loaderProgram(int borderIndex) {
     return basicLine(LOADER_LINE, QStringLiteral("BORDER %1: LOAD \"\" SCREEN$ : PAUSE 0").arg(borderIndex));
+}
+
+std::optional<int> programBorder(QByteArrayView program) {
+    constexpr qsizetype TEXT_START = 4;  // after the line number and the length
+    if (program.size() <= TEXT_START || static_cast<std::uint8_t>(program[TEXT_START]) != BORDER_TOKEN)
+        return std::nullopt;
+    qsizetype at = TEXT_START + 1;
+    while (at < program.size() && program[at] == ' ') ++at;
+    const qsizetype digits = at;
+    while (at < program.size() && ((program[at] >= '0' && program[at] <= '9') || program[at] == '.')) ++at;
+    if (at == digits || at + 1 + NUMBER_FORM_SIZE >= program.size() || program[at] != NUMBER_MARK) return std::nullopt;
+    const QByteArrayView form = program.sliced(at + 1, NUMBER_FORM_SIZE);
+    const char after = program[at + 1 + NUMBER_FORM_SIZE];
+    if (after != ':' && after != ENTER) return std::nullopt;
+    // The ROM rounds the value to the nearest whole number; only 0-7 is a colour.
+    const double value = std::round(numberValue(form));
+    if (value < 0 || value > 7) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace mosaikon

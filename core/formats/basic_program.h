@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace mosaikon {
 
@@ -24,5 +26,10 @@ QByteArray basicLine(int number, const QString& text);
 // 10 BORDER b: LOAD "" SCREEN$ : PAUSE 0 -- sets the border, loads the screen that
 // follows on the tape and waits for a key. `borderIndex` is a ZX colour 0-7.
 QByteArray loaderProgram(int borderIndex);
+
+// The border a program sets before anything else: its first line begins BORDER n,
+// n a number 0-7 (its hidden five-byte form counts, as for the ROM) followed by
+// a colon or the line's end. Nothing for any other program.
+std::optional<int> programBorder(QByteArrayView program);
 
 }  // namespace mosaikon

@@ -38,8 +38,8 @@ const std::vector<FileFormat>& fileFormats() {
         {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
          "the loading screen of a tape, the screen of a snapshot", FormatRole::Import, nullptr,
          ImportKind::TapeOrSnapshot},
-        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"}, "a picture, fitted cell by cell",
-         FormatRole::Import, nullptr, ImportKind::Picture},
+        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
+         "a picture, fitted cell by cell", FormatRole::Import, nullptr, ImportKind::Picture},
     };
     return formats;
 }

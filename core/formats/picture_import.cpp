@@ -12,6 +12,7 @@
 #include "document.h"
 #include "palette_dither.h"
 #include "pattern_dither.h"
+#include "picture_damage.h"
 #include "picture_export.h"
 
 namespace mosaikon {
@@ -84,19 +85,23 @@ CellCosts cellCosts(int K, CostsOf costsOf) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const QByteArray& bytes) {
+DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint) {
     admitPicturesWithinLimit();
+    const DecoderWatch watch;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, formatHint);
     reader.setAutoTransform(true);  // photos stand as they were taken
     const QSize size = reader.size();
+    const QByteArray format = reader.format();  // the reader forgets it once it has read
     if (size.isValid() && !withinLimit(size)) return {std::nullopt, tooLarge(size)};
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return {std::nullopt, QStringLiteral("The picture cannot be decoded (%1)").arg(reader.errorString())};
     if (!withinLimit(image.size())) return {std::nullopt, tooLarge(image.size())};
+    if (watch.sawDamage() || isCutShort(bytes, format))
+        return {std::nullopt, QStringLiteral("The picture is incomplete or damaged")};
     return {image, {}};
 }
 

@@ -23,7 +23,11 @@ struct DecodedPicture {
     QString message;  // why there is none
 };
 
-DecodedPicture decodePicture(const QByteArray& bytes);
+// Refused when too large, when the decoder fails, and when the picture is
+// incomplete or damaged though the decoder made something of it. The format
+// hint ("tga", as a file's extension names it) is tried first: formats without a
+// signature may pass for another by their content.
+DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint = {});
 
 // The picture brought to 256 x 192 (one of that size as it is), opaque, with
 // transparent parts black; scaling averages areas in linear light.

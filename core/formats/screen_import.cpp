@@ -1,6 +1,7 @@
 #include "screen_import.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "picture_import.h"
@@ -28,11 +29,18 @@ std::optional<ImportKind> importKindOfContent(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
-    for (const char* signedFormat : {"png", "jpeg", "gif", "bmp"})
+    // Formats without a signature, such as TGA, are told by guesses that a
+    // screen dump or a snapshot may pass; they come last.
+    for (const char* signedFormat : {"png", "jpeg", "gif", "bmp", "tiff", "webp"})
         if (format == signedFormat) return ImportKind::Picture;
     if (isScreenDumpSize(bytes.size())) return ImportKind::Screen;
-    if (isTapeOrSnapshot(bytes)) return ImportKind::TapeOrSnapshot;
+    if (zxFileKind(bytes, QString())) return ImportKind::TapeOrSnapshot;
+    if (!format.isEmpty()) return ImportKind::Picture;
     return std::nullopt;
+}
+
+bool isTape(const QByteArray& bytes, const QString& fileName) {
+    return zxFileKind(bytes, fileName) == ZxFileKind::Tape;
 }
 
 std::optional<QByteArray> readImportBytes(QFile& file, QString& reason) {
@@ -53,9 +61,12 @@ std::optional<QByteArray> readImportBytes(QFile& file, QString& reason) {
     return bytes;
 }
 
-ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString& fileName, const Charset& charset,
-                         const ImportOptions& options) {
-    switch (kind) {
+ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind, const QString& fileName,
+                         const Charset& charset, const ImportOptions& options) {
+    if (bytes.isEmpty()) return {std::nullopt, QStringLiteral("The file is empty")};
+    if (!kind)
+        return {std::nullopt, QStringLiteral("not a screen dump, tape, snapshot or picture that can be imported")};
+    switch (*kind) {
         case ImportKind::Screen:
             if (!isScreenDumpSize(bytes.size()))
                 return {std::nullopt, QStringLiteral("The screen dump has %1 bytes; a screen dump has %2 (or %3) bytes")
@@ -67,10 +78,12 @@ ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString
             if (options.block < 1) return {std::nullopt, QStringLiteral("Tape blocks are counted from 1")};
             const ZxScreenOrMessage found = screenOfTapeOrSnapshot(bytes, fileName, options.block);
             if (!found.screen) return {std::nullopt, found.message};
-            return recognised(found.screen->dump, found.screen->borderIndex, charset, options);
+            ImportResult result = recognised(found.screen->dump, found.screen->borderIndex, charset, options);
+            result.screen->warnings = found.screen->warnings;
+            return result;
         }
         case ImportKind::Picture: {
-            const DecodedPicture decoded = decodePicture(bytes);
+            const DecodedPicture decoded = decodePicture(bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
             if (!decoded.image) return {std::nullopt, decoded.message};
             return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
                     {}};
@@ -88,6 +101,10 @@ QString importSummary(const ImportedScreen& screen) {
         .arg(SIZE_MONITOR)
         .arg(screen.exact)
         .arg(screen.approximated);
+}
+
+QString importReport(const ImportedScreen& screen) {
+    return (QStringList{importSummary(screen)} + screen.warnings).join(QLatin1Char('\n'));
 }
 
 }  // namespace mosaikon

@@ -19,10 +19,14 @@ enum class ImportKind { Screen, TapeOrSnapshot, Picture };
 // Larger files are not read: no screen, tape or sensible picture comes near it.
 constexpr qint64 MAX_IMPORT_FILE_SIZE = qint64{256} << 20;
 
-// The kind told by the content, for input without a name such as a pipe:
-// PNG, JPEG, GIF and BMP by their signatures, then a screen dump by its size,
-// then what libspectrum takes for a tape or a snapshot.
+// The kind told by the content, for input without a name such as a pipe, or
+// with a name that does not tell: pictures with a signature (PNG, JPEG, GIF, BMP,
+// TIFF, WebP), then a screen dump by its size, then a tape or a snapshot (see
+// zxFileKind), then any other picture Qt recognises.
 std::optional<ImportKind> importKindOfContent(const QByteArray& bytes);
+
+// True when the bytes are a tape, the one kind of input with blocks to choose from.
+bool isTape(const QByteArray& bytes, const QString& fileName);
 
 // The whole of an open file, pipe or standard input; beyond MAX_IMPORT_FILE_SIZE
 // nothing, and `reason` says why, as it does for a read error.
@@ -33,14 +37,19 @@ struct ImportResult {
     QString message;  // why there is no screen, for the user
 };
 
-// `fileName` only helps tell a tape or snapshot format; it is never opened.
+// `fileName` only helps tell the format of a tape, snapshot or picture; it is
+// never opened.
 // Exact glyph matches of a ZX screen come from the whole character set; cells
-// that are fitted use the glyphs of `options.glyphs`.
-ImportResult importBytes(const QByteArray& bytes, ImportKind kind, const QString& fileName, const Charset& charset,
-                         const ImportOptions& options);
+// that are fitted use the glyphs of `options.glyphs`. No kind: the input is none
+// of those that can be imported, and the message says what was expected.
+ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind, const QString& fileName,
+                         const Charset& charset, const ImportOptions& options);
 
 // One line for the user: "768 cells: 702 exact, 66 approximated" for a ZX
 // screen, the mean colour difference per pixel for a picture.
 QString importSummary(const ImportedScreen& screen);
+
+// The summary, then each warning on a line of its own: "block 2 fails its checksum".
+QString importReport(const ImportedScreen& screen);
 
 }  // namespace mosaikon

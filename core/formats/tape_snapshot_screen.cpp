@@ -2,8 +2,11 @@
 
 #include <libspectrum.h>
 
+#include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
+#include "basic_program.h"
 #include "screen_dump.h"
 #include "zx_file_library.h"
 
@@ -11,23 +14,94 @@ namespace mosaikon {
 
 namespace {
 
-// A data block on tape holds a flag byte, the bytes saved and a checksum byte;
-// data saved with SAVE carries the flag 0xFF (headers carry 0x00).
+// A block on tape holds a flag byte, the bytes saved and a checksum byte that
+// makes the XOR of them all 0. Data saved with SAVE carries the flag 0xFF; its
+// header, 17 bytes of which the first is the type (0: a BASIC program), 0x00.
 constexpr std::size_t TAPE_BLOCK_OF_SCREEN = SCREEN_DUMP_SIZE + 2;
-constexpr libspectrum_byte DATA_FLAG = 0xFF;
+constexpr std::size_t TAPE_HEADER_BLOCK = 19;
+constexpr libspectrum_byte DATA_FLAG = 0xFF, HEADER_FLAG = 0x00, PROGRAM_TYPE = 0x00;
 constexpr int SCREEN_PAGE = 5, SHADOW_SCREEN_PAGE = 7;
 constexpr libspectrum_byte SHADOW_SCREEN_BIT = 0x08;  // of the last write to port 0x7FFD
 constexpr libspectrum_byte BORDER_BITS = 0x07;        // of the last write to the ULA
 
-QString rejection(const char* what) {
-    QString message = QStringLiteral("The %1 cannot be read").arg(QLatin1String(what));
-    const QString reason = takeLibspectrumError();
-    if (!reason.isEmpty()) message += QStringLiteral(" (libspectrum: %1)").arg(reason);
-    return message;
-}
+// An SNA snapshot has no signature, only its size: 48K, or 128K with five or six more pages.
+constexpr qsizetype SNA_SIZES[] = {49179, 131103, 147487};
+// A Z80 snapshot of version 2 or 3: PC 0 at byte 6, then the length of the
+// extra header at byte 30.
+constexpr qsizetype Z80_EXTRA_LENGTH_AT = 30;
+constexpr int Z80_EXTRA_LENGTHS[] = {23, 54, 55};
+
+struct ZxType {
+    libspectrum_id_t id;
+    ZxFileKind kind;
+};
 
 const libspectrum_byte* bytesOf(const QByteArray& bytes) {
     return reinterpret_cast<const libspectrum_byte*>(bytes.constData());
+}
+
+int wordAt(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
+}
+
+bool hasZ80Header(const QByteArray& bytes) {
+    if (bytes.size() < Z80_EXTRA_LENGTH_AT + 2 || wordAt(bytes, 6) != 0) return false;
+    return std::ranges::find(Z80_EXTRA_LENGTHS, wordAt(bytes, Z80_EXTRA_LENGTH_AT)) != std::end(Z80_EXTRA_LENGTHS);
+}
+
+// A TAP file is nothing but blocks, each after its length in two bytes.
+bool isTapBlocks(const QByteArray& bytes) {
+    qsizetype at = 0;
+    while (at + 2 <= bytes.size()) {
+        const int length = wordAt(bytes, at);
+        if (length < 2) return false;  // every block has at least its flag and checksum
+        at += 2 + length;
+    }
+    return at == bytes.size() && at > 0;
+}
+
+// libspectrum takes nearly any file for a Z80 snapshot when nothing else fits:
+// that guess stands only for a name ending .z80 or a version 2 or 3 header.
+std::optional<ZxType> zxType(const QByteArray& bytes, const QString& fileName) {
+    if (!libspectrumReady()) return std::nullopt;
+    const QByteArray name = fileName.toLocal8Bit();
+    libspectrum_id_t id = LIBSPECTRUM_ID_UNKNOWN;
+    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
+    // Raw: a compressed file is not unpacked to look inside, which a small file
+    // crafted to unpack to gigabytes would make take minutes.
+    if (libspectrum_identify_file_raw(&id, name.isEmpty() ? nullptr : name.constData(), bytesOf(bytes),
+                                      bytes.size()) != LIBSPECTRUM_ERROR_NONE ||
+        libspectrum_identify_class(&kind, id) != LIBSPECTRUM_ERROR_NONE)
+        return std::nullopt;
+    const bool namedZ80 = QFileInfo(fileName).suffix().compare(QLatin1String("z80"), Qt::CaseInsensitive) == 0;
+    if (id == LIBSPECTRUM_ID_SNAPSHOT_Z80 && !namedZ80 && !hasZ80Header(bytes)) kind = LIBSPECTRUM_CLASS_UNKNOWN;
+    // libspectrum 1.5 leaves a tape it failed to read as a Warajevo tape broken:
+    // freeing it crashes. Such tapes are rare; they are not taken.
+    if (id == LIBSPECTRUM_ID_TAPE_WARAJEVO) kind = LIBSPECTRUM_CLASS_UNKNOWN;
+    if (kind == LIBSPECTRUM_CLASS_TAPE) return ZxType{id, ZxFileKind::Tape};
+    if (kind == LIBSPECTRUM_CLASS_SNAPSHOT) return ZxType{id, ZxFileKind::Snapshot};
+    if (std::ranges::find(SNA_SIZES, bytes.size()) != std::end(SNA_SIZES))
+        return ZxType{LIBSPECTRUM_ID_SNAPSHOT_SNA, ZxFileKind::Snapshot};
+    if (isTapBlocks(bytes)) return ZxType{LIBSPECTRUM_ID_TAPE_TAP, ZxFileKind::Tape};
+    return std::nullopt;
+}
+
+// What the file was taken for, to say that it is not one after all.
+QString cannotRead(const ZxType& type) {
+    const char* format = nullptr;
+    switch (type.id) {
+        case LIBSPECTRUM_ID_TAPE_TAP: format = "TAP"; break;
+        case LIBSPECTRUM_ID_TAPE_TZX: format = "TZX"; break;
+        case LIBSPECTRUM_ID_TAPE_PZX: format = "PZX"; break;
+        case LIBSPECTRUM_ID_TAPE_CSW: format = "CSW"; break;
+        case LIBSPECTRUM_ID_SNAPSHOT_SNA: format = "SNA"; break;
+        case LIBSPECTRUM_ID_SNAPSHOT_Z80: format = "Z80"; break;
+        case LIBSPECTRUM_ID_SNAPSHOT_SZX: format = "SZX"; break;
+        default: break;
+    }
+    const QString what = type.kind == ZxFileKind::Tape ? QStringLiteral("tape") : QStringLiteral("snapshot");
+    if (!format) return QStringLiteral("The file cannot be read as a %1").arg(what);
+    return QStringLiteral("The file cannot be read as a %1 (%2)").arg(what, QLatin1String(format));
 }
 
 bool holdsBytes(libspectrum_tape_block* block) {
@@ -41,19 +115,53 @@ bool holdsBytes(libspectrum_tape_block* block) {
     }
 }
 
-ZxScreenOrMessage screenOfTape(const QByteArray& bytes, libspectrum_id_t type, const char* name, int block) {
-    const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
-    if (libspectrum_tape_read(tape.get(), bytesOf(bytes), bytes.size(), type, name) != LIBSPECTRUM_ERROR_NONE)
-        return {std::nullopt, rejection("tape")};
-    int found = 0;
+// The bytes of each block that holds bytes, in tape order.
+template <typename Visit>
+void forEachBytesBlock(libspectrum_tape* tape, Visit visit) {
     libspectrum_tape_iterator it;
-    for (libspectrum_tape_block* b = libspectrum_tape_iterator_init(&it, tape.get()); b;
-         b = libspectrum_tape_iterator_next(&it)) {
-        if (!holdsBytes(b) || libspectrum_tape_block_data_length(b) != TAPE_BLOCK_OF_SCREEN) continue;
-        const libspectrum_byte* data = libspectrum_tape_block_data(b);
-        if (data[0] != DATA_FLAG || ++found < block) continue;
-        return {ZxScreen{QByteArray(reinterpret_cast<const char*>(data + 1), SCREEN_DUMP_SIZE), std::nullopt}, {}};
-    }
+    for (libspectrum_tape_block* b = libspectrum_tape_iterator_init(&it, tape); b;
+         b = libspectrum_tape_iterator_next(&it))
+        if (holdsBytes(b) && libspectrum_tape_block_data_length(b) > 0)
+            if (!visit(QByteArrayView(libspectrum_tape_block_data(b), libspectrum_tape_block_data_length(b)))) return;
+}
+
+// The border set by the first BASIC program: the block after the first program header.
+std::optional<int> firstProgramBorder(libspectrum_tape* tape) {
+    std::optional<int> border;
+    bool programNext = false;
+    forEachBytesBlock(tape, [&](QByteArrayView block) {
+        if (!programNext) {
+            programNext = block.size() == TAPE_HEADER_BLOCK && static_cast<std::uint8_t>(block[0]) == HEADER_FLAG &&
+                          static_cast<std::uint8_t>(block[1]) == PROGRAM_TYPE;
+            return true;
+        }
+        if (block.size() >= 2 && static_cast<std::uint8_t>(block[0]) == DATA_FLAG) border = programBorder(block.sliced(1, block.size() - 2));
+        return false;
+    });
+    return border;
+}
+
+bool checksumHolds(QByteArrayView block) {
+    char sum = 0;
+    for (const char b : block) sum ^= b;
+    return sum == 0;
+}
+
+ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, const char* name, int block) {
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
+    if (libspectrum_tape_read(tape.get(), bytesOf(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
+        return {std::nullopt, cannotRead(type)};
+    int found = 0;
+    std::optional<ZxScreen> screen;
+    forEachBytesBlock(tape.get(), [&](QByteArrayView data) {
+        if (data.size() != TAPE_BLOCK_OF_SCREEN || static_cast<std::uint8_t>(data[0]) != DATA_FLAG || ++found < block)
+            return true;
+        screen = ZxScreen{data.sliced(1, SCREEN_DUMP_SIZE).toByteArray(), firstProgramBorder(tape.get()), {}};
+        // A Spectrum shows the screen as it loads, whatever the checksum says.
+        if (!checksumHolds(data)) screen->warnings << QStringLiteral("block %1 fails its checksum").arg(block);
+        return false;
+    });
+    if (screen) return {screen, {}};
     if (found == 0) return {std::nullopt, QStringLiteral("The tape holds no 6912-byte block")};
     return {std::nullopt, QStringLiteral("The tape holds %1 block%2 of 6912 bytes; there is no block %3")
                               .arg(found)
@@ -61,50 +169,37 @@ ZxScreenOrMessage screenOfTape(const QByteArray& bytes, libspectrum_id_t type, c
                               .arg(block)};
 }
 
-ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, libspectrum_id_t type, const char* name) {
+ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, const ZxType& type, const char* name) {
     const std::unique_ptr<libspectrum_snap, SnapFree> snap(libspectrum_snap_alloc());
-    if (libspectrum_snap_read(snap.get(), bytesOf(bytes), bytes.size(), type, name) != LIBSPECTRUM_ERROR_NONE)
-        return {std::nullopt, rejection("snapshot")};
+    if (libspectrum_snap_read(snap.get(), bytesOf(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
+        return {std::nullopt, cannotRead(type)};
     const bool paged = libspectrum_machine_capabilities(libspectrum_snap_machine(snap.get())) &
                        LIBSPECTRUM_MACHINE_CAPABILITY_128_MEMORY;
     const bool shadow = paged && (libspectrum_snap_out_128_memoryport(snap.get()) & SHADOW_SCREEN_BIT);
     const libspectrum_byte* page = libspectrum_snap_pages(snap.get(), shadow ? SHADOW_SCREEN_PAGE : SCREEN_PAGE);
     if (!page) return {std::nullopt, QStringLiteral("The snapshot holds no screen memory")};
     return {ZxScreen{QByteArray(reinterpret_cast<const char*>(page), SCREEN_DUMP_SIZE),
-                     libspectrum_snap_out_ula(snap.get()) & BORDER_BITS},
+                     libspectrum_snap_out_ula(snap.get()) & BORDER_BITS,
+                     {}},
             {}};
-}
-
-// What libspectrum takes the bytes for, by their content and the name's extension;
-// nothing when the identification itself fails.
-std::optional<libspectrum_class_t> identified(const QByteArray& bytes, const char* name, libspectrum_id_t& type) {
-    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    type = LIBSPECTRUM_ID_UNKNOWN;
-    if (libspectrum_identify_file_with_class(&type, &kind, name, bytesOf(bytes), bytes.size()) != LIBSPECTRUM_ERROR_NONE)
-        return std::nullopt;
-    return kind;
 }
 
 }  // namespace
 
 ZxScreenOrMessage screenOfTapeOrSnapshot(const QByteArray& bytes, const QString& fileName, int block) {
     if (!libspectrumReady()) return {std::nullopt, QStringLiteral("The tape and snapshot reader could not start")};
-    takeLibspectrumError();
+    const std::optional<ZxType> type = zxType(bytes, fileName);
+    if (!type) return {std::nullopt, QStringLiteral("The file is neither a tape nor a snapshot")};
     const QByteArray name = fileName.toLocal8Bit();
     const char* const namePointer = name.isEmpty() ? nullptr : name.constData();
-    libspectrum_id_t type;
-    const std::optional<libspectrum_class_t> kind = identified(bytes, namePointer, type);
-    if (!kind) return {std::nullopt, rejection("file")};
-    if (kind == LIBSPECTRUM_CLASS_TAPE) return screenOfTape(bytes, type, namePointer, block);
-    if (kind == LIBSPECTRUM_CLASS_SNAPSHOT) return screenOfSnapshot(bytes, type, namePointer);
-    return {std::nullopt, QStringLiteral("The file is neither a tape nor a snapshot")};
+    if (type->kind == ZxFileKind::Tape) return screenOfTape(bytes, *type, namePointer, block);
+    return screenOfSnapshot(bytes, *type, namePointer);
 }
 
-bool isTapeOrSnapshot(const QByteArray& bytes) {
-    if (!libspectrumReady()) return false;
-    libspectrum_id_t type;
-    const std::optional<libspectrum_class_t> kind = identified(bytes, nullptr, type);
-    return kind == LIBSPECTRUM_CLASS_TAPE || kind == LIBSPECTRUM_CLASS_SNAPSHOT;
+std::optional<ZxFileKind> zxFileKind(const QByteArray& bytes, const QString& fileName) {
+    const std::optional<ZxType> type = zxType(bytes, fileName);
+    if (!type) return std::nullopt;
+    return type->kind;
 }
 
 }  // namespace mosaikon

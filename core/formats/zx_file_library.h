@@ -1,16 +1,14 @@
-// libspectrum, set up once for the whole program. Its errors are kept for the
-// user instead of going to standard error.
+// libspectrum, set up once for the whole program. Its complaints are dropped
+// rather than printed on standard error: each caller says in its own words what
+// it could not read.
 #pragma once
 
-#include <QString>
 #include <libspectrum.h>
 
 namespace mosaikon {
 
 // True once libspectrum is initialised and may be used.
 bool libspectrumReady();
-// The library's last complaint on this thread, empty if none; taking it clears it.
-QString takeLibspectrumError();
 
 // Deleters for libspectrum's objects, to hold them in std::unique_ptr.
 struct TapeFree {

@@ -189,5 +189,104 @@ TEST_F(ImportCliTest, BadUsageExitsTwoWithOneLine) {
     }
 }
 
+// Cut, empty or unknown input: one line of our own on standard error, never a
+// decoder's or libspectrum's, and the output left as it was.
+TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
+    const QByteArray before = projectFileBytes(Document());
+    QImage picture(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) picture.setPixel(x, y, static_cast<QRgb>(random()));
+    const QByteArray bmp = encoded(picture, "BMP"), png = encoded(picture, "PNG"), tiff = encoded(picture, "TIFF");
+    struct Case {
+        QString in;
+        QString message;
+        QString input = "/dev/null";
+    };
+    for (const Case& c :
+         {Case{file("cut.bmp", bmp.first(6000)), path("cut.bmp") + ": The picture is incomplete or damaged"},
+          Case{file("cut.png", png.first(png.size() / 2)), path("cut.png") + ": The picture cannot be decoded"},
+          Case{file("cut.tif", tiff.first(tiff.size() / 2)), path("cut.tif") + ": The picture cannot be decoded"},
+          Case{file("empty.png", {}), path("empty.png") + ": The file is empty"},
+          Case{"-", "-: The file is empty"},
+          Case{"-", "-: not a screen dump, tape, snapshot or picture that can be imported",
+               file("zeros", QByteArray(5000, '\0'))},
+          Case{file("picture.z80", bmp), path("picture.z80") + ": The file cannot be read as a snapshot (Z80)"}}) {
+        SCOPED_TRACE(c.in.toStdString());
+        ASSERT_TRUE(writeBytes(path("out.zxt"), before));
+        const Outcome result = run({c.in, path("out.zxt")}, c.input);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.startsWith(("mosaikon-cli: " + c.message).toLocal8Bit())) << result.err.constData();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.constData();
+        EXPECT_FALSE(result.err.contains("libspectrum") || result.err.contains("libpng") ||
+                     result.err.contains("TIFF"))
+            << result.err.constData();
+        EXPECT_EQ(fileBytes(path("out.zxt")), before);
+    }
+}
+
+TEST_F(ImportCliTest, ChecksumFailureIsAWarningLine) {
+    const Document doc = randomDocument(random);
+    QByteArray block = tapeBlock(0xFF, screenDumpBytes(doc));
+    block[5000] = static_cast<char>(block[5000] ^ 0x01);
+    const QString tape = file("bad.tap", tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                                                           {LIBSPECTRUM_TAPE_BLOCK_ROM, block}}));
+    const Outcome result = run({tape, path("out.zxt")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "mosaikon-cli: " + tape.toLocal8Bit() + ": warning: block 1 fails its checksum\n");
+    EXPECT_EQ(result.out.count('\n'), 1);
+    EXPECT_TRUE(QFileInfo::exists(path("out.zxt")));
+}
+
+TEST_F(ImportCliTest, SnapshotsWithoutAnExtensionOrName) {
+    const Document doc = randomDocument(random);
+    const QByteArray sna =
+        snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SNA, SPECTRUM_48, screenDumpBytes(doc), {}, 0x00, 2);
+    const QString named = file("GAME", sna);
+    for (const QString& in : {named, QStringLiteral("-")}) {
+        SCOPED_TRACE(in.toStdString());
+        QFile::remove(path("out.zxt"));
+        const Outcome result = run({in, path("out.zxt")}, in == "-" ? named : QStringLiteral("/dev/null"));
+        EXPECT_EQ(result.status, 0) << result.err.constData();
+        EXPECT_EQ(result.out, "768 cells: 768 exact, 0 approximated\n");
+        const Document back = written(path("out.zxt"));
+        EXPECT_TRUE(looksTheSame(doc, back));
+        EXPECT_EQ(back.BORDER, RED_COLOR_NORMAL);
+    }
+}
+
+TEST_F(ImportCliTest, BlockIsForTapesOnly) {
+    const Document doc = randomDocument(random);
+    const QString screen = file("title.scr", screenDumpBytes(doc));
+    const QString snapshot =
+        file("game.sna", snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SNA, SPECTRUM_48, screenDumpBytes(doc), {}, 0, 1));
+    const QString picture = file("p.png", encoded(QImage(8, 8, QImage::Format_RGB32)));
+    for (const auto& [in, input] : {std::pair{screen, QStringLiteral("/dev/null")}, std::pair{snapshot, QStringLiteral("/dev/null")},
+                                    std::pair{picture, QStringLiteral("/dev/null")}, std::pair{QStringLiteral("-"), screen}}) {
+        SCOPED_TRACE(in.toStdString());
+        const Outcome result = run({"--block", "1", in, path("out.zxt")}, input);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "mosaikon-cli: --block chooses a block of a tape, and " + in.toLocal8Bit() +
+                                  " is not a tape (see mosaikon-cli --help)\n");
+        EXPECT_FALSE(QFileInfo::exists(path("out.zxt")));
+    }
+}
+
+// The editor's own tapes set the border in their BASIC; it comes back.
+TEST_F(ImportCliTest, OwnTapesKeepTheBorder) {
+    Document doc = randomDocument(random);
+    doc.BORDER = MAGNET_COLOR_NORMAL;
+    const QString project = file("title.zxt", projectFileBytes(doc));
+    for (const char* tape : {"title.tap", "title.tzx"}) {
+        SCOPED_TRACE(tape);
+        ASSERT_EQ(runProgram(MOSAIKON_CLI, {"export", project, path(tape)}, dir.path()).status, 0);
+        QFile::remove(path("back.zxt"));
+        EXPECT_EQ(run({path(tape), path("back.zxt")}).status, 0);
+        const Document back = written(path("back.zxt"));
+        EXPECT_TRUE(looksTheSame(doc, back));
+        EXPECT_EQ(back.BORDER, MAGNET_COLOR_NORMAL);
+    }
+}
+
 }  // namespace
 }  // namespace mosaikon

@@ -23,8 +23,9 @@ Document pictureDocument() {
 
 TEST(ImportFilter, ListsAllImportableFilesFirst) {
     EXPECT_EQ(importFilter(),
-              "All importable files|*.scr;*.tap;*.tzx;*.sna;*.z80;*.szx;*.png;*.jpg;*.jpeg;*.bmp;*.gif|"
-              "ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif");
+              "All importable files|*.scr;*.tap;*.tzx;*.sna;*.z80;*.szx;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;"
+              "*.webp;*.tga|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
+              "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga");
 }
 
 TEST_F(EditorTest, ImportReplacesTheCellsAsOneActionAndKeepsNameBorderAndHistory) {

@@ -71,5 +71,26 @@ TEST(BasicLine, WhatTheSpectrumCannotHoldGivesNothing) {
     for (const auto& [number, text] : refused) EXPECT_TRUE(basicLine(number, QString::fromUtf8(text)).isEmpty()) << text;
 }
 
+// Programs made by zmakebas, so the hidden forms are another tool's, floats included.
+TEST(ProgramBorder, FirstStatementBorderOnly) {
+    struct Case {
+        const char* lines;
+        std::optional<int> border;
+    };
+    for (const Case& c : {Case{"10 BORDER 5: LOAD \"\" SCREEN$", 5}, Case{"10 BORDER 0", 0},
+                          Case{"1 BORDER 7: PAPER 0\n2 BORDER 1", 7}, Case{"10 BORDER 1.6: CLS", 2},
+                          Case{"10 BORDER 8: CLS", std::nullopt}, Case{"10 BORDER 1+2", std::nullopt},
+                          Case{"10 BORDER VAL \"3\"", std::nullopt}, Case{"10 PAPER 1: BORDER 2", std::nullopt},
+                          Case{"10 REM BORDER 4", std::nullopt}}) {
+        SCOPED_TRACE(c.lines);
+        const QByteArray program = zmakebasProgram(c.lines);
+        ASSERT_FALSE(program.isEmpty());
+        EXPECT_EQ(programBorder(program), c.border);
+        // Cut before the colon or ENTER that ends the statement: no border.
+        for (qsizetype cut = 0; cut <= program.indexOf('\x0e') + 6 && cut < program.size(); ++cut)
+            EXPECT_EQ(programBorder(program.first(cut)), std::nullopt) << cut;
+    }
+}
+
 }  // namespace
 }  // namespace mosaikon

@@ -146,8 +146,9 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
         });
     });
     QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif)");
-    EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif)");
+    EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif "
+                                "*.tif *.tiff *.webp *.tga)");
+    EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.tga)");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The previews are the screens the core makes, at twice the size.

@@ -20,7 +20,9 @@ TEST(ScreenImport, KindsByExtension) {
           Case{"s.sna", ImportKind::TapeOrSnapshot}, Case{"s.z80", ImportKind::TapeOrSnapshot},
           Case{"s.szx", ImportKind::TapeOrSnapshot}, Case{"p.png", ImportKind::Picture},
           Case{"p.JPG", ImportKind::Picture}, Case{"p.jpeg", ImportKind::Picture}, Case{"p.bmp", ImportKind::Picture},
-          Case{"p.gif", ImportKind::Picture}, Case{"project.zxt", std::nullopt}, Case{"notes.txt", std::nullopt},
+          Case{"p.gif", ImportKind::Picture}, Case{"p.tif", ImportKind::Picture}, Case{"p.TIFF", ImportKind::Picture},
+          Case{"p.webp", ImportKind::Picture}, Case{"p.tga", ImportKind::Picture},
+          Case{"project.zxt", std::nullopt}, Case{"notes.txt", std::nullopt},
           Case{"scr", std::nullopt}, Case{"dir.scr/file", std::nullopt}}) {
         EXPECT_EQ(importKindOf(c.name), c.kind) << c.name;
     }
@@ -31,6 +33,8 @@ TEST(ScreenImport, KindsByContent) {
     image.fill(Qt::red);
     EXPECT_EQ(importKindOfContent(encoded(image, "PNG")), ImportKind::Picture);
     EXPECT_EQ(importKindOfContent(encoded(image, "BMP")), ImportKind::Picture);
+    EXPECT_EQ(importKindOfContent(encoded(image, "TIFF")), ImportKind::Picture);
+    EXPECT_EQ(importKindOfContent(encoded(image, "WEBP")), ImportKind::Picture);
     EXPECT_EQ(importKindOfContent(screenDumpBytes(Document())), ImportKind::Screen);
     EXPECT_EQ(importKindOfContent(QByteArray(6144, '\0')), ImportKind::Screen);
     EXPECT_EQ(importKindOfContent(QByteArray("ZXTape!\x1a\x01\x14", 10)), ImportKind::TapeOrSnapshot);
@@ -38,13 +42,26 @@ TEST(ScreenImport, KindsByContent) {
 }
 
 TEST(ScreenImport, ScreenDumpsOfAnotherSizeAreRefused) {
-    for (const int size : {0, 1, 6143, 6145, 6911, 6913, 13824}) {
+    for (const int size : {1, 6143, 6145, 6911, 6913, 13824}) {
         const ImportResult result =
             importBytes(QByteArray(size, '\0'), ImportKind::Screen, "x.scr", Document().SIMBOL, {});
         EXPECT_FALSE(result.screen);
         EXPECT_EQ(result.message,
                   QStringLiteral("The screen dump has %1 bytes; a screen dump has 6912 (or 6144) bytes").arg(size));
     }
+}
+
+TEST(ScreenImport, EmptyAndUnknownInputSayWhatWasExpected) {
+    for (const std::optional<ImportKind> kind :
+         {std::optional<ImportKind>(), std::optional(ImportKind::Screen), std::optional(ImportKind::TapeOrSnapshot),
+          std::optional(ImportKind::Picture)}) {
+        const ImportResult result = importBytes(QByteArray(), kind, "in", Document().SIMBOL, {});
+        EXPECT_FALSE(result.screen);
+        EXPECT_EQ(result.message, "The file is empty");
+    }
+    const ImportResult unknown = importBytes("words", std::nullopt, "in", Document().SIMBOL, {});
+    EXPECT_FALSE(unknown.screen);
+    EXPECT_EQ(unknown.message, "not a screen dump, tape, snapshot or picture that can be imported");
 }
 
 TEST(ScreenImport, SummaryLines) {

@@ -3,9 +3,12 @@
 
 #include <random>
 
+#include "basic_program.h"
 #include "import_helpers.h"
+#include "loader_tape.h"
 #include "screen_dump.h"
 #include "screen_import.h"
+#include "tape_snapshot_screen.h"
 #include "zx_files.h"
 
 namespace mosaikon {
@@ -92,18 +95,105 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
         const char* name;
         const char* message;
     };
+    // The library's own words name its internals; the message names what the file was taken for.
     for (const Case& c :
          {Case{tape, "noscreen.tap", "The tape holds no 6912-byte block"},
-          Case{screenTape.first(3000), "cut.tap", "The tape cannot be read (libspectrum: "},
-          Case{QByteArray("ZXTape!\x1a\x01\x14\x99", 11), "bad.tzx", "The tape cannot be read (libspectrum: "},
-          Case{QByteArray(1000, 'x'), "short.sna", "The snapshot cannot be read (libspectrum: "},
-          Case{QByteArray(), "empty.z80", "The "}}) {
+          Case{screenTape.first(3000), "cut.tap", "The file cannot be read as a tape (TAP)"},
+          Case{QByteArray("ZXTape!\x1a\x01\x14\x99", 11), "bad.tzx", "The file cannot be read as a tape (TZX)"},
+          Case{QByteArray(1000, 'x'), "short.sna", "The file cannot be read as a snapshot (SNA)"},
+          Case{QByteArray(1000, 'x'), "short.z80", "The file cannot be read as a snapshot (Z80)"},
+          Case{QByteArray(), "empty.z80", "The file is empty"},
+          // What libspectrum takes for a Warajevo tape, then fails to read and cannot free.
+          Case{QByteArray(8, 0) + QByteArray(90, '\xff') + QByteArray("\0\0\0\0\xb6\0\x54\x9e\x5e\0\0\0\xdf\0\0", 15),
+               "in", "The file is neither a tape nor a snapshot"}}) {
         SCOPED_TRACE(c.name);
         const ImportResult result = import(c.bytes, c.name);
         EXPECT_FALSE(result.screen);
-        EXPECT_TRUE(result.message.startsWith(c.message)) << result.message.toStdString();
+        EXPECT_EQ(result.message, c.message);
     }
     EXPECT_EQ(import(screenTape, "screen.tap", 0).message, "Tape blocks are counted from 1");
+}
+
+TEST_F(TapeSnapshotImport, BlockFailingItsChecksumComesInWithAWarning) {
+    QByteArray damaged = tapeBlock(0xFF, screenDumpBytes(first));
+    damaged[100] = static_cast<char>(damaged[100] ^ 0x10);  // as a bad load flips a bit
+    const QByteArray tape = tapeFile(LIBSPECTRUM_ID_TAPE_TZX, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                                               {LIBSPECTRUM_TAPE_BLOCK_ROM, damaged},
+                                                               {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, screenDumpBytes(second))}});
+    const ImportResult bad = import(tape, "game.tzx");
+    ASSERT_TRUE(bad.screen);
+    EXPECT_EQ(bad.screen->warnings, QStringList{"block 1 fails its checksum"});
+    EXPECT_EQ(importReport(*bad.screen), importSummary(*bad.screen) + "\nblock 1 fails its checksum");
+    const ImportResult good = import(tape, "game.tzx", 2);
+    expectScreen(good, second, std::nullopt);
+    EXPECT_TRUE(good.screen->warnings.isEmpty());
+    EXPECT_EQ(importReport(*good.screen), importSummary(*good.screen));
+}
+
+// What the editor's own tapes carry: 10 BORDER b: LOAD "" SCREEN$ ...
+TEST_F(TapeSnapshotImport, TheFirstProgramGivesItsBorder) {
+    const QByteArray screen = tapeBlock(0xFF, screenDumpBytes(first));
+    const auto programTape = [&](const QByteArray& program) {
+        QByteArray header(1, 0);  // a program header: type 0, name, length, autostart line, length again
+        header += "loader    ";
+        for (const int word : {int(program.size()), 10, int(program.size())}) {
+            header += static_cast<char>(word & 0xFF);
+            header += static_cast<char>(word >> 8);
+        }
+        return tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0x00, header)},
+                                                  {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, program)},
+                                                  {LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                                  {LIBSPECTRUM_TAPE_BLOCK_ROM, screen}});
+    };
+    for (int border = 0; border < 8; ++border)
+        expectScreen(import(programTape(loaderProgram(border)), "loader.tap"), first, border);
+    expectScreen(import(programTape(basicLine(10, "PAPER 1: BORDER 2")), "paper.tap"), first, std::nullopt);
+    expectScreen(import(tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screen}}), "bare.tap"), first,
+                 std::nullopt);
+    for (const TapeFormat format : {TapeFormat::Tap, TapeFormat::Tzx}) {
+        Document doc = first;
+        doc.BORDER = NORMAL_COLOURS[6];
+        expectScreen(import(loaderTapeBytes(doc, "title", format), format == TapeFormat::Tap ? "t.tap" : "t.tzx"),
+                     first, 6);
+    }
+}
+
+// Standard input and names without an extension say nothing of the format.
+TEST_F(TapeSnapshotImport, SnapshotsAndTapesToldByContent) {
+    const QByteArray normal = screenDumpBytes(first), shadow = screenDumpBytes(second);
+    const QByteArray sna48 = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SNA, SPECTRUM_48, normal, shadow, 0, 3);
+    const QByteArray sna128 = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SNA, SPECTRUM_128, normal, shadow, 0x08, 4);
+    const QByteArray z80 = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128, normal, shadow, 0x00, 5);
+    const QByteArray tap =
+        tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                           {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, normal)}});
+    ASSERT_EQ(sna48.size(), 49179);
+    ASSERT_EQ(sna128.size(), 131103);
+    for (const QString& name : {QString(), QStringLiteral("GAME"), QStringLiteral("dir.v2/game")}) {
+        SCOPED_TRACE(name.toStdString());
+        expectScreen(import(sna48, name), first, 3);
+        expectScreen(import(sna128, name), second, 4);
+        expectScreen(import(z80, name), first, 5);
+        expectScreen(import(tap, name), first, std::nullopt);
+        EXPECT_EQ(zxFileKind(sna48, name), ZxFileKind::Snapshot);
+        EXPECT_EQ(zxFileKind(z80, name), ZxFileKind::Snapshot);
+        EXPECT_EQ(zxFileKind(tap, name), ZxFileKind::Tape);
+    }
+    EXPECT_EQ(importKindOfContent(sna48), ImportKind::TapeOrSnapshot);
+    EXPECT_EQ(importKindOfContent(sna128 + QByteArray(147487 - 131103, '\0')), ImportKind::TapeOrSnapshot);
+    EXPECT_EQ(importKindOfContent(tap), ImportKind::TapeOrSnapshot);
+    // A tape cut short is still told for one, and said to be damaged.
+    EXPECT_EQ(import(tap.first(tap.size() - 1), QString()).message, "The file cannot be read as a tape (TAP)");
+    // A compressed file, even of a tape, is not unpacked to look inside.
+    const QByteArray gzippedTzx(
+        "\x1f\x8b\x08\0\0\0\0\0\x02\x03\x8b\x8a\x08\x49\x2c\x48\x55\x94\x62\x14\x01\0\xc9\xd9\x95\x28\x0a\0\0\0", 30);
+    EXPECT_EQ(zxFileKind(gzippedTzx, QString()), std::nullopt);
+    // Neither tape nor snapshot, though the library would guess an old kind of snapshot.
+    for (const QByteArray& other :
+         {QByteArray("words") + QByteArray(995, '\0'), QByteArray("words") + QByteArray(49175, '\0')}) {
+        EXPECT_EQ(zxFileKind(other, QString()), std::nullopt);
+        EXPECT_EQ(importKindOfContent(other), std::nullopt);
+    }
 }
 
 }  // namespace
