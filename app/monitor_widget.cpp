@@ -54,13 +54,23 @@ MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWid
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setVersion(2, 1);
     setFormat(format);
+    // The framebuffer keeps its frame between paints, so a paint with nothing new
+    // to show need not draw the 442,368 points again.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setMouseTracking(true);
 }
 
 // A new context (also after the widget is re-parented) needs the GL state set up again.
-void MonitorWidget::initializeGL() { AREAINITIALIZED = false; }
+void MonitorWidget::initializeGL() {
+    AREAINITIALIZED = false;
+    stale_ = true;
+}
+
+// A new framebuffer holds no frame yet.
+void MonitorWidget::resizeGL(int, int) { stale_ = true; }
 
 void MonitorWidget::paintGL() {
+    if (!stale_) return;
     if (!AREAINITIALIZED) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -87,6 +97,7 @@ void MonitorWidget::paintGL() {
         glTranslatef(-layer.translateX, -layer.translateY, 0);
     }
     glPopMatrix();
+    stale_ = false;
 }
 
 void MonitorWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,17 +1,16 @@
 #include "picture_export.h"
 
-#include <QColor>
-
 #include "atomic_file.h"
 
 namespace mosaikon {
 
 namespace {
 
-WriteResult savePicture(const QString& NAME, const Document& doc, const char* format) {
+// `encoderFormat`: the 8-bit format the encoder writes from, so it converts nothing again.
+WriteResult savePicture(const QString& NAME, const Document& doc, const char* format, QImage::Format encoderFormat) {
     // The encoders get 8 bits per channel; the palette's 0000, D7D7 and FFFF
     // become exactly 00, D7 and FF, and without alpha the picture is opaque.
-    const QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB888);
+    const QImage picture = pictureImage(doc).convertToFormat(encoderFormat);
     return writeFileAtomically(NAME, [&](QIODevice& device) { return picture.save(&device, format); });
 }
 
@@ -29,17 +28,23 @@ QImage pictureImage(const Document& doc) {
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
         const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
-        const QColor ink(SETCOLORBMP(colours.COLORINK)), paper(SETCOLORBMP(colours.COLORPAPE));
+        const QRgba64 ink = SETCOLORBMP(colours.COLORINK), paper = SETCOLORBMP(colours.COLORPAPE);
         for (int j = 0; j < 8; ++j) {
             const std::uint8_t glyphRow = cellGlyphRow(doc, K, j);
-            for (int i = 0; i < 8; ++i) image.setPixelColor(x0 + i, y0 + j, glyphBit(glyphRow, i) ? ink : paper);
+            // Written straight into the row: a pixel at a time through QColor costs more than the encoding.
+            auto* row = reinterpret_cast<QRgba64*>(image.scanLine(y0 + j)) + x0;
+            for (int i = 0; i < 8; ++i) row[i] = glyphBit(glyphRow, i) ? ink : paper;
         }
     }
     return image;
 }
 
-WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "BMP"); }
+WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc) {
+    return savePicture(NAME, doc, "BMP", QImage::Format_RGB32);
+}
 
-WriteResult SAVESPNGFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "PNG"); }
+WriteResult SAVESPNGFILE(const QString& NAME, const Document& doc) {
+    return savePicture(NAME, doc, "PNG", QImage::Format_RGB888);
+}
 
 }  // namespace mosaikon
