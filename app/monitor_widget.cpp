@@ -1,7 +1,6 @@
 #include "monitor_widget.h"
 
 #include <QMouseEvent>
-#include <QSurfaceFormat>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -48,12 +47,16 @@ void drawOutlines(const FrameLayer& layer) {
 
 }  // namespace
 
-MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWidget(parent), editor_(editor) {
+QSurfaceFormat monitorSurfaceFormat() {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setVersion(2, 1);
-    setFormat(format);
+    return format;
+}
+
+MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWidget(parent), editor_(editor) {
+    setFormat(monitorSurfaceFormat());
     // The framebuffer keeps its frame between paints, so a paint with nothing new
     // to show need not draw the 442,368 points again.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);

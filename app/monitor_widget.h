@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 
 #include "editor.h"
 
 namespace mosaikon {
+
+// The monitor's context: fixed-function OpenGL with client-side arrays.
+QSurfaceFormat monitorSurfaceFormat();
 
 class MonitorWidget : public QOpenGLWidget {
     Q_OBJECT

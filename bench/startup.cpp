@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QOpenGLWidget>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <GL/gl.h>
@@ -48,11 +47,7 @@ class BarePoints : public QOpenGLWidget {
 public:
     explicit BarePoints(QWidget* parent)
         : QOpenGLWidget(parent), vertices_(MAX_POINT_MONITOR), colours_(MAX_POINT_MONITOR, TCOLORGL{1, 1, 1}) {
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        format.setRenderableType(QSurfaceFormat::OpenGL);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(2, 1);
-        setFormat(format);
+        setFormat(monitorSurfaceFormat());
         setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         TPOINTGL* v = vertices_.data();
         for (int r = 0; r < MAX_HEIGHT; ++r)
