@@ -6,11 +6,8 @@ namespace mosaikon {
 
 namespace {
 
-// `encoderFormat`: the 8-bit format the encoder writes from, so it converts nothing again.
-WriteResult savePicture(const QString& NAME, const Document& doc, const char* format, QImage::Format encoderFormat) {
-    // The encoders get 8 bits per channel; the palette's 0000, D7D7 and FFFF
-    // become exactly 00, D7 and FF, and without alpha the picture is opaque.
-    const QImage picture = pictureImage(doc).convertToFormat(encoderFormat);
+WriteResult savePicture(const QString& NAME, const Document& doc, const char* format) {
+    const QImage picture = pictureImage(doc);
     return writeFileAtomically(NAME, [&](QIODevice& device) { return picture.save(&device, format); });
 }
 
@@ -24,27 +21,26 @@ QRgba64 SETCOLORBMP(Colour COLOR) {
 }
 
 QImage pictureImage(const Document& doc) {
-    QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGBA64);
+    // The encoders take 8 bits per channel: the palette's 16-bit 0000, D7D7 and FFFF
+    // become exactly 00, D7 and FF, and without alpha the picture is opaque. Built in
+    // that form, the picture needs no conversion before any encoder.
+    QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
         const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
-        const QRgba64 ink = SETCOLORBMP(colours.COLORINK), paper = SETCOLORBMP(colours.COLORPAPE);
+        const QRgb ink = SETCOLORBMP(colours.COLORINK).toArgb32(), paper = SETCOLORBMP(colours.COLORPAPE).toArgb32();
         for (int j = 0; j < 8; ++j) {
             const std::uint8_t glyphRow = cellGlyphRow(doc, K, j);
             // Written straight into the row: a pixel at a time through QColor costs more than the encoding.
-            auto* row = reinterpret_cast<QRgba64*>(image.scanLine(y0 + j)) + x0;
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y0 + j)) + x0;
             for (int i = 0; i < 8; ++i) row[i] = glyphBit(glyphRow, i) ? ink : paper;
         }
     }
     return image;
 }
 
-WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc) {
-    return savePicture(NAME, doc, "BMP", QImage::Format_RGB32);
-}
+WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "BMP"); }
 
-WriteResult SAVESPNGFILE(const QString& NAME, const Document& doc) {
-    return savePicture(NAME, doc, "PNG", QImage::Format_RGB888);
-}
+WriteResult SAVESPNGFILE(const QString& NAME, const Document& doc) { return savePicture(NAME, doc, "PNG"); }
 
 }  // namespace mosaikon
