@@ -1,4 +1,5 @@
 // What the OpenGL monitor shows, read back from its framebuffer.
+#include <QCheckBox>
 #include <QWheelEvent>
 
 #include "gui_fixture.h"
