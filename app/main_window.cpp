@@ -93,7 +93,6 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
-    FORMHELP = new TForm1(this);
     connectEvents();
     qApp->installEventFilter(this);
     sync();
@@ -224,7 +223,7 @@ void TZX_form::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    FORMHELP->close();
+    if (FORMHELP) FORMHELP->close();
     event->accept();
 }
 

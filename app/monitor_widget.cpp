@@ -1,7 +1,6 @@
 #include "monitor_widget.h"
 
 #include <QMouseEvent>
-#include <QSurfaceFormat>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -48,19 +47,33 @@ void drawOutlines(const FrameLayer& layer) {
 
 }  // namespace
 
-MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWidget(parent), editor_(editor) {
+QSurfaceFormat monitorSurfaceFormat() {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setVersion(2, 1);
-    setFormat(format);
+    return format;
+}
+
+MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWidget(parent), editor_(editor) {
+    setFormat(monitorSurfaceFormat());
+    // The framebuffer keeps its frame between paints, so a paint with nothing new
+    // to show need not draw the 442,368 points again.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setMouseTracking(true);
 }
 
 // A new context (also after the widget is re-parented) needs the GL state set up again.
-void MonitorWidget::initializeGL() { AREAINITIALIZED = false; }
+void MonitorWidget::initializeGL() {
+    AREAINITIALIZED = false;
+    stale_ = true;
+}
+
+// A new framebuffer holds no frame yet.
+void MonitorWidget::resizeGL(int, int) { stale_ = true; }
 
 void MonitorWidget::paintGL() {
+    if (!stale_) return;
     if (!AREAINITIALIZED) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -87,6 +100,7 @@ void MonitorWidget::paintGL() {
         glTranslatef(-layer.translateX, -layer.translateY, 0);
     }
     glPopMatrix();
+    stale_ = false;
 }
 
 void MonitorWidget::mousePressEvent(QMouseEvent* event) {

@@ -3,15 +3,25 @@
 #pragma once
 
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 
 #include "editor.h"
 
 namespace mosaikon {
 
+// The monitor's context: fixed-function OpenGL with client-side arrays.
+QSurfaceFormat monitorSurfaceFormat();
+
 class MonitorWidget : public QOpenGLWidget {
     Q_OBJECT
 public:
     MonitorWidget(const Editor& editor, QWidget* parent);
+    // The frame changed: the next paint draws it. Other paints (an expose, a grab)
+    // keep the frame already in the framebuffer.
+    void invalidate() {
+        stale_ = true;
+        update();
+    }
 
 signals:
     void pressed(mosaikon::MouseButton button, int x, int y);
@@ -22,6 +32,7 @@ signals:
 
 protected:
     void initializeGL() override;
+    void resizeGL(int width, int height) override;
     void paintGL() override;  // OpenGLCPaint
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -32,6 +43,7 @@ protected:
 private:
     const Editor& editor_;
     bool AREAINITIALIZED = false;
+    bool stale_ = true;  // the framebuffer does not hold the editor's present frame
 };
 
 }  // namespace mosaikon

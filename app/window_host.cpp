@@ -32,7 +32,7 @@ void WindowHost::showError(const QString& text) {
 }
 
 void WindowHost::invalidateMonitor() {
-    if (window_.OpenGLC) window_.OpenGLC->update();
+    if (window_.OpenGLC) window_.OpenGLC->invalidate();
 }
 
 Answer WindowHost::askWarning(const QString& text) {
@@ -89,6 +89,7 @@ void WindowHost::showImportReport(const QString& text) {
 }
 
 void WindowHost::showHelp() {
+    if (!window_.FORMHELP) window_.FORMHELP = new TForm1(&window_);  // made when first asked for
     window_.FORMHELP->show();
 }
 

@@ -1,60 +1,58 @@
-// Project file open and save and the three exports, beside a copy of the bytes each writes.
+// Open, Save and every export of the format table, each beside its floor: for a
+// write, the same number of bytes written to a new file and renamed into place;
+// for Open, reading the file's bytes.
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench_support.h"
-#include "picture_export.h"
+#include "file_formats.h"
 #include "project_file.h"
-#include "screen_dump.h"
 
 namespace mosaikon {
 namespace {
 
-template <WriteResult (*write)(const QString&, const Document&)>
-void writeFile(benchmark::State& state, const char* suffix) {
+// For these the encoding is the work, not the writing: their figures stand beside
+// the floor without a goal.
+bool encodingIsTheWork(const FileFormat& format) { return format.id == "png" || format.id == "gif"; }
+
+void writeFile(benchmark::State& state, const FileFormat* format) {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("out.") + suffix);
+    const QString name = dir.filePath(QStringLiteral("out") + format->extension());
     const Document doc = busyDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(write(name, doc).ok);
+    for (auto _ : state)
+        if (!format->write(name, doc).ok) state.SkipWithError("cannot write");
     state.counters["bytes"] = QFileInfo(name).size();
+    if (!encodingIsTheWork(*format)) state.counters["goal_ratio"] = 2;
 }
 
-template <WriteResult (*write)(const QString&, const Document&)>
-void writeFloor(benchmark::State& state, const char* suffix) {
+void writeFloor(benchmark::State& state, const FileFormat* format) {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("out.") + suffix);
-    write(name, busyDocument());
-    copyFloor(state, QFileInfo(name).size());
+    const QString name = dir.filePath(QStringLiteral("out") + format->extension());
+    format->write(name, busyDocument());
+    writeAndRenameFloor(state, name, QFileInfo(name).size());
 }
 
-void OpenProjectFile(benchmark::State& state) {
+void OpenProjectFile(benchmark::State& state, bool floor) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("in.zxt"));
     SAVESFILE(name, busyDocument());
+    if (floor) return readFloor(state, name);
     Document doc;
-    for (auto _ : state) benchmark::DoNotOptimize(OPENFILE(name, doc).status);
+    for (auto _ : state)
+        if (OPENFILE(name, doc).status != ReadStatus::Accepted) state.SkipWithError("cannot open");
 }
-void OpenProjectFile_floor(benchmark::State& state) { copyFloor(state, PROJECT_FILE_SIZE); }
 
-void SaveProjectFile(benchmark::State& state) { writeFile<SAVESFILE>(state, "zxt"); }
-void SaveProjectFile_floor(benchmark::State& state) { writeFloor<SAVESFILE>(state, "zxt"); }
-void ExportScreenDump(benchmark::State& state) { writeFile<SAVESSCRFILE>(state, "scr"); }
-void ExportScreenDump_floor(benchmark::State& state) { writeFloor<SAVESSCRFILE>(state, "scr"); }
-void ExportBmp(benchmark::State& state) { writeFile<SAVESBMPFILE>(state, "bmp"); }
-void ExportBmp_floor(benchmark::State& state) { writeFloor<SAVESBMPFILE>(state, "bmp"); }
-void ExportPng(benchmark::State& state) { writeFile<SAVESPNGFILE>(state, "png"); }
-void ExportPng_floor(benchmark::State& state) { writeFloor<SAVESPNGFILE>(state, "png"); }
-
-BENCHMARK(OpenProjectFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenProjectFile_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveProjectFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveProjectFile_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportScreenDump)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportScreenDump_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportBmp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportBmp_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportPng)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExportPng_floor)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool registered = [] {
+    benchmark::RegisterBenchmark("Open_zxt", OpenProjectFile, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Open_zxt_floor", OpenProjectFile, true)->Unit(benchmark::kMicrosecond);
+    for (const FileFormat* format : saveFormats()) {
+        const std::string name =
+            (format->role == FormatRole::Project ? "Save_" : "Export_") + format->id.toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), writeFile, format)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "_floor").c_str(), writeFloor, format)->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace mosaikon

@@ -1,14 +1,20 @@
 // Bringing screens in: screen dumps, a snapshot, the picture fits (the default,
 // Floyd-Steinberg and the block patterns), the options box's preview when an
-// option changes, and the per-cell fit beside the brute force it replaces.
+// option changes, the per-cell fit beside the brute force it replaces, and an
+// import of each kind from a file, as the editor reads it, beside reading the file's bytes.
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "zx_files.h"
 #include "bench_support.h"
 #include "cell_fit.h"
+#include "file_formats.h"
+#include "loader_tape.h"
 #include "import_preview.h"
 #include "picture_import.h"
 #include "screen_dump.h"
@@ -123,6 +129,55 @@ void FitCellByBruteForce(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(fitCellByBruteForce(cells[i++ % cells.size()], charset, GlyphSet::All).error);
 }
+
+// Writes the file an import reads.
+using FileMaker = std::function<void(const QString& name)>;
+
+void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+// The steps of the editor's import before it touches the document: open the
+// file, read it whole, turn its bytes into cells.
+void importFile(benchmark::State& state, const char* fileName, const FileMaker& make, bool floor) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QString::fromLatin1(fileName));
+    make(name);
+    if (floor) return readFloor(state, name);
+    const ImportKind kind = *importKindOf(name);
+    const Charset charset = Document().SIMBOL;
+    for (auto _ : state) {
+        QFile file(name);
+        QString reason;
+        const std::optional<QByteArray> bytes =
+            file.open(QIODevice::ReadOnly) ? readImportBytes(file, reason) : std::nullopt;
+        const ImportResult result = bytes ? importBytes(*bytes, kind, name, charset, {}) : ImportResult{};
+        if (!result.screen) state.SkipWithError("cannot import");
+        benchmark::DoNotOptimize(result.screen);
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    const QByteArray screen = screenDumpBytes(busyDocument());
+    const std::pair<const char*, FileMaker> files[] = {
+        {"screen.scr", [screen](const QString& name) { writeBytes(name, screen); }},
+        {"loader.tap", [](const QString& name) { SAVESTAPFILE(name, busyDocument()); }},
+        {"loader.tzx", [](const QString& name) { SAVESTZXFILE(name, busyDocument()); }},
+        {"game.z80",
+         [screen](const QString& name) {
+             writeBytes(name, snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128, screen, screen, 0x08, 2));
+         }},
+        {"picture.png", [](const QString& name) { writeBytes(name, png(colourfulPicture(640, 480))); }},
+    };
+    for (const auto& [fileName, make] : files) {
+        const std::string name = "ImportFile_" + QFileInfo(QString::fromLatin1(fileName)).suffix().toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), importFile, fileName, make, false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "_floor").c_str(), importFile, fileName, make, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 BENCHMARK(ImportScreenDump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ImportForeignScreenDump)->Unit(benchmark::kMillisecond);

@@ -69,12 +69,23 @@ int main(int argc, char* argv[]) {
     monitor->grabFramebuffer();  // the first paint sets up the GL state
 
     void (MonitorWidget::*paint)() = &PaintAccess::paintGL;
+    // A frame with something new to show, as after an edit.
     const auto paintFrame = [&] {
+        monitor->invalidate();
         monitor->makeCurrent();
         (monitor->*paint)();
         glFinish();
     };
-    const auto grabbedFrame = [&] { monitor->grabFramebuffer(); };
+    const auto grabbedFrame = [&] {
+        monitor->invalidate();
+        monitor->grabFramebuffer();
+    };
+    // A paint with nothing new, as after an expose: the framebuffer already holds the frame.
+    const auto repaintFrame = [&] {
+        monitor->makeCurrent();
+        (monitor->*paint)();
+        glFinish();
+    };
     const auto floorFrame = [&] {
         monitor->makeCurrent();
         glClear(GL_COLOR_BUFFER_BIT);
@@ -92,6 +103,7 @@ int main(int argc, char* argv[]) {
     const double floorBefore = medianMs(floorFrame);
     const double start = medianMs(paintFrame);
     const double startGrabbed = medianMs(grabbedFrame);
+    const double repaint = medianMs(repaintFrame);
     previewPaste(editor, 2, 2);
     const double small = medianMs(paintFrame);
     const int smallRows = editor.buffers().pasteRows();
@@ -105,6 +117,7 @@ int main(int argc, char* argv[]) {
     std::printf("  floor: one glDrawArrays of 442368 points  %8.2f\n", floor);
     std::printf("  start scene                               %8.2f  (x%.2f floor)\n", start, start / floor);
     std::printf("  start scene, grabbed (paint + read-back)  %8.2f  (x%.2f floor)\n", startGrabbed, startGrabbed / floor);
+    std::printf("  start scene, nothing new (an expose)      %8.2f  (x%.2f floor)\n", repaint, repaint / floor);
     std::printf("  2x2 paste preview (%3d point rows)        %8.2f  (x%.2f floor)\n", smallRows, small, small / floor);
     std::printf("  32x24 paste preview (%3d point rows)      %8.2f  (x%.2f floor)\n", fullRows, full, full / floor);
     return 0;

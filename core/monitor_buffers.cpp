@@ -74,17 +74,12 @@ TCOLORGL clearColour(Colour border) {
 MonitorBuffers::MonitorBuffers()
     : VERTEXBUFFER(MAX_POINT_MONITOR),
       VERTEXBUFFERCURS(MAX_POINT_CURSOR),
-      VERTEXBUFFERPASTE(MAX_POINT_MONITOR),
       COLORBUFFER(MAX_POINT_MONITOR),
-      COLORBUFFERCURS(MAX_POINT_CURSOR),
-      COLORBUFFERPASTE(MAX_POINT_MONITOR) {
+      COLORBUFFERCURS(MAX_POINT_CURSOR) {
     // Laid out here rather than at the first paint, so the buffers always match
     // the document however early a cell is drawn into them.
     INITGL();
     INITCURSGL();
-    std::ranges::fill(COLORBUFFERPASTE, WHITE);
-    std::ranges::fill(VERTEXBUFFERPASTE, TPOINTGL{-1.0f, 1.0f, NEAR_Z});
-    INITPASTEGL(0, 0);
 }
 
 void MonitorBuffers::INITGL() {
@@ -105,6 +100,11 @@ void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
     const bool cornerAfterBlock = rows > 0 && columns < MAX_WIDTH;
     pasteRows_ = (cornerAfterBlock || rows == MAX_HEIGHT) ? rows : rows + 1;
     const TPOINTGL corner{-1.0f, 1.0f, NEAR_Z};
+    // The first paste allocates the pair: the first frame, and most sessions, never need it.
+    if (VERTEXBUFFERPASTE.empty()) {
+        VERTEXBUFFERPASTE.assign(MAX_POINT_MONITOR, corner);
+        COLORBUFFERPASTE.assign(MAX_POINT_MONITOR, WHITE);
+    }
     TPOINTGL* v = VERTEXBUFFERPASTE.data();
     for (int r = 0; r < pasteRows_; ++r) {
         const int blockColumns = r < rows ? columns : 0;

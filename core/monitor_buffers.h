@@ -39,7 +39,8 @@ void convertColour(Colour colour, TCOLORGL& target);
 // value from a foreign file that is no palette colour still clears to its own look.
 TCOLORGL clearColour(Colour border);
 
-// The three buffer pairs and the zoom plane. Allocated once, laid out at construction.
+// The three buffer pairs and the zoom plane. The screen and cursor pairs are allocated
+// and laid out at construction, the paste pair by the first INITPASTEGL.
 class MonitorBuffers {
 public:
     MonitorBuffers();

@@ -30,7 +30,7 @@ std::array<QRgb, PALETTE_SIZE> paletteColours() {
 }
 
 Frame frameOf(const Document& doc, const std::array<QRgb, PALETTE_SIZE>& palette) {
-    const QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = pictureImage(doc);
     Frame frame;
     frame.reserve(PICTURE_WIDTH * PICTURE_HEIGHT);
     for (int y = 0; y < PICTURE_HEIGHT; ++y) {

@@ -1,7 +1,5 @@
 #include "picture_export.h"
 
-#include <QColor>
-
 #include "atomic_file.h"
 
 namespace mosaikon {
@@ -9,9 +7,7 @@ namespace mosaikon {
 namespace {
 
 WriteResult savePicture(const QString& NAME, const Document& doc, const char* format) {
-    // The encoders get 8 bits per channel; the palette's 0000, D7D7 and FFFF
-    // become exactly 00, D7 and FF, and without alpha the picture is opaque.
-    const QImage picture = pictureImage(doc).convertToFormat(QImage::Format_RGB888);
+    const QImage picture = pictureImage(doc);
     return writeFileAtomically(NAME, [&](QIODevice& device) { return picture.save(&device, format); });
 }
 
@@ -25,14 +21,19 @@ QRgba64 SETCOLORBMP(Colour COLOR) {
 }
 
 QImage pictureImage(const Document& doc) {
-    QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGBA64);
+    // The encoders take 8 bits per channel: the palette's 16-bit 0000, D7D7 and FFFF
+    // become exactly 00, D7 and FF, and without alpha the picture is opaque. Built in
+    // that form, the picture needs no conversion before any encoder.
+    QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const int x0 = 8 * columnOf(K), y0 = 8 * rowOf(K);
         const TCOLORIT colours = SETATRIBUT(doc.ATRIBUT_NEW[K]);
-        const QColor ink(SETCOLORBMP(colours.COLORINK)), paper(SETCOLORBMP(colours.COLORPAPE));
+        const QRgb ink = SETCOLORBMP(colours.COLORINK).toArgb32(), paper = SETCOLORBMP(colours.COLORPAPE).toArgb32();
         for (int j = 0; j < 8; ++j) {
             const std::uint8_t glyphRow = cellGlyphRow(doc, K, j);
-            for (int i = 0; i < 8; ++i) image.setPixelColor(x0 + i, y0 + j, glyphBit(glyphRow, i) ? ink : paper);
+            // Written straight into the row: a pixel at a time through QColor costs more than the encoding.
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y0 + j)) + x0;
+            for (int i = 0; i < 8; ++i) row[i] = glyphBit(glyphRow, i) ? ink : paper;
         }
     }
     return image;

@@ -15,7 +15,7 @@ constexpr int PICTURE_WIDTH = 256, PICTURE_HEIGHT = 192;
 // A palette colour as four 16-bit channels; any other value gives opaque black.
 QRgba64 SETCOLORBMP(Colour COLOR);
 
-// The picture in 16 bits per channel, FLASH cells as stored.
+// The picture in the palette's 8-bit colours (SETCOLORBMP's channels), FLASH cells as stored.
 QImage pictureImage(const Document& doc);
 
 WriteResult SAVESBMPFILE(const QString& NAME, const Document& doc);

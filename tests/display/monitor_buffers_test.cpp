@@ -36,9 +36,7 @@ TEST_F(MonitorBuffersTest, ConstructionLaysOutEveryBufferInWhite) {
     ASSERT_EQ(gl->COLORBUFFER.size(), 442368u);
     ASSERT_EQ(gl->VERTEXBUFFERCURS.size(), 576u);
     ASSERT_EQ(gl->COLORBUFFERCURS.size(), 576u);
-    ASSERT_EQ(gl->VERTEXBUFFERPASTE.size(), 442368u);
-    ASSERT_EQ(gl->COLORBUFFERPASTE.size(), 442368u);
-    for (const auto* colours : {&gl->COLORBUFFER, &gl->COLORBUFFERCURS, &gl->COLORBUFFERPASTE})
+    for (const auto* colours : {&gl->COLORBUFFER, &gl->COLORBUFFERCURS})
         for (const TCOLORGL& c : *colours) ASSERT_TRUE(same(c, WHITE));
 
     const auto& v = gl->VERTEXBUFFER;
@@ -135,7 +133,21 @@ TEST_F(MonitorBuffersTest, ScreenRedrawFollowsColumnMajorCells) {
     EXPECT_TRUE(same(gl->COLORBUFFER[point(0, 24)], WHITE));
 }
 
+// The paste pair takes no memory until the first paste, which lays all of it out.
+TEST_F(MonitorBuffersTest, FirstPasteAllocatesThePastePairInWhiteOnTheZoomPlane) {
+    EXPECT_TRUE(gl->VERTEXBUFFERPASTE.empty());
+    EXPECT_TRUE(gl->COLORBUFFERPASTE.empty());
+    gl->setNear(-0.5f);
+    gl->INITPASTEGL(1, 1);
+    ASSERT_EQ(gl->VERTEXBUFFERPASTE.size(), 442368u);
+    ASSERT_EQ(gl->COLORBUFFERPASTE.size(), 442368u);
+    for (const TCOLORGL& c : gl->COLORBUFFERPASTE) ASSERT_TRUE(same(c, WHITE));
+    expectVertex(gl->VERTEXBUFFERPASTE[point(23, 23)], -1 + 23 * COLUMN, 1 - 23 * ROW, -0.5f);
+    for (int i : {point(0, 24), point(24, 0), point(575, 767)}) expectVertex(gl->VERTEXBUFFERPASTE[i], -1, 1, -0.5f);
+}
+
 TEST_F(MonitorBuffersTest, PasteLayoutPutsOutsidePointsOnTheBlockCorner) {
+    gl->INITPASTEGL(1, 1);
     gl->COLORBUFFERPASTE[point(3, 3)] = BRIGHT_RED;
     gl->INITPASTEGL(2, 2);
     EXPECT_EQ(gl->pasteRows(), 48);

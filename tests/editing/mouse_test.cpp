@@ -267,7 +267,6 @@ TEST_F(MouseTest, WheelStepsTheZoomWithinItsRange) {
         EXPECT_EQ(e.buffers().VERTEXBUFFER.front().Z, s.near);
         EXPECT_EQ(e.buffers().VERTEXBUFFER.back().Z, s.near);
         EXPECT_EQ(e.buffers().VERTEXBUFFERCURS.back().Z, s.near);
-        EXPECT_EQ(e.buffers().VERTEXBUFFERPASTE.back().Z, s.near);
     }
     // The next press maps at the new zoom: at -0.5 the screen starts at x 257.
     e.OpenGLCMouseWheel(-120);

@@ -47,10 +47,10 @@ TEST(Setcolorbmp, SpreadsPaletteBytesOverSixteenBitsAndMakesOthersOpaqueBlack) {
         EXPECT_EQ(SETCOLORBMP(other), QRgba64::fromRgba64(0, 0, 0, 0xFFFF)) << std::hex << other;
 }
 
-TEST(PictureImage, ShowsEveryCellInSixteenBitPaletteColours) {
+TEST(PictureImage, ShowsEveryCellInPaletteColours) {
     const Document doc = documentOfAllAttributes();
     const QImage image = pictureImage(doc);
-    ASSERT_EQ(image.format(), QImage::Format_RGBA64);
+    ASSERT_FALSE(image.hasAlphaChannel());
     ASSERT_EQ(image.size(), QSize(256, 192));
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 256; ++x)

@@ -1,4 +1,5 @@
 // What the OpenGL monitor shows, read back from its framebuffer.
+#include <QCheckBox>
 #include <QWheelEvent>
 
 #include "gui_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
     // A cell of the document: letter A, red ink on blue paper, BRIGHT.
     const int column = 16, row = 12, K = cellIndex(column, row);
     EditorSetup::cell(editor(), K, 33, 0x4A);
-    window->OpenGLC->update();
+    window->OpenGLC->invalidate();
     image = monitor();
     const double zxPixelWidth = CELL_WIDTH / 8, zxPixelHeight = CELL_HEIGHT / 8;
     for (int j = 0; j < 8; ++j)
@@ -61,6 +62,45 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
             const int y = static_cast<int>(PICTURE_TOP + (row * 8 + j + 0.5) * zxPixelHeight);
             EXPECT_EQ(pixelAt(image, x, y), ink ? rgb(RED_COLOR_BRIGHT) : rgb(BLUE_COLOR_BRIGHT)) << "glyph pixel " << i << "," << j;
         }
+}
+
+// A paint with nothing new keeps the frame in the framebuffer rather than drawing the
+// points again; what it shows must be what drawing them again shows, in every state.
+TEST_F(GuiTest, KeptFrameIsTheFrameDrawnAgain) {
+    const auto expectKeptFrameIsFresh = [this](const char* state) {
+        const QImage kept = monitor();
+        window->OpenGLC->invalidate();
+        EXPECT_EQ(kept, monitor()) << state;
+    };
+    QWidget* gl = window->OpenGLC;
+    expectKeptFrameIsFresh("start");
+
+    const QImage before = monitor();
+    QTest::mouseMove(gl, cellCentre(3, 4));
+    QTest::mouseClick(gl, Qt::LeftButton, {}, cellCentre(3, 4));
+    EXPECT_NE(monitor(), before);  // the edit asked for a new frame
+    expectKeptFrameIsFresh("after drawing a cell");
+
+    QTest::keyClick(window->BRING, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->BRING, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window->BRING, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseMove(gl, cellCentre(10, 10));
+    ASSERT_TRUE(editor().modes.PASTEBTNON);
+    expectKeptFrameIsFresh("paste preview");
+    QTest::keyClick(window->BRING, Qt::Key_Escape);
+
+    QWheelEvent wheel(QPointF(448, 360), gl->mapToGlobal(QPointF(448, 360)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gl, &wheel);
+    expectKeptFrameIsFresh("zoomed");
+
+    // Hidden and shown again: the expose finds the frame it left.
+    const QImage shown = monitor();
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(monitor(), shown);
+    expectKeptFrameIsFresh("shown again");
 }
 
 TEST_F(GuiTest, WheelZoomsOutToOneThird) {
