@@ -21,14 +21,16 @@ void Editor::ImportBTNClick() {
 }
 
 bool Editor::importFile(const QString& name, const ImportOptions& options) {
-    const std::optional<ImportKind> kind = importKindOf(name);
-    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
     if (!isRegularFile(name)) return false;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return cannotRead(name, file.errorString());
     QString reason;
     const std::optional<QByteArray> bytes = readImportBytes(file, reason);
     if (!bytes) return cannotRead(name, reason);
+    // A name that does not tell the kind leaves it to the content.
+    std::optional<ImportKind> kind = importKindOf(name);
+    if (!kind) kind = importKindOfContent(*bytes);
+    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
 
     const ImportResult result = importBytes(*bytes, *kind, name, document().SIMBOL, options);
     if (!result.screen) {
@@ -42,7 +44,7 @@ bool Editor::importFile(const QString& name, const ImportOptions& options) {
     }
     pointAtCursorCell();
     invalidate();
-    host_.showImportReport(importSummary(*result.screen));
+    host_.showImportReport(importReport(*result.screen));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "file_formats.h"
 #include "project_file.h"
 #include "screen_dump.h"
+#include "zx_files.h"
 
 namespace mosaikon {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
     }
     EXPECT_TRUE(host.errors[0].contains("missing.tap"));
     EXPECT_TRUE(host.importReports.empty());
+}
+
+TEST_F(EditorTest, ImportTellsAKindByContentAndReportsFailedChecksums) {
+    const Document source = pictureDocument();
+    ASSERT_TRUE(writeBytes(path("screen"), snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SNA, SPECTRUM_48,
+                                                        screenDumpBytes(source), {}, 0, 1)));
+    EXPECT_TRUE(editor.importFile(path("screen"), ImportOptions{}));
+    EXPECT_EQ(editor.document().SIMBOL_NEW, source.SIMBOL_NEW);
+
+    QByteArray screen = tapeBlock(0xFF, screenDumpBytes(source));
+    screen[screen.size() - 1] = static_cast<char>(screen.back() ^ 1);
+    ASSERT_TRUE(writeBytes(path("bad.tap"), tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screen}})));
+    EXPECT_TRUE(editor.importFile(path("bad.tap"), ImportOptions{}));
+    ASSERT_EQ(host.importReports.size(), 2u);
+    EXPECT_TRUE(host.importReports.back().contains("block 1 fails its checksum"));
 }
 
 TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {
