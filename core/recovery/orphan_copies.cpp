@@ -39,6 +39,18 @@ QSet<QString> editorIds(const QString& folder) {
 OrphanCopy::OrphanCopy(QString folder, QString id, RecoveryCopy copy, QDateTime changed, HeldLock lock)
     : folder_(std::move(folder)), id_(std::move(id)), copy_(std::move(copy)), changed_(changed), lock_(std::move(lock)) {}
 
+QString OrphanCopy::question() const {
+    const QString name = copy_.fileName.isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy_.fileName).fileName();
+    return QStringLiteral("Mosaikon closed without saving. Recover the screen %1 (changed %2)?")
+        .arg(name, changed_.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+QString damagedCopiesMessage(const QStringList& damaged) {
+    return QStringLiteral("Some unsaved work could not be recovered: its recovery copy is damaged. "
+                          "The copy was not opened; it was renamed to end in .damaged and kept.\n\n%1")
+        .arg(damaged.join('\n'));
+}
+
 void OrphanCopy::remove() {
     removeFiles(folder_, id_);
     lock_.release();

@@ -19,6 +19,8 @@ public:
 
     const RecoveryCopy& copy() const { return copy_; }
     QDateTime changed() const { return changed_; }
+    // "Mosaikon closed without saving. Recover the screen NAME (changed HH:MM)?"
+    QString question() const;
     // Recovered into this editor's own copy, or discarded: the file goes.
     void remove();
     // Kept for the next start: the lock is released, the file stays.
@@ -36,6 +38,9 @@ struct OrphanScan {
     std::vector<OrphanCopy> copies;  // newest first
     QStringList damaged;             // "file: reason" of each copy renamed aside to .damaged
 };
+
+// The notice, given once, about the copies renamed aside.
+QString damagedCopiesMessage(const QStringList& damaged);
 
 // Looks through `folder` for copies whose editor's lock is free. A copy without
 // unsaved changes holds nothing the saved file lacks and is removed; a damaged

@@ -33,6 +33,8 @@ public:
     // the one before did not: the moment to tell the user. Failures in a row
     // after the first return nothing; the previous copy stays as it was.
     std::optional<QString> write(const RecoveryCopy& copy);
+    // Whether the last write failed: the copy on disk is older than the document.
+    bool failing() const { return failing_; }
     // Whether a written copy has not yet reached the disk.
     bool unflushed() const { return unflushed_; }
     // fdatasync of the copy, then of the folder that names it.

@@ -140,6 +140,21 @@ TEST_F(RecoveryKeeperTest, OffersDeadCopiesNewestFirstAndEachAnswerDoesWhatItSay
     EXPECT_EQ(again.copies[0].copy().document.BORDER, GREEN_COLOR_NORMAL);
 }
 
+TEST_F(RecoveryKeeperTest, QuestionNamesTheScreenAndWhenItChanged) {
+    const time_t changed = QDateTime(QDate(2026, 3, 4), QTime(13, 7)).toSecsSinceEpoch();
+    const struct utimbuf times{changed, changed};
+    for (const auto& [fileName, question] :
+         {std::pair{"/home/ann/title.zxt", "Mosaikon closed without saving. Recover the screen title.zxt (changed 13:07)?"},
+          std::pair{"", "Mosaikon closed without saving. Recover the screen untitled (changed 13:07)?"}}) {
+        const QString path = leaveCopy(copyWithBorder(RED_COLOR_BRIGHT, fileName));
+        ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);
+        OrphanScan scan = claimOrphanCopies(folder);
+        ASSERT_EQ(scan.copies.size(), 1u);
+        EXPECT_EQ(scan.copies[0].question(), question);
+        scan.copies[0].remove();
+    }
+}
+
 TEST_F(RecoveryKeeperTest, CleanExitLeavesNothingBehind) {
     RecoveryKeeper keeper(folder);
     EXPECT_EQ(keeper.write(copyWithBorder(RED_COLOR_BRIGHT)), std::nullopt);
