@@ -78,7 +78,8 @@ WriteResult RecoveryKeeper::takeLock() {
         id_ = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
         lock_ = HeldLock::take(file(recovery_names::LOCK), HeldLock::Create::OnlyNew);
         if (lock_.held()) return {};
-        if (errno != EEXIST) return failed();
+        // Taken by another editor, or by one looking for dead copies between our create and lock.
+        if (errno != EEXIST && errno != EWOULDBLOCK) return failed();
     }
     return failed();
 }
