@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "atomic_file.h"
+#include "little_endian.h"
 
 namespace mosaikon {
 
@@ -24,16 +25,6 @@ constexpr qsizetype ATTRIBUTES_AT = CELLS_AT + SIZE_MONITOR;   // 1676
 constexpr qsizetype BORDER_AT = ATTRIBUTES_AT + SIZE_MONITOR;  // 2444
 constexpr qsizetype SUM_AT = BORDER_AT + 4;                     // 2448
 static_assert(SUM_AT + 4 == PROJECT_FILE_SIZE);
-
-std::uint32_t readLE32(QByteArrayView bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-void appendLE32(QByteArray& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.append(static_cast<char>(value >> 8 * i));
-}
 
 // The sum of the character set, symbol and attribute bytes; 2432 x 255 never wraps.
 std::uint32_t checksum(QByteArrayView bytes) {

@@ -276,7 +276,7 @@ def program_env(workdir):
     os.makedirs(home)
     os.makedirs(runtime, mode=0o700)
     return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                XDG_STATE_HOME=os.path.join(home, ".local", "state"), XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
                 ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
 
 

@@ -1,0 +1,87 @@
+#include "recovery_file.h"
+
+#include <array>
+
+#include "little_endian.h"
+#include "project_file.h"
+
+namespace mosaikon {
+
+namespace {
+
+constexpr char MAGIC[] = "MOSAIKRC";
+constexpr qsizetype MAGIC_SIZE = 8;
+constexpr std::uint32_t VERSION = 1;
+constexpr qsizetype VERSION_AT = 8;
+constexpr qsizetype LENGTH_AT = 12;
+constexpr qsizetype FLAGS_AT = 16;
+constexpr qsizetype NAME_SIZE_AT = 20;
+constexpr qsizetype NAME_AT = 24;
+constexpr qsizetype CRC_SIZE = 4;
+constexpr qsizetype SMALLEST = NAME_AT + PROJECT_FILE_SIZE + CRC_SIZE;
+constexpr std::uint32_t UNSAVED = 1;
+
+constexpr std::array<std::uint32_t, 256> CRC_TABLE = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ c >> 1 : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+// CRC-32 (the polynomial of zip and PNG): unlike the project file's plain sum it
+// also catches bytes swapped or moved, as a torn or misplaced block would leave them.
+std::uint32_t crc32(QByteArrayView bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char b : bytes) c = CRC_TABLE[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ c >> 8;
+    return c ^ 0xFFFFFFFFu;
+}
+
+}  // namespace
+
+QByteArray recoveryFileBytes(const RecoveryCopy& copy) {
+    const QByteArray name = copy.fileName.toUtf8();
+    const QByteArray project = projectFileBytes(copy.document);
+    QByteArray bytes;
+    bytes.reserve(SMALLEST + name.size());
+    bytes.append(MAGIC, MAGIC_SIZE);
+    appendLE32(bytes, VERSION);
+    appendLE32(bytes, static_cast<std::uint32_t>(SMALLEST + name.size()));
+    appendLE32(bytes, copy.unsaved ? UNSAVED : 0);
+    appendLE32(bytes, static_cast<std::uint32_t>(name.size()));
+    bytes += name;
+    bytes += project;
+    appendLE32(bytes, crc32(bytes));
+    return bytes;
+}
+
+std::optional<QString> parseRecoveryFile(const QByteArray& bytes, RecoveryCopy& copy) {
+    if (!bytes.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE))) return QStringLiteral("not a recovery file");
+    if (bytes.size() < NAME_AT) return QStringLiteral("the file is cut short");
+    if (const std::uint32_t version = readLE32(bytes, VERSION_AT); version != VERSION)
+        return QStringLiteral("unknown version %1").arg(version);
+    // The length is checked before the checksum so that a cut file is named as such.
+    if (bytes.size() < SMALLEST || readLE32(bytes, LENGTH_AT) != static_cast<std::uint64_t>(bytes.size()))
+        return QStringLiteral("the file is cut short or too long");
+    const qsizetype crcAt = bytes.size() - CRC_SIZE;
+    if (readLE32(bytes, crcAt) != crc32(QByteArrayView(bytes).first(crcAt)))
+        return QStringLiteral("the checksum does not match");
+
+    const std::uint32_t flags = readLE32(bytes, FLAGS_AT);
+    const std::uint32_t nameSize = readLE32(bytes, NAME_SIZE_AT);
+    if (flags & ~UNSAVED || nameSize != bytes.size() - SMALLEST)
+        return QStringLiteral("the file's fields contradict each other");
+    const QByteArray nameBytes = bytes.sliced(NAME_AT, nameSize);
+    const QString name = QString::fromUtf8(nameBytes);
+    if (name.toUtf8() != nameBytes) return QStringLiteral("the file name is not valid UTF-8");
+    Document document;
+    if (const std::optional<QString> message = parseProjectFile(bytes.sliced(NAME_AT + nameSize, PROJECT_FILE_SIZE), document))
+        return QStringLiteral("the screen inside is damaged: %1").arg(*message);
+
+    copy = {document, name, (flags & UNSAVED) != 0};
+    return std::nullopt;
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,28 @@
+// The recovery file: a running editor's copy of its document, so that work not
+// yet saved survives the editor being killed. Magic, version, length, the
+// unsaved flag, the document's file name, the whole project file, CRC-32.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "document.h"
+
+namespace mosaikon {
+
+struct RecoveryCopy {
+    Document document;
+    QString fileName;     // "" for a document never saved
+    bool unsaved = true;  // whether the document had changes not yet saved
+
+    bool operator==(const RecoveryCopy&) const = default;
+};
+
+QByteArray recoveryFileBytes(const RecoveryCopy& copy);
+
+// Checks a whole recovery file. On success returns nothing and fills `copy`;
+// otherwise returns why the file is refused and leaves `copy` untouched.
+std::optional<QString> parseRecoveryFile(const QByteArray& bytes, RecoveryCopy& copy);
+
+}  // namespace mosaikon

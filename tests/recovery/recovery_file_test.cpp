@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "project_file.h"
+#include "recovery_file.h"
+
+namespace mosaikon {
+namespace {
+
+Document drawnDocument() {
+    Document doc;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 5 % GLYPHS);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 3);
+    }
+    doc.SIMBOL[8 * 7 + 2] = 0x5A;
+    doc.BORDER = RED_COLOR_BRIGHT;
+    return doc;
+}
+
+const RecoveryCopy SAMPLE{drawnDocument(), QStringLiteral("/home/ann/Экраны/титул.zxt"), true};
+
+TEST(RecoveryFileTest, EveryPartComesBack) {
+    for (const RecoveryCopy& written : {SAMPLE, RecoveryCopy{Document(), "", true},
+                                        RecoveryCopy{drawnDocument(), "/tmp/saved.zxt", false}}) {
+        SCOPED_TRACE(written.fileName.toStdString());
+        RecoveryCopy read{Document(), "other", !written.unsaved};
+        EXPECT_EQ(parseRecoveryFile(recoveryFileBytes(written), read), std::nullopt);
+        EXPECT_EQ(read, written);
+    }
+}
+
+// The screen inside is the project file's bytes, so the two formats never drift apart.
+TEST(RecoveryFileTest, HoldsTheProjectFileAfterTheName) {
+    const QByteArray bytes = recoveryFileBytes(SAMPLE);
+    const QByteArray name = SAMPLE.fileName.toUtf8();
+    EXPECT_TRUE(bytes.startsWith("MOSAIKRC"));
+    EXPECT_EQ(bytes.sliced(24, name.size()), name);
+    EXPECT_EQ(bytes.sliced(24 + name.size(), PROJECT_FILE_SIZE), projectFileBytes(SAMPLE.document));
+    EXPECT_EQ(bytes.size(), 24 + name.size() + PROJECT_FILE_SIZE + 4);
+}
+
+TEST(RecoveryFileTest, DamagedFileIsRefusedWithItsReason) {
+    const QByteArray good = recoveryFileBytes(SAMPLE);
+    const auto edited = [&](const std::function<void(QByteArray&)>& edit) {
+        QByteArray bytes = good;
+        edit(bytes);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } CASES[] = {
+        {"empty", QByteArray(), "not a recovery file"},
+        {"a project file", projectFileBytes(SAMPLE.document), "not a recovery file"},
+        {"wrong magic", edited([](QByteArray& b) { b[0] = 'm'; }), "not a recovery file"},
+        {"only the magic", good.first(8), "cut short"},
+        {"cut in the header", good.first(20), "cut short"},
+        {"cut in the screen", good.first(good.size() / 2), "cut short"},
+        {"last byte missing", good.chopped(1), "cut short"},
+        {"a byte too many", good + '\0', "cut short or too long"},
+        {"later version", edited([](QByteArray& b) { b[8] = 2; }), "unknown version 2"},
+        {"byte changed in the name", edited([](QByteArray& b) { b[30] = static_cast<char>(b[30] ^ 1); }), "checksum"},
+        {"byte changed in the cells", edited([](QByteArray& b) { b[b.size() - 900] = 'x'; }), "checksum"},
+        {"two bytes swapped", edited([](QByteArray& b) { std::swap(b[1200], b[1201]); }), "checksum"},
+        {"checksum changed", edited([](QByteArray& b) { b[b.size() - 1] = static_cast<char>(b[b.size() - 1] ^ 0x80); }),
+         "checksum"},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.bytes, good);
+        RecoveryCopy read{Document(), "kept", false};
+        const std::optional<QString> reason = parseRecoveryFile(c.bytes, read);
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_TRUE(reason->contains(QLatin1String(c.reason))) << reason->toStdString();
+        EXPECT_EQ(read, (RecoveryCopy{Document(), "kept", false}));
+    }
+}
+
+}  // namespace
+}  // namespace mosaikon
