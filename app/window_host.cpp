@@ -1,6 +1,8 @@
 #include "window_host.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "help_window.h"
@@ -73,6 +75,15 @@ std::optional<ImportOptions> WindowHost::chooseImportOptions() {
     ImportOptionsDialog dialog(&window_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
+}
+
+std::optional<int> WindowHost::chooseFontBlock(int count) {
+    bool chosen = false;
+    const int block = QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Load font"),
+                                           QStringLiteral("The tape holds %1 fonts of 768 bytes. Load font:").arg(count),
+                                           1, 1, count, 1, &chosen);
+    if (!chosen) return std::nullopt;
+    return block;
 }
 
 void WindowHost::showImportReport(const QString& text) {

@@ -20,6 +20,7 @@ public:
     std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
     std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
     std::optional<ImportOptions> chooseImportOptions() override;
+    std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;
     void closeMainWindow() override;

@@ -34,6 +34,8 @@ public:
     virtual std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
     // The choices for bringing a picture in. Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions() = 0;
+    // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
+    virtual std::optional<int> chooseFontBlock(int count) = 0;
     // A box captioned "Import" with an OK button.
     virtual void showImportReport(const QString& text) = 0;
     virtual void showHelp() = 0;

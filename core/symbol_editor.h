@@ -39,6 +39,9 @@ public:
 
     SymbolEditor(Current current, Apply apply);
 
+    // The document's set as it is now.
+    const Charset& glyphs() const { return current_(); }
+
     void run(GlyphCommand command, int glyph);
 
     // A drag: each pixel reaches the document at once; the whole drag is one change.

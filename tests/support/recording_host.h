@@ -23,6 +23,8 @@ public:
     std::deque<std::optional<SaveChoice>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
     std::vector<QString> importReports;
+    std::deque<std::optional<int>> fontBlockChoices;  // for chooseFontBlock; cancelled when empty
+    std::vector<int> fontBlockCounts;                 // what chooseFontBlock was asked
 
     void showError(const QString& text) override { errors.push_back(text); }
     void invalidateMonitor() override { ++invalidations; }
@@ -43,6 +45,10 @@ public:
     std::optional<ImportOptions> chooseImportOptions() override {
         if (importChoices.empty()) return ImportOptions{};
         return take(importChoices).value_or(std::nullopt);
+    }
+    std::optional<int> chooseFontBlock(int count) override {
+        fontBlockCounts.push_back(count);
+        return take(fontBlockChoices).value_or(std::nullopt);
     }
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
