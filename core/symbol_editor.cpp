@@ -59,22 +59,17 @@ void SymbolEditor::restoreAll() {
     change(glyphs);
 }
 
-void SymbolEditor::undo() {
-    release();
-    if (undo_.empty()) return;
-    Change last = undo_.back();
-    undo_.pop_back();
-    apply_(last.before);
-    redo_.push_back(std::move(last));
-}
+void SymbolEditor::undo() { takeBack(undo_, redo_, &Change::before); }
 
-void SymbolEditor::redo() {
+void SymbolEditor::redo() { takeBack(redo_, undo_, &Change::after); }
+
+void SymbolEditor::takeBack(std::vector<Change>& from, std::vector<Change>& to, Charset Change::*shown) {
     release();
-    if (redo_.empty()) return;
-    Change next = redo_.back();
-    redo_.pop_back();
-    apply_(next.after);
-    undo_.push_back(std::move(next));
+    if (from.empty()) return;
+    Change last = std::move(from.back());
+    from.pop_back();
+    apply_(last.*shown);
+    to.push_back(std::move(last));
 }
 
 void SymbolEditor::clearHistory() {

@@ -80,6 +80,8 @@ private:
     // Applies the set and keeps the change; a set equal to the current one is no change.
     void change(const Charset& after);
     void keep(const Charset& before, const Charset& after);
+    // Undo and Redo: the newest change of `from` moves to `to`, and its `shown` set becomes the document's.
+    void takeBack(std::vector<Change>& from, std::vector<Change>& to, Charset Change::*shown);
 
     Current current_;
     Apply apply_;
