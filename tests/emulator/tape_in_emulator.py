@@ -132,7 +132,11 @@ def check_cells_show_glyphs(name, screen, project):
                 if screen[address] != glyphs[8 * code + line]:
                     fail(f"{name}: cell column {column}, row {row}, line {line} holds "
                          f"0x{screen[address]:02X}, not row 0x{glyphs[8 * code + line]:02X} of glyph {code}")
-    print(f"{name}: all 768 cells show the rows of their glyphs ({len(used)} glyphs used)")
+    changed = [code for code in used if code < ZX_FONT_SIZE // 8]
+    if not changed:
+        fail(f"{name}: no cell shows one of the changed glyphs 0-95")
+    print(f"{name}: all 768 cells show the rows of their glyphs ({len(used)} glyphs used, "
+          f"{len(changed)} of them changed)")
 
 
 def load_in_fuse(tape, work):
