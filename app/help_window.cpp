@@ -3,10 +3,20 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
+#include "file_formats.h"
+
 namespace mosaikon {
 
-const QStringList& helpLines() {
-    static const QStringList lines = {
+namespace {
+
+// The files of one role, as the format table lists them.
+void appendFileLines(QStringList& lines, FormatRole role, const QString& lead) {
+    for (const FileFormat& format : fileFormats())
+        if (format.role == role) lines << lead + helpLine(format);
+}
+
+QStringList makeHelpLines() {
+    QStringList lines = {
         QStringLiteral(" .-[ requirements ]-."),
         QStringLiteral("  :|"),
         QStringLiteral("  || pc, windows 7, openGL"),
@@ -50,23 +60,31 @@ const QStringList& helpLines() {
         QStringLiteral("  || - F1...F8          - UDG symbols"),
         QStringLiteral("  |  - Shift+F1...F8    - inverse UDG symbols"),
         QStringLiteral("  |."),
-        QStringLiteral("  :| load: *.zxt - original internal format mosaikon project."),
+        QStringLiteral("  :| symbol editor (EDITOR SYMBOL button), keys in its window:"),
+        QStringLiteral("   | - left/right drag  - set/clear pixels, one undo step a drag"),
+        QStringLiteral("   | - I                - invert the glyph"),
+        QStringLiteral("   | - H, V             - flip left-right, top-bottom"),
+        QStringLiteral("   | - R                - rotate a quarter turn clockwise"),
+        QStringLiteral("   | - arrows           - shift one pixel, wrapping around"),
+        QStringLiteral("   | - Delete           - clear the glyph"),
+        QStringLiteral("   | - Ctrl+C, Ctrl+V   - copy, paste the glyph"),
+        QStringLiteral("   | - Ctrl+R           - restore the glyph from the ZX font"),
+        QStringLiteral("   | - Ctrl+Shift+R     - restore all glyphs (asks first)"),
+        QStringLiteral("   | - Ctrl+Z, Ctrl+Y   - undo, redo glyph changes"),
+        QStringLiteral("   | - PgUp, PgDn       - previous, next glyph"),
+        QStringLiteral("   | - Ctrl+O, Ctrl+S   - load font, save font"),
+        QStringLiteral("   |"),
+        QStringLiteral("  :| load: %1 - original internal format mosaikon project.").arg(projectFormat().patterns.join(u' ')),
         QStringLiteral("   |"),
         QStringLiteral("   | import (Ctrl+I, or drop a file on the window):"),
-        QStringLiteral("   |       *.scr - zx spectrum screen (6912 or 6144 bytes)"),
-        QStringLiteral("   |       *.tap *.tzx - the loading screen of a tape"),
-        QStringLiteral("   |       *.sna *.z80 *.szx - the screen of a snapshot"),
-        QStringLiteral("   |       *.png *.jpg *.bmp *.gif - a picture, fitted cell by cell"),
+    };
+    appendFileLines(lines, FormatRole::Import, QStringLiteral("   |       "));
+    lines << QStringLiteral("   |");
+    appendFileLines(lines, FormatRole::Project, QStringLiteral("   | save: "));
+    appendFileLines(lines, FormatRole::Export, QStringLiteral("   |       "));
+    lines << QStringList{
         QStringLiteral("   |"),
-        QStringLiteral("   | save: *.zxt - mosaikon file"),
-        QStringLiteral("   |       *.scr - standart zx spectrum screen (6912)"),
-        QStringLiteral("   |       *.png - portable network graphics"),
-        QStringLiteral("   |       *.bmp - bitmap picture"),
-        QStringLiteral("   |       *.tap - tape with loader: LOAD \"\" on a spectrum shows it"),
-        QStringLiteral("   |       *.tzx - the same tape as tzx"),
-        QStringLiteral("   |       *.gif - animated gif, flash cells blinking"),
-        QStringLiteral("   |"),
-        QStringLiteral("   | fonts (mosaikon-cli font get and set, import --charset):"),
+        QStringLiteral("   | fonts (symbol editor, mosaikon-cli font, import --charset):"),
         QStringLiteral("   |       *.ch8 - zx font, codes 32-127 (768 bytes)"),
         QStringLiteral("   |       *.bin - all 112 glyphs (896 bytes; 768 are read too)"),
         QStringLiteral("   |       *.zxt *.tap *.tzx - a project's glyphs, a tape's 768-byte block"),
@@ -78,6 +96,13 @@ const QStringList& helpLines() {
         QStringLiteral("  || Mosaikon editor " MOSAIKON_VERSION " \u2014 the Mosaikon developers"),
         QStringLiteral("   :"),
     };
+    return lines;
+}
+
+}  // namespace
+
+const QStringList& helpLines() {
+    static const QStringList lines = makeHelpLines();
     return lines;
 }
 

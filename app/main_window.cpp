@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -84,7 +83,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"), QRect(901, 48, 172, 334));
     buildPalette();
     ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"), QRect(901, 384, 172, 404));
-    Simbol = place(new PanelView(editor_->picker.Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
+    Simbol = place(new PanelView(editor_->picker().Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
     ToolBar1 = new ToolBar(this);
     ToolBar1->setGeometry(0, 0, CLIENT_WIDTH, 50);
     StatusBar1 = new StatusBar(this);
@@ -103,7 +102,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
 TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
 
 void TZX_form::buildPalette() {
-    Palitr = place(new PanelView(editor_->palette.Palitr, ZX_PALIT), "Palitr", {0, 14});
+    Palitr = place(new PanelView(editor_->palette().Palitr, ZX_PALIT), "Palitr", {0, 14});
     INK = label(ZX_PALIT, "INK", QStringLiteral("INK"), {18, 0});
     PAPER = label(ZX_PALIT, "PAPER", QStringLiteral("PAPER"), {64, 0});
     BORDER_Label = label(ZX_PALIT, "BORDER_Label", QStringLiteral("BORDER"), {118, 0});
@@ -179,13 +178,11 @@ void TZX_form::runTool(Tool tool) {
 }
 
 void TZX_form::sync() {
-    const WindowState& ui = editor_->ui;
+    const WindowState ui = editor_->window();
     ToolBar1->mirror(ui.tools);
-    for (auto [box, checked] : {std::pair{BRING, ui.BRING}, std::pair{FLASH, ui.FLASH}}) {
-        // The editor has already run the change handler; showing the state must not run it again.
-        const QSignalBlocker block(box);
-        box->setChecked(checked);
-    }
+    // The boxes report only clicks, so showing the pen's bits runs no handler.
+    BRING->setChecked(ui.BRING);
+    FLASH->setChecked(ui.FLASH);
     BorderShape->setFill(ui.BorderShape);
     PaperShape->setFill(ui.PaperShape);
     INKShape->setFill(ui.INKShape);

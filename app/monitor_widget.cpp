@@ -71,7 +71,7 @@ void MonitorWidget::paintGL() {
                    static_cast<GLsizei>(std::lround(height() * ratio)));
         AREAINITIALIZED = true;
     }
-    const MonitorFrame frame = describeFrame(editor_);
+    const MonitorFrame frame = describeFrame(editor_.monitorScene());
     glClearColor(frame.clear.R, frame.clear.G, frame.clear.B, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();

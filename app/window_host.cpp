@@ -5,10 +5,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "file_formats.h"
 #include "help_window.h"
 #include "import_options_dialog.h"
 #include "main_window.h"
 #include "monitor_widget.h"
+#include "symbol_editor_window.h"
 
 namespace mosaikon {
 
@@ -55,20 +57,20 @@ std::optional<QString> WindowHost::chooseOpenFile(const QString& filter, const Q
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<SaveChoice> WindowHost::chooseSaveFile(const QString& filter, const QString& defaultSuffix) {
+std::optional<SaveChoice> WindowHost::chooseSaveFile(const std::vector<const FileFormat*>& formats) {
     QFileDialog dialog(&window_);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QString suffix = defaultSuffix;
-    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
-    const QStringList filters = nameFilters(filter);
+    dialog.setDefaultSuffix(formats.front()->extension().mid(1));
+    // One name filter a format, in the order of `formats`.
+    const QStringList filters = nameFilters(dialogFilter(formats));
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return SaveChoice{dialog.selectedFiles().constFirst(),
-                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    const qsizetype row = filters.indexOf(dialog.selectedNameFilter());
+    if (row < 0) return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().constFirst(), formats[row]};
 }
 
 std::optional<ImportOptions> WindowHost::chooseImportOptions() {
@@ -93,6 +95,20 @@ void WindowHost::showImportReport(const QString& text) {
 
 void WindowHost::showHelp() {
     window_.FORMHELP->show();
+}
+
+void WindowHost::showSymbolEditor() {
+    if (!symbolEditor_)
+        symbolEditor_ = new SymbolEditorWindow(
+            window_.editor(), *this,
+            [this] {
+                window_.sync();
+                invalidateMonitor();
+            },
+            &window_);
+    symbolEditor_->show();
+    symbolEditor_->raise();
+    symbolEditor_->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

@@ -8,6 +8,7 @@
 
 namespace mosaikon {
 
+class SymbolEditorWindow;
 class TZX_form;
 
 class WindowHost : public Host {
@@ -18,15 +19,17 @@ public:
     void invalidateMonitor() override;
     Answer askWarning(const QString& text) override;
     std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
-    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override;
+    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
     std::optional<ImportOptions> chooseImportOptions() override;
     std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;
+    void showSymbolEditor() override;
     void closeMainWindow() override;
 
 private:
     TZX_form& window_;
+    SymbolEditorWindow* symbolEditor_ = nullptr;  // made on first use, a child of the main window
 };
 
 // "desc|pattern|desc|pattern" as Qt name filters "desc (pattern)".

@@ -7,6 +7,7 @@
 #include "bench_support.h"
 #include "recording_host.h"
 #include "editor.h"
+#include "editor_setup.h"
 
 namespace mosaikon {
 namespace {
@@ -25,29 +26,27 @@ struct Bench {
     Editor& e = *editor;
 
     Bench() {
-        e.doc = busyDocument();
-        e.gl.DRAWSCREENGL(e.doc);
-        e.pen.NSIMBOL = 33;
-        e.pen.ATRIBUT = 0x4A;
+        EditorSetup::document(e, busyDocument());
+        EditorSetup::penSymbol(e, 33);
+        EditorSetup::penAttribute(e, 0x4A);
     }
     // The whole screen in the clipboard.
     void copyAll() {
         e.SelectBTNClick();
-        e.selection.SELX_END = COLUMNS;
-        e.selection.SELY_END = ROWS;
+        EditorSetup::selection(e, 0, 0, COLUMNS, ROWS);
         e.CopyBTNClick();
     }
 };
 
 void finish(benchmark::State& state, Editor& e, std::size_t bytes) {
-    benchmark::DoNotOptimize(e.gl.COLORBUFFER.data());
+    benchmark::DoNotOptimize(e.buffers().COLORBUFFER.data());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
 void FillScreen(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        b.e.resetHistory();  // keeps the undo stack from filling up
+        EditorSetup::resetHistory(b.e);  // keeps the undo stack from filling up
         b.e.FillScreenBTNClick();
         benchmark::ClobberMemory();
     }
@@ -82,7 +81,7 @@ void RedoFullScreen(benchmark::State& state) {
 
 void BlinkStep(benchmark::State& state) {
     Bench b;
-    for (auto& a : b.e.doc.ATRIBUT_NEW) a |= FLASH_BIT;
+    for (auto& a : b.e.document().ATRIBUT_NEW) a |= FLASH_BIT;
     for (auto _ : state) {
         b.e.Timer1Timer();
         benchmark::ClobberMemory();
@@ -93,11 +92,10 @@ void BlinkStep(benchmark::State& state) {
 void PastePreview(benchmark::State& state) {
     Bench b;
     b.copyAll();
-    b.e.pointer.ZX = 0;
-    b.e.pointer.ZY = 0;
+    EditorSetup::pointer(b.e, 0, 0);
     for (auto _ : state) {
         b.e.PasteBTNClick();
-        benchmark::DoNotOptimize(b.e.gl.COLORBUFFERPASTE.data());
+        benchmark::DoNotOptimize(b.e.buffers().COLORBUFFERPASTE.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * PREVIEW_BYTES));
@@ -107,8 +105,8 @@ void PlaceFullScreen(benchmark::State& state) {
     Bench b;
     b.copyAll();
     for (auto _ : state) {
-        b.e.resetHistory();
-        b.e.modes.PASTEBTNON = true;
+        EditorSetup::resetHistory(b.e);
+        EditorSetup::pasteMode(b.e, true);
         b.e.OpenGLCMouseDown(MouseButton::Left, 113, 91);  // anchor cell (0, 0)
         benchmark::ClobberMemory();
     }

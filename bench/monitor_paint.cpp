@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main_window.h"
+#include "editor_setup.h"
 #include "monitor_widget.h"
 
 namespace {
@@ -43,11 +44,9 @@ double medianMs(const std::function<void()>& frame) {
 // A clipboard of w x h cells, copied from the top-left corner, shown as the paste preview.
 void previewPaste(mosaikon::Editor& e, int w, int h) {
     e.SelectBTNClick();
-    e.selection.SELX = e.selection.SELY = 0;
-    e.selection.SELX_END = w;
-    e.selection.SELY_END = h;
+    mosaikon::EditorSetup::selection(e, 0, 0, w, h);
     e.CopyBTNClick();
-    e.pointer.ZX = e.pointer.ZY = 0;
+    mosaikon::EditorSetup::pointer(e, 0, 0);
     e.PasteBTNClick();
 }
 
@@ -81,8 +80,8 @@ int main(int argc, char* argv[]) {
         glClear(GL_COLOR_BUFFER_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, editor.gl.VERTEXBUFFER.data());
-        glColorPointer(3, GL_FLOAT, 0, editor.gl.COLORBUFFER.data());
+        glVertexPointer(3, GL_FLOAT, 0, editor.buffers().VERTEXBUFFER.data());
+        glColorPointer(3, GL_FLOAT, 0, editor.buffers().COLORBUFFER.data());
         glDrawArrays(GL_POINTS, 0, mosaikon::MAX_POINT_MONITOR);
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -95,10 +94,10 @@ int main(int argc, char* argv[]) {
     const double startGrabbed = medianMs(grabbedFrame);
     previewPaste(editor, 2, 2);
     const double small = medianMs(paintFrame);
-    const int smallRows = editor.gl.pasteRows();
+    const int smallRows = editor.buffers().pasteRows();
     previewPaste(editor, 32, 24);
     const double full = medianMs(paintFrame);
-    const int fullRows = editor.gl.pasteRows();
+    const int fullRows = editor.buffers().pasteRows();
     const double floor = std::min(floorBefore, medianMs(floorFrame));
 
     std::printf("median ms per frame over %d frames (%s)\n", FRAMES,

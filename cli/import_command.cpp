@@ -12,11 +12,7 @@
 
 namespace mosaikon {
 
-const char IMPORT_USAGE[] =
-    "       mosaikon-cli import IN OUT.zxt [OPTIONS]\n"
-    "                                        bring a screen dump (.scr), tape (.tap, .tzx),\n"
-    "                                        snapshot (.sna, .z80, .szx) or picture into a new\n"
-    "                                        project file; IN may be - for standard input\n"
+const char IMPORT_OPTIONS_USAGE[] =
     "         --glyphs all|text|blocks       glyphs a fitted cell may use (default all)\n"
     "         --fit cover|contain|stretch    how a picture meets 256 x 192 (default cover)\n"
     "         --dither none|floyd-steinberg  dither a picture to the 15 colours first (default none)\n"

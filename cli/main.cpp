@@ -12,12 +12,27 @@
 namespace mosaikon {
 namespace {
 
-constexpr char USAGE[] =
-    "Usage: mosaikon-cli export IN.zxt OUT   write the project file IN.zxt as OUT: a screen dump (.scr),\n"
-    "                                        BMP (.bmp), PNG (.png), tape with loader (.tap, .tzx)\n"
-    "                                        or animated GIF (.gif)\n"
-    "       mosaikon-cli check IN.zxt        tell whether IN.zxt is a valid project file\n"
-    "       IN.zxt may be a pipe, or - for standard input.\n";
+constexpr char COLUMN[] = "                                        ";
+
+// The usage text's list of the formats of one role, from the format table.
+void printFormats(FormatRole role) {
+    for (const FileFormat& format : fileFormats())
+        if (format.role == role)
+            std::printf("%s  %-24s %s\n", COLUMN, qPrintable(format.patterns.join(u' ')), qPrintable(format.description));
+}
+
+void printUsage() {
+    std::printf("Usage: mosaikon-cli export IN.zxt OUT   write the project file IN.zxt as OUT, in the format\n"
+                "%sthat OUT's extension names:\n", COLUMN);
+    printFormats(FormatRole::Export);
+    std::printf("       mosaikon-cli check IN.zxt        tell whether IN.zxt is a valid project file\n"
+                "       IN.zxt may be a pipe, or - for standard input.\n"
+                "       mosaikon-cli import IN OUT.zxt [OPTIONS]\n"
+                "%sbring the screen of IN into a new project file;\n"
+                "%sIN may be - for standard input:\n", COLUMN, COLUMN);
+    printFormats(FormatRole::Import);
+    std::fputs(IMPORT_OPTIONS_USAGE, stdout);
+}
 constexpr char USAGE_END[] =
     "       mosaikon-cli --help              show this text\n"
     "Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.\n";
@@ -40,8 +55,7 @@ int exportTo(const QString& in, const QString& out) {
 
 int run(const QStringList& args) {
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        std::fputs(USAGE, stdout);
-        std::fputs(IMPORT_USAGE, stdout);
+        printUsage();
         std::fputs(FONT_USAGE, stdout);
         std::fputs(USAGE_END, stdout);
         return EXIT_OK;

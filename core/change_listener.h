@@ -13,6 +13,10 @@ public:
     virtual void borderChanged() {}
     virtual void charsetChanged() {}
     virtual void penChanged() {}
+    // Once per closed edit, whatever changed: cells, border, glyphs, file name or saved state.
+    virtual void documentChanged() {}
+    // New, Open or a recovered copy: another document, with an empty history.
+    virtual void documentReplaced() {}
 };
 
 }  // namespace mosaikon

@@ -1,5 +1,5 @@
 // The editor: the document, its history, the state parts and every handler of the
-// main window. The Qt layer forwards events here and mirrors `ui`.
+// main window. The Qt layer forwards events here and shows `window()`.
 #pragma once
 
 #include <QString>
@@ -8,10 +8,13 @@
 
 #include "change_listener.h"
 #include "document.h"
+#include "edited_document.h"
 #include "editor_parts.h"
+#include "file_formats.h"
 #include "history.h"
 #include "host.h"
 #include "monitor_buffers.h"
+#include "monitor_frame.h"
 #include "monitor_view.h"
 #include "panels_view.h"
 #include "records.h"
@@ -52,22 +55,29 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // --- state ---------------------------------------------------------------------
-    Document doc;  // SIMBOL_NEW, ATRIBUT_NEW, BORDER and the character set SIMBOL
-    EditHistory history;
-    Pen pen;
-    Pointer pointer;
-    CellCursor cellCursor;
-    Modes modes;
-    Selection selection;
-    FlashBlink flash;
-    Picker picker;
-    Palette palette;
-    MonitorBuffers gl;  // the point buffers and the zoom plane
-    TGRID GRIDXY;       // the monitor's 32 x 24 grid
-    WindowState ui;     // what the window mirrors
-    QString openDialogName;    // the open dialog keeps the name chosen last
-    QString importDialogName;  // and so does the import dialog
+    // --- state, read only: handlers are the only way to change it ------------------------
+    const Document& document() const { return edited_.document(); }
+    const EditHistory& history() const { return edited_.history(); }
+    const Pen& pen() const { return pen_; }
+    const Pointer& pointer() const { return pointer_; }
+    const CellCursor& cellCursor() const { return cellCursor_; }
+    const CellReadout& cellReadout() const { return cellReadout_; }
+    const Modes& modes() const { return modes_; }
+    const Selection& selection() const { return selection_; }
+    const FlashBlink& flash() const { return flash_; }
+    const Picker& picker() const { return picker_; }
+    const Palette& palette() const { return palette_; }
+    const MonitorBuffers& buffers() const { return gl_; }
+    const TGRID& grid() const { return GRIDXY_; }  // the monitor's 32 x 24 grid
+    // What the window shows besides the monitor, worked out from the state above.
+    WindowState window() const;
+    // What the monitor shows.
+    MonitorScene monitorScene() const;
+    QString currentFileName() const { return edited_.fileName(); }
+    // The open and import dialogs start at the name chosen last.
+    const QString& openDialogName() const { return openDialogName_; }
+    const QString& importDialogName() const { return importDialogName_; }
+    bool hasUnsavedChanges() const { return edited_.hasUnsavedChanges(); }
 
     // --- edit history ----------------------------------------------------------------
     void UndoClick();
@@ -85,6 +95,11 @@ public:
     // --- palette, picker and switches ---------------------------------------------------
     void ZXPalitMouseDown(MouseButton Button, int X, int Y);
     void ZXSimbolMouseDown(MouseButton Button, int X, int Y);
+    // Glyph N becomes the pen's symbol and the picker frames it.
+    void chooseGlyph(std::int32_t N);
+    // The pen's ink, or its paper, becomes the colour of palette row `row` (0-7).
+    void chooseInk(std::int32_t row);
+    void choosePaper(std::int32_t row);
     void BringhtClick();
     void FlashClick();
     void ToggleClick();
@@ -92,7 +107,7 @@ public:
     void MenuFlasing2Click();
     void MenuSwitch2Click();
     void Timer1Timer();
-    // Sets a check box; a change runs its change handler exactly once.
+    // The check boxes: the pen's bit follows the box, toggled only on a change.
     void setBringChecked(bool checked);
     void setFlashChecked(bool checked);
 
@@ -107,7 +122,20 @@ public:
     void FillScreenBTNClick();
     void GridBTNClick();
     void BaseBTNClick() {}
-    void EditorSymbolBTNClick() {}
+    void EditorSymbolBTNClick() { host_.showSymbolEditor(); }
+    // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
+    void selectAll();
+    // Esc: the selection and a pending paste are dropped.
+    void cancelSelectionAndPaste();
+    // The arrow keys move the keyboard cursor; it may stand past the edges until a key is handled.
+    void moveKeyboardCursor(std::int32_t dx, std::int32_t dy);
+
+    // --- the document's glyphs and a recovered copy ------------------------------------------
+    // The character set as one edit: cells showing a changed glyph and the picker follow;
+    // the document counts as unsaved, and the cell history records nothing.
+    void setCharset(const Charset& glyphs);
+    // As Open, but the document counts as unsaved and keeps the file name `name`.
+    void restoreDocument(const Document& doc, const QString& name);
 
     // --- file commands -------------------------------------------------------------------
     void NewBTNClick();
@@ -128,36 +156,23 @@ public:
     void QuitBTNClick();
     // The window's close box: true when the window may close.
     bool confirmClose();
-    QString currentFileName() const { return ui.panels[INDEX_NAME]; }
 
     // --- keyboard and help -----------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
     void HelpBTNClick();
 
-    // --- the one path of every change ----------------------------------------------------------
-    // Writes a symbol and the low 8 bits of an attribute into cell K, keeping what the
-    // cell held in the history first when `record`, and announces the change.
-    enum class Recording { Off, On, InStroke };
-    void setCell(int K, std::int32_t symbol, std::int32_t atribut, Recording record);
-    // Announcements to the views; a new listener hears every later change.
-    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
-    void announceAllCells();
-    void announceBorder();
-    void announceCharset();
-    // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
-    void announcePen();
-
-    // After an edit: empty the redo stack; Undo and Redo follow the counts.
-    void finishEdit();
-    // A border change records nothing, yet the project file holds the border.
-    bool hasUnsavedChanges() const { return history.UNDOCNT() > 0 || borderUnsaved_; }
-    // The document now matches a project file, or is new: nothing to undo, nothing unsaved.
-    void resetHistory();
-    void invalidate() { host_.invalidateMonitor(); }
+    // A new listener hears every later announcement of the document and the pen.
+    void addListener(ChangeListener* listener) { edited_.addListener(listener); }
 
 private:
-    void updateUndoRedoButtons();
+    friend struct EditorSetup;  // builds states for tests and benchmarks
+
+    // Opens the one scoped edit through which the document changes.
+    DocumentEdit edit(EditKind kind) { return DocumentEdit(edited_, kind); }
+    // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
+    void announcePen();
+    void invalidate() { host_.invalidateMonitor(); }
     // Panels 1 and 2, "X = " with blank (press, typing) or "X= " (move, other keys).
     void showCursorCell(bool blank);
     // The cell cursor on the pointer's cell, showing the pen's glyph in the pen's colours.
@@ -171,16 +186,32 @@ private:
     bool cannotRead(const QString& name, const QString& reason);
     // False, after saying so, for anything but a regular file.
     bool isRegularFile(const QString& name);
+    // Writes the document as `format`; says why when it cannot.
+    bool writeDocument(const QString& name, const FileFormat& format);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Records the cell under the pointer as the stroke's next record and draws the pen into it.
     void drawStrokeCell();
+    // Left pipette press: the pen takes the cell's attribute.
+    void pickAttribute(int K);
 
     Host& host_;
-    bool borderUnsaved_ = false;
-    MonitorView monitorView_{gl, doc};
-    PanelsView panelsView_{ui, pen, doc, picker, palette};
-    std::vector<ChangeListener*> listeners_{&monitorView_, &panelsView_};
+    EditedDocument edited_;
+    Pen pen_;
+    Pointer pointer_;
+    CellCursor cellCursor_;
+    CellReadout cellReadout_;
+    Modes modes_;
+    Selection selection_;
+    FlashBlink flash_;
+    Picker picker_;
+    Palette palette_;
+    MonitorBuffers gl_;  // the point buffers and the zoom plane
+    TGRID GRIDXY_;
+    QString openDialogName_;    // the open dialog keeps the name chosen last
+    QString importDialogName_;  // and so does the import dialog
+    MonitorView monitorView_{gl_, edited_.document()};
+    PanelsView panelsView_{pen_, edited_.document(), picker_, palette_};
 };
 
 }  // namespace mosaikon

@@ -30,65 +30,74 @@ void walkBlock(const Block& b, F f) {
 }  // namespace
 
 void Editor::SelectBTNClick() {
-    if (modes.SELECTBTNON) {
-        modes.SELECTBTNON = false;
-        ui.tool(Tool::SelectBTN).down = false;
-        ui.tool(Tool::CutBTN).enabled = false;
-        ui.tool(Tool::CopyBTN).enabled = false;
-        ui.tool(Tool::PasteBTN).enabled = false;
+    if (modes_.SELECTBTNON) {
+        modes_.SELECTBTNON = false;
+        modes_.cutCopyEnabled = false;
+        modes_.pasteEnabled = false;
     } else {
-        modes.SELECTBTNON = true;
-        ui.tool(Tool::SelectBTN).down = true;
-        modes.PIPETTEBTNON = false;
-        ui.tool(Tool::PipetteBTN).down = false;
-        ui.tool(Tool::PasteBTN).enabled = false;
-        selection.SELX = selection.SELY = selection.SELX_END = selection.SELY_END = 0;
+        modes_.SELECTBTNON = true;
+        modes_.PIPETTEBTNON = false;
+        modes_.pasteEnabled = false;
+        selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
     }
     invalidate();
 }
 
+void Editor::selectAll() {
+    modes_.SELECTBTNON = false;
+    SelectBTNClick();
+    selection_.SELX = 0;
+    selection_.SELY = 0;
+    selection_.SELX_END = COLUMNS;
+    selection_.SELY_END = ROWS;
+    selection_.SELECTFLAG = false;
+    modes_.cutCopyEnabled = true;
+    modes_.pasteEnabled = false;
+}
+
+void Editor::cancelSelectionAndPaste() {
+    if (modes_.SELECTBTNON) selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+    modes_.PASTEBTNON = false;
+}
+
 void Editor::PipetteBTNClick() {
-    if (modes.PIPETTEBTNON) {
-        modes.PIPETTEBTNON = false;
-        ui.tool(Tool::PipetteBTN).down = false;
-    } else {
-        modes.PIPETTEBTNON = true;
-        ui.tool(Tool::PipetteBTN).down = true;
-        modes.SELECTBTNON = false;
-        ui.tool(Tool::SelectBTN).down = false;
-    }
+    modes_.PIPETTEBTNON = !modes_.PIPETTEBTNON;
+    if (modes_.PIPETTEBTNON) modes_.SELECTBTNON = false;
     invalidate();
 }
 
 void Editor::CopyBTNClick() {
-    history.clearClipboard();
-    walkBlock(selectedBlock(selection), [this](int K, std::int32_t offset) {
-        history.copyToClipboard(offset, doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]);
+    EditHistory& clipboard = edited_.clipboardAndModes();
+    clipboard.clearClipboard();
+    walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+        clipboard.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
     });
     SelectBTNClick();
-    ui.tool(Tool::PasteBTN).enabled = true;
+    modes_.pasteEnabled = true;
     invalidate();
 }
 
 void Editor::CutBTNClick() {
-    history.clearClipboard();
-    history.beginAction();
-    walkBlock(selectedBlock(selection), [this](int K, std::int32_t offset) {
-        history.copyToClipboard(offset, doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]);
-        setCell(K, 0, DEFAULT_ATRIBUT, Recording::On);
-    });
-    finishEdit();
+    EditHistory& clipboard = edited_.clipboardAndModes();
+    clipboard.clearClipboard();
+    {
+        DocumentEdit cutting = edit(EditKind::Action);
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+            clipboard.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+            cutting.setCell(K, 0, DEFAULT_ATRIBUT);
+        });
+    }
     SelectBTNClick();
-    ui.tool(Tool::PasteBTN).enabled = true;
+    modes_.pasteEnabled = true;
     pointAtCursorCell();
     invalidate();
 }
 
 void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
-    history.beginAction();
-    walkBlock(selectedBlock(selection),
-              [&](int K, std::int32_t) { setCell(K, symbol, atribut, Recording::On); });
-    finishEdit();
+    {
+        DocumentEdit filling = edit(EditKind::Action);
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t) { filling.setCell(K, symbol, atribut); });
+    }
     SelectBTNClick();
     pointAtCursorCell();
     invalidate();
@@ -96,39 +105,34 @@ void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
 
 void Editor::DeletBTNClick() { fillSelectedBlock(0, DEFAULT_ATRIBUT); }
 
-void Editor::EraseBTNClick() { fillSelectedBlock(pen.NSIMBOL, pen.ATRIBUT); }
+void Editor::EraseBTNClick() { fillSelectedBlock(pen_.NSIMBOL, pen_.ATRIBUT); }
 
 void Editor::PasteBTNClick() {
-    if (history.PASTECNT() == 0) return;
-    modes.PASTEBTNON = true;
-    selection.PASTESELX = std::abs(selection.SELX - selection.SELX_END);
-    selection.PASTESELY = std::abs(selection.SELY - selection.SELY_END);
+    if (history().PASTECNT() == 0) return;
+    modes_.PASTEBTNON = true;
+    Selection& s = selection_;
+    s.PASTESELX = std::abs(s.SELX - s.SELX_END);
+    s.PASTESELY = std::abs(s.SELY - s.SELY_END);
     // Cut at the screen's edges as seen from the cursor cell, which may lie past them.
-    if (selection.PASTESELX + pointer.ZX + 1 > COLUMNS) selection.PASTESELX = std::max(COLUMNS - pointer.ZX, 0);
-    if (selection.PASTESELY + pointer.ZY + 1 > ROWS) selection.PASTESELY = std::max(ROWS - pointer.ZY, 0);
-    gl.INITPASTEGL(selection.PASTESELX, selection.PASTESELY);
-    // Every record is drawn once, the last copied first; the clipboard stays intact.
-    const TSTACK* records = history.clipboardRecords();
-    for (std::int32_t n = history.PASTECNT() - 1; n >= 0; --n) {
-        const TSTACK& R = records[n];
-        MonitorBuffers::DRAWSIMBOLGL(gl.COLORBUFFERPASTE.data(), cellPoint(R.INDEX / ROWS, R.INDEX % ROWS, R.ATRIBUT, SIZE_PIX),
-                                     R.NSIMBOL, doc.SIMBOL);
-    }
+    if (s.PASTESELX + pointer_.ZX + 1 > COLUMNS) s.PASTESELX = std::max(COLUMNS - pointer_.ZX, 0);
+    if (s.PASTESELY + pointer_.ZY + 1 > ROWS) s.PASTESELY = std::max(ROWS - pointer_.ZY, 0);
+    // Every record is drawn once; the clipboard stays intact.
+    monitorView_.drawPastePreview(s.PASTESELX, s.PASTESELY, history().clipboardRecords(), history().PASTECNT());
     invalidate();
 }
 
 void Editor::FillScreenBTNClick() {
-    history.beginAction();
-    for (int K = 0; K < SIZE_MONITOR; ++K) setCell(K, pen.NSIMBOL, pen.ATRIBUT, Recording::On);
-    finishEdit();
+    {
+        DocumentEdit filling = edit(EditKind::Action);
+        for (int K = 0; K < SIZE_MONITOR; ++K) filling.setCell(K, pen_.NSIMBOL, pen_.ATRIBUT);
+    }
     pointAtCursorCell();
     invalidate();
 }
 
 void Editor::GridBTNClick() {
-    modes.GRIDON = !modes.GRIDON;
+    modes_.GRIDON = !modes_.GRIDON;
     invalidate();
-    ui.tool(Tool::GridBTN).down = modes.GRIDON;
 }
 
 }  // namespace mosaikon

@@ -1,12 +1,11 @@
 // New, Open, Save, Save As and Quit. Nothing here discards the user's work
 // unless a project file was written or the user said No.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "editor.h"
-#include "file_formats.h"
 #include "file_names.h"
-#include "project_file.h"
 
 namespace mosaikon {
 
@@ -18,14 +17,6 @@ const QString PROMPT_NEW = QStringLiteral("Do you want save changes before creat
 const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
 
 QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
-
-// Writers are atomic, so a failed write leaves any existing file as it was.
-bool writeFile(const QString& name, const FileFormat& format, const Document& doc, MessageSink& messages) {
-    const WriteResult result = format.write(name, doc);
-    if (!result.ok)
-        messages.showError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(name), result.reason));
-    return result.ok;
-}
 
 }  // namespace
 
@@ -51,20 +42,27 @@ bool Editor::confirmStep(const QString& prompt) {
     return false;
 }
 
+// Writers are atomic, so a failed write leaves any existing file as it was.
+bool Editor::writeDocument(const QString& name, const FileFormat& format) {
+    const WriteResult result = format.write(name, document());
+    if (!result.ok)
+        host_.showError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(name), result.reason));
+    return result.ok;
+}
+
 void Editor::NewBTNClick() {
     if (!confirmStep(PROMPT_NEW)) return;
-    doc.clearCells();
-    announceAllCells();
+    Document cleared = document();
+    cleared.clearCells();
+    edit(EditKind::Replace).replace(cleared, QString(), false);
     invalidate();
-    resetHistory();
-    ui.panels[INDEX_NAME].clear();
 }
 
 void Editor::OpenBTNClick() {
     if (!confirmStep(PROMPT_OPEN)) return;
-    const std::optional<QString> chosen = host_.chooseOpenFile(openFilter(), openDialogName);
+    const std::optional<QString> chosen = host_.chooseOpenFile(openFilter(), openDialogName_);
     if (!chosen) return;
-    openDialogName = *chosen;
+    openDialogName_ = *chosen;
     if (!QFileInfo::exists(*chosen)) return;
     openFile(*chosen);
 }
@@ -83,44 +81,44 @@ bool Editor::openFile(const QString& name) {
     if (!isRegularFile(name)) return false;
 
     // Read into a copy so that nothing of a file that is not accepted reaches the document.
-    Document loaded = doc;
-    const ReadResult result = OPENFILE(name, loaded);
+    Document loaded = document();
+    QFile file(name);
+    const ReadResult result = file.open(QIODevice::ReadOnly) ? projectFormat().read(file, loaded)
+                                                             : ReadResult{ReadStatus::Unreadable, file.errorString()};
     if (result.status == ReadStatus::Unreadable) return cannotRead(name, result.reason);
     if (result.status == ReadStatus::Rejected) {
         host_.showError(result.reason);
         return false;
     }
 
-    doc = loaded;
-    resetHistory();
-    ui.panels[INDEX_NAME] = name;
-    announceBorder();
-    announceCharset();
-    announceAllCells();
+    edit(EditKind::Replace).replace(loaded, name, false);
     invalidate();
     return true;
+}
+
+void Editor::restoreDocument(const Document& doc, const QString& name) {
+    edit(EditKind::Replace).replace(doc, name, true);
+    invalidate();
 }
 
 bool Editor::SaveBTNClick() {
     const QString name = currentFileName();
     if (name.isEmpty()) return SaveAsBTNClick();
-    if (!writeFile(name, projectFormat(), doc, host_)) return false;
-    resetHistory();
+    if (!writeDocument(name, projectFormat())) return false;
+    edit(EditKind::Saved).markSaved(name);
     return true;
 }
 
 bool Editor::SaveAsBTNClick() {
-    const std::vector<const FileFormat*> formats = saveFormats();
-    const std::optional<SaveChoice> choice = host_.chooseSaveFile(saveFilter(), projectFormat().extension());
-    if (!choice || choice->filterIndex < 1 || choice->filterIndex > static_cast<int>(formats.size())) return false;
-    const FileFormat& format = *formats[choice->filterIndex - 1];
-    // The extension follows the filter, not the name that was typed.
+    const std::optional<SaveChoice> choice = host_.chooseSaveFile(saveFormats());
+    if (!choice) return false;
+    const FileFormat& format = *choice->format;
+    // The extension follows the chosen format, not the name that was typed.
     const QString name = RASH(choice->name) + format.extension();
-    if (!writeFile(name, format, doc, host_)) return false;
+    if (!writeDocument(name, format)) return false;
     // An export is a copy: the document still has the same unsaved changes and name.
     if (format.role != FormatRole::Project) return false;
-    ui.panels[INDEX_NAME] = name;
-    resetHistory();
+    edit(EditKind::Saved).markSaved(name);
     return true;
 }
 

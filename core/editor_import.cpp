@@ -3,15 +3,14 @@
 #include <QFile>
 
 #include "editor.h"
-#include "file_formats.h"
 #include "screen_import.h"
 
 namespace mosaikon {
 
 void Editor::ImportBTNClick() {
-    const std::optional<QString> chosen = host_.chooseOpenFile(importFilter(), importDialogName);
+    const std::optional<QString> chosen = host_.chooseOpenFile(importFilter(), importDialogName_);
     if (!chosen) return;
-    importDialogName = *chosen;
+    importDialogName_ = *chosen;
     ImportOptions options;
     if (importKindOf(*chosen) == ImportKind::Picture) {
         const std::optional<ImportOptions> chosenOptions = host_.chooseImportOptions();
@@ -31,15 +30,16 @@ bool Editor::importFile(const QString& name, const ImportOptions& options) {
     const std::optional<QByteArray> bytes = readImportBytes(file, reason);
     if (!bytes) return cannotRead(name, reason);
 
-    const ImportResult result = importBytes(*bytes, *kind, name, doc.SIMBOL, options);
+    const ImportResult result = importBytes(*bytes, *kind, name, document().SIMBOL, options);
     if (!result.screen) {
         host_.showError(result.message);
         return false;
     }
-    history.beginAction();
-    for (int K = 0; K < SIZE_MONITOR; ++K)
-        setCell(K, result.screen->cells[K], result.screen->attributes[K], Recording::On);
-    finishEdit();
+    {
+        DocumentEdit importing = edit(EditKind::Action);
+        for (int K = 0; K < SIZE_MONITOR; ++K)
+            importing.setCell(K, result.screen->cells[K], result.screen->attributes[K]);
+    }
     pointAtCursorCell();
     invalidate();
     host_.showImportReport(importSummary(*result.screen));

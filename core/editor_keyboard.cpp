@@ -12,25 +12,6 @@ constexpr int ANY_MODIFIERS = -1;
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F1 = 112, KEY_F4 = 115, KEY_F8 = 119,
                         KEY_GRAVE = 192;
 
-// Select all: select mode on from scratch, then the whole screen as the block.
-void selectAll(Editor& e) {
-    e.modes.SELECTBTNON = false;
-    e.SelectBTNClick();
-    e.selection.SELX = 0;
-    e.selection.SELY = 0;
-    e.selection.SELX_END = COLUMNS;
-    e.selection.SELY_END = ROWS;
-    e.selection.SELECTFLAG = false;
-    e.ui.tool(Tool::CutBTN).enabled = true;
-    e.ui.tool(Tool::CopyBTN).enabled = true;
-    e.ui.tool(Tool::PasteBTN).enabled = false;
-}
-
-void cancelSelectionAndPaste(Editor& e) {
-    if (e.modes.SELECTBTNON) e.selection.SELX = e.selection.SELY = e.selection.SELX_END = e.selection.SELY_END = 0;
-    e.modes.PASTEBTNON = false;
-}
-
 struct KeyCommand {
     std::uint16_t first, last;  // key codes
     int modifiers;              // the exact set, or ANY_MODIFIERS
@@ -39,28 +20,26 @@ struct KeyCommand {
     void (*run)(Editor&, std::uint16_t& Key);
 };
 
-bool inSelectMode(const Editor& e) { return e.modes.SELECTBTNON; }
+bool inSelectMode(const Editor& e) { return e.modes().SELECTBTNON; }
 
 // Tried in this order; the modifier sets of one key never overlap.
 const KeyCommand KEY_COMMANDS[] = {
-    {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { cancelSelectionAndPaste(e); }},
+    {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.cancelSelectionAndPaste(); }},
     {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }},
     {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }},
-    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.pointer.ZX; Key = 0; }},
-    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.pointer.ZX; Key = 0; }},
-    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { --e.pointer.ZY; Key = 0; }},
-    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { ++e.pointer.ZY; Key = 0; }},
+    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(-1, 0); Key = 0; }},
+    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(1, 0); Key = 0; }},
+    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(0, -1); Key = 0; }},
+    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(0, 1); Key = 0; }},
     {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
     {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
     {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
     {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
     {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
     {KEY_I, KEY_I, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ImportBTNClick(); }},
-    {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { selectAll(e); }},
-    {KEY_Z, KEY_Z, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t&) { e.UndoClick(); }},
-    {KEY_Y, KEY_Y, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t&) { e.RedoClick(); }},
+    {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.selectAll(); }},
+    {KEY_Z, KEY_Z, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.UndoClick(); }},
+    {KEY_Y, KEY_Y, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.RedoClick(); }},
     {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
     {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
     {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
@@ -68,16 +47,16 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_E, KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); }},
     {KEY_P, KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }},
     {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); }},
-    {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setBringChecked(!e.ui.BRING); }},
-    {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.setFlashChecked(!e.ui.FLASH); }},
+    {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.BringhtClick(); }},
+    {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashClick(); }},
     {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); }},
     {KEY_F, KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); }},
     {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
     // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
     {KEY_1, KEY_8, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.pen.ATRIBUT = (e.pen.ATRIBUT & 0xF8) + (Key - KEY_1); }},
+     [](Editor& e, std::uint16_t& Key) { e.chooseInk(Key - KEY_1); }},
     {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.pen.ATRIBUT = (e.pen.ATRIBUT & 0xC7) + (7 - (Key - KEY_1)) * 8; }},
+     [](Editor& e, std::uint16_t& Key) { e.choosePaper(Key - KEY_1); }},
 };
 
 struct TypingKey {
@@ -160,30 +139,31 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
 
     const std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
     const bool FLAG = typed.has_value();
-    if (FLAG) pen.NSIMBOL = *typed;
+    if (FLAG) pen_.NSIMBOL = *typed;
     if (pressed == KEY_SPACE) Key = 0;
 
     // The cursor may have been left over the monitor's margin by the pointer.
-    pointer.ZX = std::clamp(pointer.ZX, 0, COLUMNS - 1);
-    pointer.ZY = std::clamp(pointer.ZY, 0, ROWS - 1);
+    pointer_.ZX = std::clamp(pointer_.ZX, 0, COLUMNS - 1);
+    pointer_.ZY = std::clamp(pointer_.ZY, 0, ROWS - 1);
     showCursorCell(false);
     announcePen();
-    markGlyph(pen.NSIMBOL);
+    markGlyph(pen_.NSIMBOL);
 
     if (FLAG) {
         // Each typed symbol is an action of its own.
-        const int K = cellIndex(pointer.ZX, pointer.ZY);
-        history.recordSingle(K, doc);
-        setCell(K, pen.NSIMBOL, pen.ATRIBUT, Recording::Off);
+        edit(EditKind::Single).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
         showCursorCell(true);
-        if (pointer.ZX != COLUMNS - 1) ++pointer.ZX;
-        finishEdit();
+        if (pointer_.ZX != COLUMNS - 1) ++pointer_.ZX;
     }
 
-    pointer.CURSORON = true;
+    pointer_.CURSORON = true;
     drawCursor();
-    updateUndoRedoButtons();
     invalidate();
+}
+
+void Editor::moveKeyboardCursor(std::int32_t dx, std::int32_t dy) {
+    pointer_.ZX += dx;
+    pointer_.ZY += dy;
 }
 
 }  // namespace mosaikon

@@ -34,86 +34,72 @@ PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRID
     return cell;
 }
 
-namespace {
-
-// Left pipette press: the pen takes the cell's attribute, with the check
-// boxes, the palette and the indicators following it.
-void pickAttribute(Editor& e, int K) {
-    const std::int32_t a = e.doc.ATRIBUT_NEW[K];
-    // Pre-toggled so that BringhtClick, which runs only on a change, toggles it back.
-    e.pen.ATRIBUT = a ^ BRIGHT_BIT;
-    e.setBringChecked((a & BRIGHT_BIT) != 0);
-    e.setFlashChecked((e.pen.ATRIBUT & FLASH_BIT) != 0);
-    e.pen.ATRIBUT = a;
-    e.announcePen();
+void Editor::pickAttribute(int K) {
+    pen_.ATRIBUT = document().ATRIBUT_NEW[K];
+    announcePen();
 }
 
-}  // namespace
-
 void Editor::drawStrokeCell() {
-    const int K = cellIndex(pointer.ZX, pointer.ZY);
-    setCell(K, pen.NSIMBOL, pen.ATRIBUT, Recording::InStroke);
+    edit(EditKind::Stroke).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
     pointAtCursorCell();
-    finishEdit();
 }
 
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
-    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
-    pointer.CURSORON = cell.inside;
-    pointer.ZX = cell.ZX;
-    pointer.ZY = cell.ZY;
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);
+    pointer_.CURSORON = cell.inside;
+    pointer_.ZX = cell.ZX;
+    pointer_.ZY = cell.ZY;
     if (left) {
-        pointer.MBMOUSE = 1;
-        history.beginStroke();
+        pointer_.MBMOUSE = 1;
+        edited_.clipboardAndModes().beginStroke();
     }
 
-    if (modes.PIPETTEBTNON) {
+    if (modes_.PIPETTEBTNON) {
         // Over the margin the pointer names no cell, so nothing is picked.
-        if (onScreen(pointer.ZX, pointer.ZY)) {
-            const int K = cellIndex(pointer.ZX, pointer.ZY);
-            if (left) pickAttribute(*this, K);
+        if (onScreen(pointer_.ZX, pointer_.ZY)) {
+            const int K = cellIndex(pointer_.ZX, pointer_.ZY);
+            if (left) pickAttribute(K);
             if (right) {
-                pen.NSIMBOL = doc.SIMBOL_NEW[K];
-                markGlyph(pen.NSIMBOL);
+                pen_.NSIMBOL = document().SIMBOL_NEW[K];
+                markGlyph(pen_.NSIMBOL);
             }
         }
         announcePen();
         drawCursor();
     }
 
-    if (modes.SELECTBTNON && left) {
-        selection.SELX = cornerColumn(pointer.ZX);
-        selection.SELY = cornerRow(pointer.ZY);
-        selection.SELX_END = selection.SELX;
-        selection.SELY_END = selection.SELY;
-        selection.SELECTFLAG = true;
+    if (modes_.SELECTBTNON && left) {
+        selection_.SELX = cornerColumn(pointer_.ZX);
+        selection_.SELY = cornerRow(pointer_.ZY);
+        selection_.SELX_END = selection_.SELX;
+        selection_.SELY_END = selection_.SELY;
+        selection_.SELECTFLAG = true;
     }
 
     // CTBTN keeps a second press without movement from drawing again.
-    if (left && !modes.PIPETTEBTNON && !modes.SELECTBTNON && !modes.PASTEBTNON && pointer.CURSORON &&
-        pointer.CTBTN < 1) {
-        ++pointer.CTBTN;
+    if (left && !modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON && pointer_.CURSORON &&
+        pointer_.CTBTN < 1) {
+        ++pointer_.CTBTN;
         drawStrokeCell();
     }
 
     // A right press ends a stroke or freezes a selection drag in every mode.
-    if (right) pointer.MBMOUSE = 0;
+    if (right) pointer_.MBMOUSE = 0;
 
-    if (modes.PASTEBTNON) {
+    if (modes_.PASTEBTNON) {
         // Placing keeps the redo stack, so an undone action can still be redone. The
         // last copied record is placed first; a drag that follows continues the action.
-        history.beginAction();
-        const TSTACK* records = history.clipboardRecords();
-        for (std::int32_t n = history.PASTECNT() - 1; n >= 0; --n) {
+        DocumentEdit placing = edit(EditKind::Placement);
+        const TSTACK* records = history().clipboardRecords();
+        for (std::int32_t n = history().PASTECNT() - 1; n >= 0; --n) {
             const TSTACK& R = records[n];
-            const std::int32_t column = pointer.ZX + R.INDEX / ROWS, row = pointer.ZY + R.INDEX % ROWS;
+            const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
             if (!onScreen(column, row)) continue;
-            setCell(cellIndex(column, row), R.NSIMBOL, R.ATRIBUT, Recording::InStroke);
+            placing.setCell(cellIndex(column, row), R.NSIMBOL, R.ATRIBUT);
         }
-        modes.PASTEBTNON = false;
-        updateUndoRedoButtons();
+        modes_.PASTEBTNON = false;
         pointAtCursorCell();
     }
 
@@ -122,50 +108,48 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
 }
 
 void Editor::OpenGLCMouseMove(int X, int Y) {
-    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl.NEAR_Z, GRIDXY);
-    pointer.CURSORON = cell.inside;
-    pointer.CTBTN = 0;
-    const bool moved = cell.ZX != pointer.ZX || cell.ZY != pointer.ZY;
-    pointer.ZX = cell.ZX;
-    pointer.ZY = cell.ZY;
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);
+    pointer_.CURSORON = cell.inside;
+    pointer_.CTBTN = 0;
+    const bool moved = cell.ZX != pointer_.ZX || cell.ZY != pointer_.ZY;
+    pointer_.ZX = cell.ZX;
+    pointer_.ZY = cell.ZY;
 
     // Past the screen's edge the drag selects up to the edge.
-    if (selection.SELECTFLAG && pointer.MBMOUSE == 1) {
-        selection.SELX_END = cornerColumn(pointer.ZX);
-        selection.SELY_END = cornerRow(pointer.ZY);
+    if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) {
+        selection_.SELX_END = cornerColumn(pointer_.ZX);
+        selection_.SELY_END = cornerRow(pointer_.ZY);
     }
 
-    if (pointer.CURSORON && moved) {
+    if (pointer_.CURSORON && moved) {
         showCursorCell(false);
         drawCursor();
-        if (modes.PASTEBTNON) PasteBTNClick();
-        if (pointer.MBMOUSE == 1 && !modes.PIPETTEBTNON && !modes.SELECTBTNON && !modes.PASTEBTNON) drawStrokeCell();
-        updateUndoRedoButtons();
+        if (modes_.PASTEBTNON) PasteBTNClick();
+        if (pointer_.MBMOUSE == 1 && !modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) drawStrokeCell();
     }
     invalidate();
 }
 
 void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
     if (Button == MouseButton::Left) {
-        pointer.MBMOUSE = 0;
-        selection.SELECTFLAG = false;
+        pointer_.MBMOUSE = 0;
+        selection_.SELECTFLAG = false;
     }
-    if (modes.SELECTBTNON && !selection.SELECTFLAG) {
-        ui.tool(Tool::CutBTN).enabled = true;
-        ui.tool(Tool::CopyBTN).enabled = true;
-        ui.tool(Tool::PasteBTN).enabled = false;
+    if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
+        modes_.cutCopyEnabled = true;
+        modes_.pasteEnabled = false;
     }
 }
 
 void Editor::OpenGLCMouseWheel(int WheelDelta) {
     // One event is one step whatever its size.
     const float DELT = WheelDelta > 0 ? 1.5f : -1.5f;
-    gl.setNear(std::clamp(gl.NEAR_Z + DELT, MIN_NEAR, MAX_NEAR));
+    gl_.setNear(std::clamp(gl_.NEAR_Z + DELT, MIN_NEAR, MAX_NEAR));
     invalidate();
 }
 
 void Editor::FormMouseMove() {
-    pointer.CURSORON = false;
+    pointer_.CURSORON = false;
     invalidate();
 }
 

@@ -25,6 +25,12 @@ struct Pointer {
     std::int32_t CTBTN = 0;    // a second press without movement draws nothing
 };
 
+// The cell that status panels 1 and 2 show, and how: "X = " (blank) or "X= ".
+struct CellReadout {
+    std::int32_t ZX = 0, ZY = 0;
+    bool blank = true;
+};
+
 // Where the cell cursor (the pen's glyph with its outline) is drawn.
 struct CellCursor {
     std::int32_t NX = 0, NY = 0;
@@ -35,6 +41,10 @@ struct Modes {
     bool SELECTBTNON = false;
     bool PASTEBTNON = false;
     bool PIPETTEBTNON = false;
+    // Cut and Copy are offered once a block is chosen, Paste once something was
+    // copied; both depend on the order of events, not on the state alone.
+    bool cutCopyEnabled = false;
+    bool pasteEnabled = false;
 };
 
 // The selected block between two grid corners, and the size of the paste preview.
@@ -49,6 +59,7 @@ struct FlashBlink {
     bool FLASHON = false;  // the next step shows ink and paper swapped
     std::int32_t FLASHING = FLASH_MODE_TIMER;
     bool FLASHBTNON = false;
+    bool timerOn = false;  // Timer1 runs: switched with the button in timer mode only
 };
 
 // The symbol picker: its image, grid, and the corner of the framed glyph.

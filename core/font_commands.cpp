@@ -4,14 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "file_formats.h"
 #include "screen_import.h"
 
 namespace mosaikon {
 
 const QString FONT_OPEN_FILTER = QStringLiteral(
     "Font, project or tape (*.ch8, *.bin, *.zxt, *.tap, *.tzx)|*.ch8;*.bin;*.zxt;*.tap;*.tzx|All files|*.*");
-const QString FONT_SAVE_FILTER =
-    QStringLiteral("ZX font, codes 32-127, 768 bytes (*.ch8)|*.ch8|All 112 glyphs, 896 bytes (*.bin)|*.bin");
 
 namespace {
 
@@ -51,14 +50,12 @@ bool FontCommands::loadFontFile(const QString& name) {
 }
 
 void FontCommands::saveFont() {
-    const std::optional<SaveChoice> chosen = host_.chooseSaveFile(FONT_SAVE_FILTER, QStringLiteral("ch8"));
+    const std::optional<SaveChoice> chosen = host_.chooseSaveFile(fontFormats());
     if (!chosen) return;
-    // The extension typed decides; a name without one follows the chosen filter.
-    const std::optional<FontLayout> typed = fontLayoutOf(chosen->name);
-    const FontLayout layout = typed.value_or(chosen->filterIndex == 2 ? FontLayout::WholeSet : FontLayout::ZxFont);
+    // The extension typed decides; a name without one gets the chosen filter's.
     QString name = chosen->name;
-    if (!typed) name += layout == FontLayout::WholeSet ? QStringLiteral(".bin") : QStringLiteral(".ch8");
-    saveFontFile(name, layout);
+    if (!fontLayoutOf(name)) name += chosen->format->extension();
+    saveFontFile(name, fontLayoutOf(name).value_or(FontLayout::ZxFont));
 }
 
 bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {

@@ -11,8 +11,7 @@
 
 namespace mosaikon {
 
-extern const QString FONT_OPEN_FILTER;  // the dialog filters, "description|patterns|..."
-extern const QString FONT_SAVE_FILTER;
+extern const QString FONT_OPEN_FILTER;  // the open dialog's filter, "description|patterns|..."
 
 class FontCommands {
 public:

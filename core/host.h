@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "import_options.h"
 
@@ -17,9 +18,11 @@ public:
 
 enum class Answer { Yes, No, Cancel };
 
+struct FileFormat;
+
 struct SaveChoice {
-    QString name;     // full path as chosen
-    int filterIndex;  // 1-based
+    QString name;               // full path as chosen
+    const FileFormat* format;  // the row of the format table chosen in the dialog
 };
 
 class Host : public MessageSink {
@@ -30,10 +33,13 @@ public:
     virtual Answer askWarning(const QString& text) = 0;
     // Open dialog; `lastName` is the name chosen last time. Empty when cancelled.
     virtual std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) = 0;
-    // Save dialog with an empty name. Empty when cancelled.
-    virtual std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    // Save dialog with an empty name, offering `formats` in order; the first one's
+    // extension is the default. Empty when cancelled.
+    virtual std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
     // The choices for bringing a picture in. Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions() = 0;
+    // The symbol editor's window: created on first use, one instance, raised when open.
+    virtual void showSymbolEditor() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
     virtual std::optional<int> chooseFontBlock(int count) = 0;
     // A box captioned "Import" with an OK button.

@@ -1,6 +1,5 @@
 #include "monitor_frame.h"
 
-#include "editor.h"
 
 namespace mosaikon {
 
@@ -28,8 +27,8 @@ FrameLayer points(FrameLayer::Name name, const std::vector<TPOINTGL>& vertices, 
 }
 
 // The grid's lines across the screen; without the grid only its frame.
-FrameLayer gridLines(const Editor& e) {
-    TGRID grid = e.GRIDXY;  // a copy: the pointer mapping reads the 32 x 24 record
+FrameLayer gridLines(const MonitorScene& e) {
+    TGRID grid = e.grid;  // a copy: the pointer mapping reads the 32 x 24 record
     if (!e.modes.GRIDON) grid.N_GRID.NX = grid.N_GRID.NY = 1;
     setCellSize(grid);
     const float z = e.gl.NEAR_Z;
@@ -47,7 +46,7 @@ FrameLayer gridLines(const Editor& e) {
 }
 
 // Two grey outlines just inside the cursor cell's edge.
-FrameLayer cursorOutline(const Editor& e, float x, float y) {
+FrameLayer cursorOutline(const MonitorScene& e, float x, float y) {
     const auto p = [&e](int r, int c) { return e.gl.VERTEXBUFFERCURS[r * CELL_POINTS + c]; };
     const float z = e.gl.NEAR_Z;
     const auto at = [z](const TPOINTGL& v) { return TPOINTGL{v.X, v.Y, z}; };
@@ -75,13 +74,13 @@ float down(std::int32_t row) { return static_cast<float>(row) / ROWS * 2; }
 
 }  // namespace
 
-MonitorFrame describeFrame(const Editor& e) {
+MonitorFrame describeFrame(const MonitorScene& e) {
     using Name = FrameLayer::Name;
     const MonitorBuffers& gl = e.gl;
     MonitorFrame frame;
-    frame.clear = clearColour(e.doc.BORDER);
-    const float GLX = across(e.cellCursor.NX), GLY = down(e.cellCursor.NY);
-    const bool cursorShown = e.pointer.CURSORON && !e.modes.SELECTBTNON && !e.modes.PASTEBTNON;
+    frame.clear = clearColour(e.border);
+    const float GLX = across(e.cursor.NX), GLY = down(e.cursor.NY);
+    const bool cursorShown = e.pointerOver && !e.modes.SELECTBTNON && !e.modes.PASTEBTNON;
 
     frame.layers.push_back(points(Name::Screen, gl.VERTEXBUFFER, gl.COLORBUFFER, MAX_POINT_MONITOR));
     if (cursorShown)

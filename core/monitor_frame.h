@@ -5,11 +5,22 @@
 #include <array>
 #include <vector>
 
+#include "editor_parts.h"
 #include "monitor_buffers.h"
 
 namespace mosaikon {
 
-class Editor;
+// What the monitor shows: the buffers, the grid, the border, the cursor cell and
+// the modes and selection that decide the outlines.
+struct MonitorScene {
+    const MonitorBuffers& gl;
+    const TGRID& grid;            // the 32 x 24 grid record
+    std::int32_t border;          // colour value
+    CellCursor cursor;
+    bool pointerOver;             // the pointer or the keyboard names a cell
+    const Modes& modes;
+    const Selection& selection;
+};
 
 enum class LayerKind { Points, Lines, Outlines };
 
@@ -33,6 +44,6 @@ struct MonitorFrame {
     std::vector<FrameLayer> layers;  // in drawing order
 };
 
-MonitorFrame describeFrame(const Editor& e);
+MonitorFrame describeFrame(const MonitorScene& scene);
 
 }  // namespace mosaikon

@@ -1,8 +1,12 @@
 // The monitor's point buffers follow the document: a changed cell is drawn again.
+// The blink step, the cell cursor and the paste preview are drawn here too, so that
+// nothing else writes the buffers' colours.
 #pragma once
 
 #include "change_listener.h"
 #include "document.h"
+#include "editor_parts.h"
+#include "history.h"
 #include "monitor_buffers.h"
 
 namespace mosaikon {
@@ -12,6 +16,14 @@ public:
     MonitorView(MonitorBuffers& gl, const Document& doc) : gl_(gl), doc_(doc) {}
     void cellChanged(int K) override { gl_.drawCell(doc_, K); }
     void allCellsChanged() override { gl_.DRAWSCREENGL(doc_); }
+
+    // FLASH cells with ink and paper swapped, or back.
+    void drawBlinkStep(bool swapped);
+    // The cursor buffer shows the pen's glyph in the pen's colours, for cell (ZX, ZY).
+    void drawCursor(const Pen& pen, std::int32_t ZX, std::int32_t ZY);
+    // The paste preview: a block `width` by `height` cells showing the clipboard's
+    // records, the last copied first.
+    void drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records, std::int32_t count);
 
 private:
     MonitorBuffers& gl_;

@@ -3,11 +3,7 @@
 namespace mosaikon {
 
 void PanelsView::penChanged() {
-    ui_.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen_.NSIMBOL).arg(pen_.ATRIBUT);
     const bool bright = (pen_.ATRIBUT & BRIGHT_BIT) != 0;
-    const ColourTable& table = bright ? BRIGHT_COLOURS : NORMAL_COLOURS;
-    ui_.INKShape = table[pen_.INKCOL & 7];
-    ui_.PaperShape = table[pen_.PAPERCOL & 7];
     if (bright != paletteBright_) {
         DRAWPALITR(palette_.Palitr, palette_.GRIDPL, pen_.ATRIBUT, false);
         paletteBright_ = bright;

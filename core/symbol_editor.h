@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "change_listener.h"
 #include "charset.h"
 #include "glyph_operations.h"
 
@@ -28,7 +29,7 @@ enum class GlyphCommand {
 
 Glyph applyCommand(GlyphCommand command, const Glyph& glyph);
 
-class SymbolEditor {
+class SymbolEditor : public ChangeListener {
 public:
     // `current` reads the document's set; `apply` makes a set the document's.
     using Current = std::function<const Charset&()>;
@@ -65,6 +66,7 @@ public:
     void redo();
     // A different document: nothing to undo or redo.
     void clearHistory();
+    void documentReplaced() override { clearHistory(); }
 
 private:
     struct Change {

@@ -21,18 +21,25 @@ QString filterEntry(const QString& description, const QStringList& patterns) {
 
 const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
-        {"zxt", "mosaikon file", {"*.zxt"}, FormatRole::Project, SAVESFILE, std::nullopt},
-        {"scr", "SCR", {"*.scr"}, FormatRole::Export, SAVESSCRFILE, std::nullopt},
-        {"bmp", "Bitmap Picture", {"*.bmp"}, FormatRole::Export, SAVESBMPFILE, std::nullopt},
-        {"png", "Portable Network Graphic", {"*.png"}, FormatRole::Export, SAVESPNGFILE, std::nullopt},
-        {"tap", "Tape with loader", {"*.tap"}, FormatRole::Export, SAVESTAPFILE, std::nullopt},
-        {"tzx", "TZX tape", {"*.tzx"}, FormatRole::Export, SAVESTZXFILE, std::nullopt},
-        {"gif", "Animated GIF", {"*.gif"}, FormatRole::Export, SAVESGIFFILE, std::nullopt},
-        {"screen", "ZX screen", {"*.scr"}, FormatRole::Import, nullptr, ImportKind::Screen},
-        {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"}, FormatRole::Import, nullptr,
+        {"zxt", "mosaikon file", {"*.zxt"}, "mosaikon file", FormatRole::Project, SAVESFILE, std::nullopt,
+         static_cast<Reader>(OPENFILE)},
+        {"scr", "SCR", {"*.scr"}, "standart zx spectrum screen (6912)", FormatRole::Export, SAVESSCRFILE,
+         std::nullopt},
+        {"bmp", "Bitmap Picture", {"*.bmp"}, "bitmap picture", FormatRole::Export, SAVESBMPFILE, std::nullopt},
+        {"png", "Portable Network Graphic", {"*.png"}, "portable network graphics", FormatRole::Export, SAVESPNGFILE,
+         std::nullopt},
+        {"tap", "Tape with loader", {"*.tap"}, "tape with loader: LOAD \"\" on a spectrum shows it", FormatRole::Export,
+         SAVESTAPFILE, std::nullopt},
+        {"tzx", "TZX tape", {"*.tzx"}, "the same tape as tzx", FormatRole::Export, SAVESTZXFILE, std::nullopt},
+        {"gif", "Animated GIF", {"*.gif"}, "animated gif, flash cells blinking", FormatRole::Export, SAVESGIFFILE,
+         std::nullopt},
+        {"screen", "ZX screen", {"*.scr"}, "zx spectrum screen (6912 or 6144 bytes)", FormatRole::Import, nullptr,
+         ImportKind::Screen},
+        {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
+         "the loading screen of a tape, the screen of a snapshot", FormatRole::Import, nullptr,
          ImportKind::TapeOrSnapshot},
-        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"}, FormatRole::Import, nullptr,
-         ImportKind::Picture},
+        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"}, "a picture, fitted cell by cell",
+         FormatRole::Import, nullptr, ImportKind::Picture},
     };
     return formats;
 }
@@ -67,11 +74,13 @@ QString openFilter() {
     return filterEntry(projectFormat().description, projectFormat().patterns) + QStringLiteral("|All File|*.*");
 }
 
-QString saveFilter() {
+QString dialogFilter(const std::vector<const FileFormat*>& formats) {
     QStringList entries;
-    for (const FileFormat* format : saveFormats()) entries << filterEntry(format->description, format->patterns);
+    for (const FileFormat* format : formats) entries << filterEntry(format->description, format->patterns);
     return entries.join(QLatin1Char('|'));
 }
+
+QString saveFilter() { return dialogFilter(saveFormats()); }
 
 QString importFilter() {
     QStringList all, entries;
@@ -81,6 +90,10 @@ QString importFilter() {
         entries << filterEntry(format.description, format.patterns);
     }
     return filterEntry(QStringLiteral("All importable files"), all) + QLatin1Char('|') + entries.join(QLatin1Char('|'));
+}
+
+QString helpLine(const FileFormat& format) {
+    return format.patterns.join(QLatin1Char(' ')) + QStringLiteral(" - ") + format.help;
 }
 
 QString exportExtensionList() {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "charset.h"
 #include "file_result.h"
@@ -19,6 +20,11 @@ enum class FontLayout {
     ZxFont,     // 768 bytes, ".ch8"
     WholeSet,   // 896 bytes, ".bin"
 };
+
+struct FileFormat;
+
+// The rows the Save font dialog offers: ".ch8" first, then ".bin".
+const std::vector<const FileFormat*>& fontFormats();
 
 // The layout a file name's extension asks for, if any.
 std::optional<FontLayout> fontLayoutOf(const QString& name);

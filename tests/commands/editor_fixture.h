@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "editor.h"
+#include "editor_setup.h"
 #include "file_helpers.h"
 #include "recording_host.h"
 
@@ -23,9 +24,7 @@ protected:
 
     // One recorded edit of cell K, as any drawing command makes it.
     void change(int K = 0, std::uint8_t glyph = 33) {
-        editor.history.beginAction();
-        editor.setCell(K, glyph, editor.doc.ATRIBUT_NEW[K], Editor::Recording::On);
-        editor.finishEdit();
+        EditorSetup::recordedCell(editor, K, glyph, editor.document().ATRIBUT_NEW[K]);
     }
 
     void press(std::uint16_t key, ShiftState shift = 0, bool capsLock = false) {
@@ -36,7 +35,7 @@ protected:
     // The monitor's image as a fresh renderer would draw it from the document.
     std::vector<TCOLORGL> rendered() const {
         MonitorBuffers fresh;
-        fresh.DRAWSCREENGL(editor.doc);
+        fresh.DRAWSCREENGL(editor.document());
         return fresh.COLORBUFFER;
     }
 };

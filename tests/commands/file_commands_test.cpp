@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "editor_fixture.h"
+#include "editor_setup.h"
 #include "file_formats.h"
 #include "loader_tape.h"
 #include "project_file.h"
@@ -64,9 +65,9 @@ std::string saveAsName(const ::testing::TestParamInfo<SaveAsCase>& info) {
 TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
     const SaveAsCase& c = GetParam();
     const QString previousName = path("old.zxt");
-    editor.ui.panels[INDEX_NAME] = previousName;
+    EditorSetup::fileName(editor, previousName);
     change();
-    host.saveChoices.push_back(SaveChoice{path(c.chosen), c.filterIndex});
+    host.saveChoices.push_back(DialogAnswer{path(c.chosen), c.filterIndex});
 
     EXPECT_EQ(editor.SaveAsBTNClick(), c.project);
 
@@ -79,12 +80,12 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
         EXPECT_EQ(files, QStringList{c.written});
         const QString written = path(c.written);
         if (c.project) {
-            EXPECT_EQ(fileBytes(written), projectFileBytes(editor.doc));
+            EXPECT_EQ(fileBytes(written), projectFileBytes(editor.document()));
         } else if (written.endsWith(".scr")) {
-            EXPECT_EQ(fileBytes(written), screenDumpBytes(editor.doc));
+            EXPECT_EQ(fileBytes(written), screenDumpBytes(editor.document()));
         } else if (written.endsWith(".tap") || written.endsWith(".tzx")) {
             const TapeFormat format = written.endsWith(".tap") ? TapeFormat::Tap : TapeFormat::Tzx;
-            EXPECT_EQ(fileBytes(written), loaderTapeBytes(editor.doc, "pic", format));
+            EXPECT_EQ(fileBytes(written), loaderTapeBytes(editor.document(), "pic", format));
         } else {
             EXPECT_EQ(QImage(written).size(), QSize(256, 192));
         }
@@ -92,11 +93,11 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
     if (c.project) {
         EXPECT_EQ(editor.currentFileName(), path(c.written));
         EXPECT_FALSE(editor.hasUnsavedChanges());
-        EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+        EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
     } else {
         EXPECT_EQ(editor.currentFileName(), previousName);
-        EXPECT_EQ(editor.history.UNDOCNT(), 1);
-        EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+        EXPECT_EQ(editor.history().UNDOCNT(), 1);
+        EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
     }
     EXPECT_TRUE(host.errors.empty());
 }
@@ -118,40 +119,40 @@ INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
 
 TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
     ASSERT_TRUE(writeBytes(path("pic.zxt"), "old"));
-    host.saveChoices.push_back(SaveChoice{path("pic.zxt"), 1});
+    host.saveChoices.push_back(DialogAnswer{path("pic.zxt"), 1});
     EXPECT_TRUE(editor.SaveAsBTNClick());
-    EXPECT_EQ(fileBytes(path("pic.zxt")), projectFileBytes(editor.doc));
+    EXPECT_EQ(fileBytes(path("pic.zxt")), projectFileBytes(editor.document()));
 }
 
 TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
     change();
     EXPECT_FALSE(editor.SaveAsBTNClick());
-    EXPECT_EQ(editor.history.UNDOCNT(), 1);
+    EXPECT_EQ(editor.history().UNDOCNT(), 1);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
 }
 
 TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     change();
-    host.saveChoices.push_back(SaveChoice{path("first.png"), 1});
+    host.saveChoices.push_back(DialogAnswer{path("first.png"), 1});
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_EQ(host.lastSaveFilter, saveFilter());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
-    EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.doc));
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.document()));
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }
 
 TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
     const QString name = path("work.txt");  // Save keeps whatever extension the name has
-    editor.ui.panels[INDEX_NAME] = name;
+    EditorSetup::fileName(editor, name);
     change();
-    host.saveChoices.push_back(SaveChoice{path("work.scr"), 2});
+    host.saveChoices.push_back(DialogAnswer{path("work.scr"), 2});
     EXPECT_FALSE(editor.SaveAsBTNClick());
     EXPECT_TRUE(editor.hasUnsavedChanges());
 
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_TRUE(host.saveChoices.empty());
     EXPECT_EQ(host.lastSaveFilter, saveFilter());  // only the export asked for a name
-    EXPECT_EQ(fileBytes(name), projectFileBytes(editor.doc));
+    EXPECT_EQ(fileBytes(name), projectFileBytes(editor.document()));
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_FALSE(editor.hasUnsavedChanges());
 }
@@ -201,10 +202,10 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
         ASSERT_TRUE(writeBytes(target, previous));
     }
     const QString name = command == SaveCommand::Save ? target : path("current.zxt");
-    editor.ui.panels[INDEX_NAME] = name;
+    EditorSetup::fileName(editor, name);
     change();
     change(1);
-    if (command == SaveCommand::SaveAs) host.saveChoices.push_back(SaveChoice{target, 1});
+    if (command == SaveCommand::SaveAs) host.saveChoices.push_back(DialogAnswer{target, 1});
 
     bool wrote = true;
     {
@@ -216,8 +217,8 @@ TEST_P(FailedWriteTest, ShowsTheFileAndKeepsHistoryNameAndOldFile) {
     EXPECT_FALSE(wrote);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_TRUE(namesFileAndReason(host.errors[0], target)) << host.errors[0].toStdString();
-    EXPECT_EQ(editor.history.UNDOCNT(), 2);
-    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.history().UNDOCNT(), 2);
+    EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
     EXPECT_EQ(editor.currentFileName(), name);
     if (obstacle == Obstacle::DiskFull) {
         EXPECT_EQ(fileBytes(target), previous);
@@ -243,8 +244,8 @@ protected:
     // Runs the command; true when it went on past its confirmation.
     bool run(Command command) {
         switch (command) {
-        case Command::New: editor.NewBTNClick(); return editor.doc.SIMBOL_NEW[0] == 0;
-        case Command::Open: editor.OpenBTNClick(); return editor.doc == otherDocument();
+        case Command::New: editor.NewBTNClick(); return editor.document().SIMBOL_NEW[0] == 0;
+        case Command::Open: editor.OpenBTNClick(); return editor.document() == otherDocument();
         case Command::Quit: editor.QuitBTNClick(); return host.closeRequests == 1;
         case Command::CloseBox: return editor.confirmClose();
         }
@@ -265,19 +266,19 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     ASSERT_TRUE(writeBytes(other, projectFileBytes(otherDocument())));
     host.openChoices.push_back(other);
     change();
-    const Document edited = editor.doc;
+    const Document edited = editor.document();
 
     switch (reply) {
     case Reply::Cancel: host.answers.push_back(Answer::Cancel); break;
     case Reply::No: host.answers.push_back(Answer::No); break;
     case Reply::YesSaved:
         host.answers.push_back(Answer::Yes);
-        host.saveChoices.push_back(SaveChoice{path("saved.zxt"), 1});
+        host.saveChoices.push_back(DialogAnswer{path("saved.zxt"), 1});
         break;
     case Reply::YesDialogCancelled: host.answers.push_back(Answer::Yes); break;
     case Reply::YesSaveFailed:
         host.answers.push_back(Answer::Yes);
-        host.saveChoices.push_back(SaveChoice{path("missing/saved.zxt"), 1});
+        host.saveChoices.push_back(DialogAnswer{path("missing/saved.zxt"), 1});
         break;
     }
     const bool wentOn = run(command);
@@ -292,8 +293,8 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     }
     EXPECT_EQ(host.errors.size(), reply == Reply::YesSaveFailed ? 1u : 0u);
     if (!goesOn) {
-        EXPECT_EQ(editor.doc, edited);
-        EXPECT_EQ(editor.history.UNDOCNT(), 1);
+        EXPECT_EQ(editor.document(), edited);
+        EXPECT_EQ(editor.history().UNDOCNT(), 1);
         EXPECT_TRUE(editor.currentFileName().isEmpty());
         EXPECT_EQ(host.closeRequests, 0);
         EXPECT_EQ(host.openChoices.size(), 1u);  // the open dialog was not shown
@@ -323,8 +324,8 @@ TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
 TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
     const auto chooseBorder = [this] { editor.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 5, 2 * 27 + 5); };
     chooseBorder();
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
-    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
     EXPECT_TRUE(editor.hasUnsavedChanges());
     // Each of the four questions is asked; Cancel keeps the border.
     editor.NewBTNClick();
@@ -333,10 +334,10 @@ TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
     EXPECT_FALSE(editor.confirmClose());
     EXPECT_EQ(host.warnings.size(), 4u);
     EXPECT_EQ(host.closeRequests, 0);
-    EXPECT_EQ(editor.doc.BORDER, RED_COLOR_NORMAL);
+    EXPECT_EQ(editor.document().BORDER, RED_COLOR_NORMAL);
 
     // A complete project save, New and an accepted Open each leave nothing unsaved.
-    host.saveChoices.push_back(SaveChoice{path("border.zxt"), 1});
+    host.saveChoices.push_back(DialogAnswer{path("border.zxt"), 1});
     ASSERT_TRUE(editor.SaveBTNClick());
     EXPECT_FALSE(editor.hasUnsavedChanges());
     chooseBorder();
@@ -350,7 +351,7 @@ TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
     EXPECT_FALSE(editor.hasUnsavedChanges());
     // An export is no project save.
     chooseBorder();
-    host.saveChoices.push_back(SaveChoice{path("border.scr"), 2});
+    host.saveChoices.push_back(DialogAnswer{path("border.scr"), 2});
     editor.SaveAsBTNClick();
     EXPECT_TRUE(editor.hasUnsavedChanges());
 }
@@ -361,7 +362,7 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.zxt"));
     change();
-    const Document before = editor.doc;
+    const Document before = editor.document();
     for (const QString& name : {fifo, path("folder.zxt"), QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();
@@ -370,8 +371,8 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
         editor.OpenBTNClick();
         ASSERT_EQ(host.errors.size(), 1u);
         EXPECT_EQ(host.errors[0], QStringLiteral("Cannot read the file %1: not a regular file").arg(name));
-        EXPECT_EQ(editor.doc, before);
-        EXPECT_EQ(editor.history.UNDOCNT(), 1);
+        EXPECT_EQ(editor.document(), before);
+        EXPECT_EQ(editor.history().UNDOCNT(), 1);
     }
     EXPECT_FALSE(editor.openFile(fifo));
 }
@@ -381,14 +382,14 @@ TEST_F(EditorTest, OpenFramesTheMarkedGlyphOnlyIfOneWasMarked) {
     ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(otherDocument())));
     ASSERT_TRUE(editor.openFile(path("other.zxt")));
     for (int y = 0; y < SIMBOL_HEIGHT; ++y)
-        for (int x = 0; x < SIMBOL_WIDTH; ++x) ASSERT_NE(editor.picker.Simbol.pixel(x, y), RED_COLOR_BRIGHT) << x << "," << y;
+        for (int x = 0; x < SIMBOL_WIDTH; ++x) ASSERT_NE(editor.picker().Simbol.pixel(x, y), RED_COLOR_BRIGHT) << x << "," << y;
 }
 
 TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     const QString name = path("named.zxt");
-    editor.ui.panels[INDEX_NAME] = name;
+    EditorSetup::fileName(editor, name);
     change();
-    const Document edited = editor.doc;
+    const Document edited = editor.document();
     host.answers.push_back(Answer::Yes);
     editor.QuitBTNClick();
     EXPECT_TRUE(host.lastSaveFilter.isEmpty());
@@ -403,13 +404,13 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(other)));
     host.openChoices.push_back(path("other.zxt"));
     editor.OpenBTNClick();
-    ASSERT_EQ(editor.doc, other);
+    ASSERT_EQ(editor.document(), other);
     change(30);
-    editor.pen.NSIMBOL = 9;
-    editor.pen.ATRIBUT = 0x0A;
-    editor.modes.GRIDON = false;
-    for (int offset = 0; offset < 4; ++offset) editor.history.copyToClipboard(offset, 0, DEFAULT_ATRIBUT);
-    editor.gl.setNear(0.5f);
+    EditorSetup::penSymbol(editor, 9);
+    EditorSetup::penAttribute(editor, 0x0A);
+    EditorSetup::gridShown(editor, false);
+    for (int offset = 0; offset < 4; ++offset) EditorSetup::copied(editor, offset, 0, DEFAULT_ATRIBUT);
+    EditorSetup::zoom(editor, 0.5f);
     const int invalidations = host.invalidations;
     host.answers.push_back(Answer::No);
 
@@ -417,17 +418,17 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
 
     Document expected = other;
     expected.clearCells();
-    EXPECT_EQ(editor.doc, expected);  // the loaded glyphs and border stay
-    EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
-    EXPECT_EQ(editor.pen.NSIMBOL, 9);
-    EXPECT_EQ(editor.pen.ATRIBUT, 0x0A);
-    EXPECT_FALSE(editor.modes.GRIDON);
-    EXPECT_EQ(editor.history.PASTECNT(), 4);
-    EXPECT_EQ(editor.gl.NEAR_Z, 0.5f);
+    EXPECT_EQ(editor.document(), expected);  // the loaded glyphs and border stay
+    EXPECT_EQ(editor.window().BorderShape, other.BORDER);
+    EXPECT_EQ(editor.pen().NSIMBOL, 9);
+    EXPECT_EQ(editor.pen().ATRIBUT, 0x0A);
+    EXPECT_FALSE(editor.modes().GRIDON);
+    EXPECT_EQ(editor.history().PASTECNT(), 4);
+    EXPECT_EQ(editor.buffers().NEAR_Z, 0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
-    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
-    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));  // blank cells in the loaded glyph 0
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
+    EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, rendered()));  // blank cells in the loaded glyph 0
     EXPECT_GT(host.invalidations, invalidations);
 }
 
@@ -435,10 +436,10 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
 
 TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     editor.ZXSimbolMouseDown(MouseButton::Left, 48 + 5, 24 + 5);  // frames glyph 33
-    ASSERT_EQ(editor.picker.Simbol.pixel(12, 12), WHITE_COLOR_BRIGHT);
+    ASSERT_EQ(editor.picker().Simbol.pixel(12, 12), WHITE_COLOR_BRIGHT);
     for (int K = 0; K < 4; ++K) change(K);
     for (int undone = 0; undone < 3; ++undone) editor.UndoClick();
-    ASSERT_EQ(editor.history.REDOCNT(), 3);
+    ASSERT_EQ(editor.history().REDOCNT(), 3);
     const Document other = otherDocument();
     const QString name = path("other.zxt");
     ASSERT_TRUE(writeBytes(name, projectFileBytes(other)));
@@ -449,22 +450,22 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     editor.OpenBTNClick();
 
     EXPECT_EQ(host.lastOpenFilter, openFilter());
-    EXPECT_EQ(editor.doc, other);
+    EXPECT_EQ(editor.document(), other);
     EXPECT_EQ(editor.currentFileName(), name);
-    EXPECT_EQ(editor.openDialogName, name);
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
-    EXPECT_EQ(editor.history.REDOCNT(), 0);
-    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
-    EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
-    EXPECT_EQ(editor.ui.BorderShape, other.BORDER);
-    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
+    EXPECT_EQ(editor.openDialogName(), name);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_EQ(editor.history().REDOCNT(), 0);
+    EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
+    EXPECT_FALSE(editor.window().tool(Tool::Redo).enabled);
+    EXPECT_EQ(editor.window().BorderShape, other.BORDER);
+    EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, rendered()));
     EXPECT_GT(host.invalidations, invalidations);
     // The picker shows the loaded glyphs and keeps its frame on glyph 33 (cell at 48, 24).
-    EXPECT_EQ(editor.picker.Simbol.pixel(12, 12), BLACK_COLOR_BRIGHT);
-    EXPECT_EQ(editor.picker.Simbol.pixel(48 + 12, 24 + 12), BLACK_COLOR_BRIGHT);
-    EXPECT_EQ(editor.picker.Simbol.pixel(48 + 8, 24 + 1), RED_COLOR_BRIGHT);
-    EXPECT_EQ(editor.picker.X_SC, 48);
-    EXPECT_EQ(editor.picker.Y_SC, 24);
+    EXPECT_EQ(editor.picker().Simbol.pixel(12, 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker().Simbol.pixel(48 + 12, 24 + 12), BLACK_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker().Simbol.pixel(48 + 8, 24 + 1), RED_COLOR_BRIGHT);
+    EXPECT_EQ(editor.picker().X_SC, 48);
+    EXPECT_EQ(editor.picker().Y_SC, 24);
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -486,12 +487,12 @@ std::string failedOpenName(const ::testing::TestParamInfo<OpenFailure>& info) {
 
 TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     const QString name = path("current.zxt");
-    host.saveChoices.push_back(SaveChoice{name, 1});
+    host.saveChoices.push_back(DialogAnswer{name, 1});
     ASSERT_TRUE(editor.SaveAsBTNClick());
     change();
     change(1);
-    const Document before = editor.doc;
-    const std::vector<TCOLORGL> image = editor.gl.COLORBUFFER;
+    const Document before = editor.document();
+    const std::vector<TCOLORGL> image = editor.buffers().COLORBUFFER;
     host.answers.push_back(Answer::No);
 
     const QString chosen = path("chosen.zxt");
@@ -516,10 +517,10 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
 
     editor.OpenBTNClick();
 
-    EXPECT_EQ(editor.doc, before);
-    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, image));
-    EXPECT_EQ(editor.history.UNDOCNT(), 2);
-    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.document(), before);
+    EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, image));
+    EXPECT_EQ(editor.history().UNDOCNT(), 2);
+    EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
     EXPECT_EQ(editor.currentFileName(), name);
     switch (GetParam()) {
     case OpenFailure::Cancelled:

@@ -97,7 +97,7 @@ TEST_F(FontCommandsTest, RefusedFilesShowTheErrorAndChangeNothing) {
 TEST_F(FontCommandsTest, SaveWritesTheLayoutOfTheExtensionOrTheFilter) {
     glyphs.fill(0x42);
     struct Case {
-        SaveChoice choice;
+        DialogAnswer choice;
         QString written;
         int size;
     };
@@ -107,7 +107,8 @@ TEST_F(FontCommandsTest, SaveWritesTheLayoutOfTheExtensionOrTheFilter) {
         commands.saveFont();
         EXPECT_EQ(fileBytes(dir.filePath(c.written)), filled(c.size, 0x42)) << c.written.toStdString();
     }
-    EXPECT_EQ(host.lastSaveFilter, FONT_SAVE_FILTER);
+    EXPECT_EQ(host.lastSaveFilter, dialogFilter(fontFormats()));
+    EXPECT_EQ(host.lastSaveSuffix, ".ch8");
     EXPECT_TRUE(host.errors.empty());
 
     EXPECT_FALSE(commands.saveFontFile(dir.filePath("missing/x.ch8"), FontLayout::ZxFont));

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "editor_fixture.h"
+#include "editor_setup.h"
 #include "file_formats.h"
 #include "project_file.h"
 #include "screen_dump.h"
@@ -29,40 +30,40 @@ TEST(ImportFilter, ListsAllImportableFilesFirst) {
 TEST_F(EditorTest, ImportReplacesTheCellsAsOneActionAndKeepsNameBorderAndHistory) {
     const Document source = pictureDocument();
     ASSERT_TRUE(writeBytes(path("screen.scr"), screenDumpBytes(source)));
-    editor.ui.panels[INDEX_NAME] = path("work.zxt");
-    editor.doc.BORDER = RED_COLOR_NORMAL;
+    EditorSetup::fileName(editor, path("work.zxt"));
+    EditorSetup::border(editor, RED_COLOR_NORMAL);
     change(5, 40);
-    const Document before = editor.doc;
+    const Document before = editor.document();
     host.openChoices.push_back(path("screen.scr"));
 
     std::uint16_t key = KEY_I;
     press(key, CTRL);
 
     EXPECT_EQ(host.lastOpenFilter, importFilter());
-    EXPECT_EQ(editor.doc.SIMBOL_NEW, source.SIMBOL_NEW);
-    EXPECT_EQ(editor.doc.ATRIBUT_NEW, source.ATRIBUT_NEW);
-    EXPECT_EQ(editor.doc.BORDER, RED_COLOR_NORMAL);
+    EXPECT_EQ(editor.document().SIMBOL_NEW, source.SIMBOL_NEW);
+    EXPECT_EQ(editor.document().ATRIBUT_NEW, source.ATRIBUT_NEW);
+    EXPECT_EQ(editor.document().BORDER, RED_COLOR_NORMAL);
     EXPECT_EQ(editor.currentFileName(), path("work.zxt"));
-    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
+    EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, rendered()));
     EXPECT_EQ(host.importReports, std::vector<QString>{"768 cells: 768 exact, 0 approximated"});
     EXPECT_TRUE(host.warnings.empty());
-    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
 
     editor.UndoClick();  // one Undo takes the whole import back
-    EXPECT_EQ(editor.doc, before);
+    EXPECT_EQ(editor.document(), before);
     editor.UndoClick();  // and the edit before it is still there
-    EXPECT_EQ(editor.doc.SIMBOL_NEW[5], 0);
+    EXPECT_EQ(editor.document().SIMBOL_NEW[5], 0);
 }
 
 TEST_F(EditorTest, ImportOfAPictureAsksForItsOptionsAndCancelChangesNothing) {
     QImage picture(256, 192, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(path("red.png")));
-    const Document before = editor.doc;
+    const Document before = editor.document();
     host.openChoices.push_back(path("red.png"));
     host.importChoices.push_back(std::nullopt);
     editor.ImportBTNClick();
-    EXPECT_EQ(editor.doc, before);
+    EXPECT_EQ(editor.document(), before);
     EXPECT_TRUE(host.importReports.empty());
 
     host.openChoices.push_back(path("red.png"));
@@ -70,12 +71,12 @@ TEST_F(EditorTest, ImportOfAPictureAsksForItsOptionsAndCancelChangesNothing) {
     blocks.glyphs = GlyphSet::Blocks;
     host.importChoices.push_back(blocks);
     editor.ImportBTNClick();
-    EXPECT_EQ(editor.openDialogName, "");
-    EXPECT_EQ(editor.importDialogName, path("red.png"));
+    EXPECT_EQ(editor.openDialogName(), "");
+    EXPECT_EQ(editor.importDialogName(), path("red.png"));
     // Bright red everywhere: the blank glyph on bright red paper, or a full block in red ink.
     for (int K = 0; K < SIZE_MONITOR; ++K) {
-        const TCOLORIT colours = SETATRIBUT(editor.doc.ATRIBUT_NEW[K]);
-        const bool full = editor.doc.SIMBOL_NEW[K] == 111;
+        const TCOLORIT colours = SETATRIBUT(editor.document().ATRIBUT_NEW[K]);
+        const bool full = editor.document().SIMBOL_NEW[K] == 111;
         ASSERT_EQ(full ? colours.COLORINK : colours.COLORPAPE, RED_COLOR_BRIGHT) << K;
     }
     ASSERT_EQ(host.importReports.size(), 1u);
@@ -85,14 +86,14 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
     ASSERT_TRUE(writeBytes(path("short.scr"), QByteArray(7000, '\0')));
     ASSERT_TRUE(writeBytes(path("broken.png"), "not a picture"));
     change();
-    const Document before = editor.doc;
+    const Document before = editor.document();
     for (const QString& name : {path("short.scr"), path("broken.png"), path("missing.tap")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();
         EXPECT_FALSE(editor.importFile(name, ImportOptions{}));
         ASSERT_EQ(host.errors.size(), 1u);
-        EXPECT_EQ(editor.doc, before);
-        EXPECT_EQ(editor.history.UNDOCNT(), 1);
+        EXPECT_EQ(editor.document(), before);
+        EXPECT_EQ(editor.history().UNDOCNT(), 1);
     }
     EXPECT_TRUE(host.errors[0].contains("missing.tap"));
     EXPECT_TRUE(host.importReports.empty());
@@ -106,7 +107,7 @@ TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {
     // An import loses nothing, so nothing is asked.
     editor.takeFile(path("screen.scr"));
     EXPECT_TRUE(host.warnings.empty());
-    EXPECT_EQ(editor.doc.SIMBOL_NEW, project.SIMBOL_NEW);
+    EXPECT_EQ(editor.document().SIMBOL_NEW, project.SIMBOL_NEW);
     // A project replaces the document: unsaved changes are asked about first.
     host.answers.push_back(Answer::Cancel);
     editor.takeFile(path("work.zxt"));
@@ -114,7 +115,7 @@ TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {
     EXPECT_TRUE(editor.currentFileName().isEmpty());
     host.answers.push_back(Answer::No);
     editor.takeFile(path("work.zxt"));
-    EXPECT_EQ(editor.doc, project);
+    EXPECT_EQ(editor.document(), project);
     EXPECT_EQ(editor.currentFileName(), path("work.zxt"));
 }
 

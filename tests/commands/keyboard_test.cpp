@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor_fixture.h"
+#include "editor_setup.h"
 #include "file_formats.h"
 
 namespace mosaikon {
@@ -13,7 +14,7 @@ constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_3 = 51, KEY_9 = 57, KEY_
 
 class KeyboardTest : public EditorTest {
 protected:
-    std::uint8_t glyphAt(int column, int row) const { return editor.doc.SIMBOL_NEW[cellIndex(column, row)]; }
+    std::uint8_t glyphAt(int column, int row) const { return editor.document().SIMBOL_NEW[cellIndex(column, row)]; }
 };
 
 // --- Typing ---------------------------------------------------------------------
@@ -79,25 +80,24 @@ TEST_F(KeyboardTest, TypingTable) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
         Editor editor(host);
-        editor.pointer.ZX = 3;
-        editor.pointer.ZY = 4;
-        editor.doc.SIMBOL_NEW[cellIndex(3, 4)] = 50;
+        EditorSetup::pointer(editor, 3, 4);
+        EditorSetup::cell(editor, cellIndex(3, 4), 50, editor.document().ATRIBUT_NEW[cellIndex(3, 4)]);
         std::uint16_t key = c.key;
         editor.FormKeyDown(key, c.shift, c.capsLock);
         if (c.glyph) {
-            EXPECT_EQ(editor.doc.SIMBOL_NEW[cellIndex(3, 4)], *c.glyph);
-            EXPECT_EQ(editor.pen.NSIMBOL, *c.glyph);
-            EXPECT_EQ(editor.pointer.ZX, 4);
-            EXPECT_EQ(editor.history.UNDOCNT(), 1);
-            EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X = 3");
+            EXPECT_EQ(editor.document().SIMBOL_NEW[cellIndex(3, 4)], *c.glyph);
+            EXPECT_EQ(editor.pen().NSIMBOL, *c.glyph);
+            EXPECT_EQ(editor.pointer().ZX, 4);
+            EXPECT_EQ(editor.history().UNDOCNT(), 1);
+            EXPECT_EQ(editor.window().panels[INDEX_ZX], "X = 3");
         } else {
-            EXPECT_EQ(editor.doc.SIMBOL_NEW[cellIndex(3, 4)], 50);
-            EXPECT_EQ(editor.pointer.ZX, 3);
-            EXPECT_EQ(editor.history.UNDOCNT(), 0);
-            EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X= 3");
-            EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y= 4");
+            EXPECT_EQ(editor.document().SIMBOL_NEW[cellIndex(3, 4)], 50);
+            EXPECT_EQ(editor.pointer().ZX, 3);
+            EXPECT_EQ(editor.history().UNDOCNT(), 0);
+            EXPECT_EQ(editor.window().panels[INDEX_ZX], "X= 3");
+            EXPECT_EQ(editor.window().panels[INDEX_ZY], "Y= 4");
         }
-        EXPECT_TRUE(editor.pointer.CURSORON);
+        EXPECT_TRUE(editor.pointer().CURSORON);
         EXPECT_TRUE(host.errors.empty());
         EXPECT_GT(host.invalidations, 0);
     }
@@ -112,45 +112,45 @@ TEST_F(KeyboardTest, HelloTypedFromTheCorner) {
     const int expected[] = {40, 69, 76, 76, 79};
     for (int column = 0; column < 5; ++column) EXPECT_EQ(glyphAt(column, 0), expected[column]) << column;
     EXPECT_EQ(glyphAt(5, 0), 0);
-    EXPECT_EQ(editor.pointer.ZX, 5);
-    EXPECT_EQ(editor.pointer.ZY, 0);
-    EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X = 4");
-    EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y = 0");
-    EXPECT_EQ(editor.ui.panels[INDEX_SIMBOL], "SC = 79 AT = 120");
-    EXPECT_TRUE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.pointer().ZX, 5);
+    EXPECT_EQ(editor.pointer().ZY, 0);
+    EXPECT_EQ(editor.window().panels[INDEX_ZX], "X = 4");
+    EXPECT_EQ(editor.window().panels[INDEX_ZY], "Y = 0");
+    EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], "SC = 79 AT = 120");
+    EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
     // The typed cells are on the monitor.
-    EXPECT_TRUE(sameColours(editor.gl.COLORBUFFER, rendered()));
+    EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, rendered()));
     // The picker frames the last typed glyph: 79 is column 4, row 15.
-    EXPECT_EQ(editor.picker.X_SC, 4 * 24);
-    EXPECT_EQ(editor.picker.Y_SC, 15 * 24);
+    EXPECT_EQ(editor.picker().X_SC, 4 * 24);
+    EXPECT_EQ(editor.picker().Y_SC, 15 * 24);
 
     std::uint16_t key = KEY_LEFT;
     editor.FormKeyDown(key, 0, false);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(editor.ui.panels[INDEX_ZX], "X= 4");
-    EXPECT_EQ(editor.ui.panels[INDEX_ZY], "Y= 0");
+    EXPECT_EQ(editor.window().panels[INDEX_ZX], "X= 4");
+    EXPECT_EQ(editor.window().panels[INDEX_ZY], "Y= 0");
 }
 
 TEST_F(KeyboardTest, TypedSymbolUsesThePenAttributeAndIsAnActionOfItsOwn) {
-    editor.pen.ATRIBUT = 0xC5;
+    EditorSetup::penAttribute(editor, 0xC5);
     press(KEY_A);
     press(KEY_B);
     press(KEY_C);
-    EXPECT_EQ(editor.doc.ATRIBUT_NEW[cellIndex(1, 0)], 0xC5);
-    EXPECT_EQ(editor.history.UNDOCNT(), 3);
+    EXPECT_EQ(editor.document().ATRIBUT_NEW[cellIndex(1, 0)], 0xC5);
+    EXPECT_EQ(editor.history().UNDOCNT(), 3);
 
     editor.UndoClick();
     EXPECT_EQ(glyphAt(0, 0), 65);
     EXPECT_EQ(glyphAt(1, 0), 66);
     EXPECT_EQ(glyphAt(2, 0), 0);
-    EXPECT_EQ(editor.doc.ATRIBUT_NEW[cellIndex(2, 0)], DEFAULT_ATRIBUT);
-    EXPECT_EQ(editor.history.UNDOCNT(), 2);
-    EXPECT_TRUE(editor.ui.tool(Tool::Redo).enabled);
+    EXPECT_EQ(editor.document().ATRIBUT_NEW[cellIndex(2, 0)], DEFAULT_ATRIBUT);
+    EXPECT_EQ(editor.history().UNDOCNT(), 2);
+    EXPECT_TRUE(editor.window().tool(Tool::Redo).enabled);
 
     // Typing again empties the redo stack.
     press(KEY_D);
-    EXPECT_EQ(editor.history.REDOCNT(), 0);
-    EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
+    EXPECT_EQ(editor.history().REDOCNT(), 0);
+    EXPECT_FALSE(editor.window().tool(Tool::Redo).enabled);
 }
 
 TEST_F(KeyboardTest, F1OpensHelpAndTypesItsBlockGraphic) {
@@ -163,10 +163,10 @@ TEST_F(KeyboardTest, F1OpensHelpAndTypesItsBlockGraphic) {
 }
 
 TEST_F(KeyboardTest, TypingAtTheLastColumnStaysThere) {
-    editor.pointer.ZX = 31;
+    EditorSetup::pointer(editor, 31, editor.pointer().ZY);
     press(KEY_A);
     press(KEY_B);
-    EXPECT_EQ(editor.pointer.ZX, 31);
+    EXPECT_EQ(editor.pointer().ZX, 31);
     EXPECT_EQ(glyphAt(31, 0), 66);
     EXPECT_EQ(glyphAt(0, 1), 0);
 }
@@ -197,21 +197,19 @@ TEST_F(KeyboardTest, ArrowsMoveTheCursorWithinTheScreen) {
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << "," << c.row << " key " << c.key);
-        editor.pointer.ZX = c.column;
-        editor.pointer.ZY = c.row;
+        EditorSetup::pointer(editor, c.column, c.row);
         std::uint16_t key = c.key;
         editor.FormKeyDown(key, SHIFT, false);
-        EXPECT_EQ(editor.pointer.ZX, c.toColumn);
-        EXPECT_EQ(editor.pointer.ZY, c.toRow);
-        EXPECT_EQ(editor.cellCursor.NX, c.toColumn);
-        EXPECT_EQ(editor.cellCursor.NY, c.toRow);
+        EXPECT_EQ(editor.pointer().ZX, c.toColumn);
+        EXPECT_EQ(editor.pointer().ZY, c.toRow);
+        EXPECT_EQ(editor.cellCursor().NX, c.toColumn);
+        EXPECT_EQ(editor.cellCursor().NY, c.toRow);
     }
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }
 
 TEST_F(KeyboardTest, PointerOutsideTheScreenStillTypesOnIt) {
-    editor.pointer.ZX = 35;
-    editor.pointer.ZY = -1;
+    EditorSetup::pointer(editor, 35, -1);
     press(KEY_A);
     EXPECT_EQ(glyphAt(31, 0), 65);
 }
@@ -236,29 +234,29 @@ TEST_F(KeyboardTest, CtrlDigitsSetInkAndPaperWithTheirIndicators) {
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.pen.ATRIBUT = c.atribut;
+        EditorSetup::penAttribute(editor, c.atribut);
         press(c.key, c.shift);
-        EXPECT_EQ(editor.pen.ATRIBUT, c.result);
-        EXPECT_EQ(editor.pen.INKCOL, c.ink);
-        EXPECT_EQ(editor.pen.PAPERCOL, c.paper);
-        EXPECT_EQ(editor.ui.INKShape, c.inkShape);
-        EXPECT_EQ(editor.ui.PaperShape, c.paperShape);
-        EXPECT_EQ(editor.ui.panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.result));
+        EXPECT_EQ(editor.pen().ATRIBUT, c.result);
+        EXPECT_EQ(editor.pen().INKCOL, c.ink);
+        EXPECT_EQ(editor.pen().PAPERCOL, c.paper);
+        EXPECT_EQ(editor.window().INKShape, c.inkShape);
+        EXPECT_EQ(editor.window().PaperShape, c.paperShape);
+        EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.result));
     }
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }
 
 TEST_F(KeyboardTest, CtrlBAndCtrlFInvertTheCheckBoxes) {
     press(KEY_B, CTRL);
-    EXPECT_FALSE(editor.ui.BRING);
-    EXPECT_EQ(editor.pen.ATRIBUT, 0x38);
+    EXPECT_FALSE(editor.window().BRING);
+    EXPECT_EQ(editor.pen().ATRIBUT, 0x38);
     press(KEY_F, CTRL);
-    EXPECT_TRUE(editor.ui.FLASH);
-    EXPECT_EQ(editor.pen.ATRIBUT, 0xB8);
+    EXPECT_TRUE(editor.window().FLASH);
+    EXPECT_EQ(editor.pen().ATRIBUT, 0xB8);
     press(KEY_B, CTRL);
-    EXPECT_TRUE(editor.ui.BRING);
-    EXPECT_EQ(editor.pen.ATRIBUT, 0xF8);
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_TRUE(editor.window().BRING);
+    EXPECT_EQ(editor.pen().ATRIBUT, 0xF8);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }
 
 // --- Command keys ---------------------------------------------------------------
@@ -271,11 +269,11 @@ TEST_F(KeyboardTest, CommandKeysReachTheirCommands) {
     press(KEY_S, CTRL | SHIFT);
     EXPECT_EQ(host.lastSaveFilter, saveFilter());
     press(KEY_S, CTRL | ALT);
-    EXPECT_TRUE(editor.modes.SELECTBTNON);
+    EXPECT_TRUE(editor.modes().SELECTBTNON);
     press(KEY_G, CTRL | SHIFT);
-    EXPECT_FALSE(editor.modes.GRIDON);
+    EXPECT_FALSE(editor.modes().GRIDON);
     press(KEY_P, CTRL);
-    EXPECT_TRUE(editor.modes.PIPETTEBTNON);
+    EXPECT_TRUE(editor.modes().PIPETTEBTNON);
     host.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
     press(KEY_N, CTRL);
     press(KEY_O, CTRL);
@@ -295,65 +293,62 @@ TEST_F(KeyboardTest, CtrlZAndCtrlYUndoAndRedo) {
     press(KEY_A);
     press(KEY_Z, CTRL);
     EXPECT_EQ(glyphAt(0, 0), 0);
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
-    EXPECT_FALSE(editor.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
     press(KEY_Z, CTRL);  // nothing left: silent
-    EXPECT_EQ(editor.history.REDOCNT(), 1);
+    EXPECT_EQ(editor.history().REDOCNT(), 1);
     press(KEY_Y, CTRL);
     EXPECT_EQ(glyphAt(0, 0), 65);
-    EXPECT_EQ(editor.history.UNDOCNT(), 1);
-    EXPECT_FALSE(editor.ui.tool(Tool::Redo).enabled);
+    EXPECT_EQ(editor.history().UNDOCNT(), 1);
+    EXPECT_FALSE(editor.window().tool(Tool::Redo).enabled);
     EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(KeyboardTest, SelectAllThenCopyTakesTheWholeScreen) {
-    editor.modes.PIPETTEBTNON = true;
-    editor.ui.tool(Tool::PasteBTN).enabled = true;
+    EditorSetup::pipetteMode(editor, true);
+    editor.window().tool(Tool::PasteBTN).enabled = true;
     press(KEY_A, CTRL);
-    EXPECT_TRUE(editor.modes.SELECTBTNON);
-    EXPECT_FALSE(editor.modes.PIPETTEBTNON);
-    EXPECT_EQ(editor.selection.SELX, 0);
-    EXPECT_EQ(editor.selection.SELY, 0);
-    EXPECT_EQ(editor.selection.SELX_END, 32);
-    EXPECT_EQ(editor.selection.SELY_END, 24);
-    EXPECT_TRUE(editor.ui.tool(Tool::CutBTN).enabled);
-    EXPECT_TRUE(editor.ui.tool(Tool::CopyBTN).enabled);
-    EXPECT_FALSE(editor.ui.tool(Tool::PasteBTN).enabled);
+    EXPECT_TRUE(editor.modes().SELECTBTNON);
+    EXPECT_FALSE(editor.modes().PIPETTEBTNON);
+    EXPECT_EQ(editor.selection().SELX, 0);
+    EXPECT_EQ(editor.selection().SELY, 0);
+    EXPECT_EQ(editor.selection().SELX_END, 32);
+    EXPECT_EQ(editor.selection().SELY_END, 24);
+    EXPECT_TRUE(editor.window().tool(Tool::CutBTN).enabled);
+    EXPECT_TRUE(editor.window().tool(Tool::CopyBTN).enabled);
+    EXPECT_FALSE(editor.window().tool(Tool::PasteBTN).enabled);
     EXPECT_EQ(glyphAt(0, 0), 0);
 
     press(KEY_C, CTRL);
-    EXPECT_EQ(editor.history.PASTECNT(), 768);
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);  // copied, not typed
-    EXPECT_FALSE(editor.modes.SELECTBTNON);
+    EXPECT_EQ(editor.history().PASTECNT(), 768);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);  // copied, not typed
+    EXPECT_FALSE(editor.modes().SELECTBTNON);
 }
 
 TEST_F(KeyboardTest, SelectAllFromSelectModeStaysInSelectMode) {
     editor.SelectBTNClick();
     press(KEY_A, CTRL);
-    EXPECT_TRUE(editor.modes.SELECTBTNON);
-    EXPECT_EQ(editor.selection.SELX_END, 32);
+    EXPECT_TRUE(editor.modes().SELECTBTNON);
+    EXPECT_EQ(editor.selection().SELX_END, 32);
 }
 
 TEST_F(KeyboardTest, EscapeEndsPasteModeAndEmptiesTheSelection) {
-    editor.modes.PASTEBTNON = true;
-    editor.selection.SELX = 2;
-    editor.selection.SELY = 3;
-    editor.selection.SELX_END = 5;
-    editor.selection.SELY_END = 6;
+    EditorSetup::pasteMode(editor, true);
+    EditorSetup::selection(editor, 2, 3, 5, 6);
     press(KEY_ESC);
-    EXPECT_FALSE(editor.modes.PASTEBTNON);
-    EXPECT_EQ(editor.selection.SELX_END, 5);  // select mode off: the corners stay
+    EXPECT_FALSE(editor.modes().PASTEBTNON);
+    EXPECT_EQ(editor.selection().SELX_END, 5);  // select mode off: the corners stay
 
     press(KEY_A, CTRL);
-    editor.modes.PASTEBTNON = true;
+    EditorSetup::pasteMode(editor, true);
     press(KEY_ESC);
-    EXPECT_TRUE(editor.modes.SELECTBTNON);
-    EXPECT_FALSE(editor.modes.PASTEBTNON);
-    EXPECT_EQ(editor.selection.SELX, 0);
-    EXPECT_EQ(editor.selection.SELY, 0);
-    EXPECT_EQ(editor.selection.SELX_END, 0);
-    EXPECT_EQ(editor.selection.SELY_END, 0);
-    EXPECT_EQ(editor.history.UNDOCNT(), 0);
+    EXPECT_TRUE(editor.modes().SELECTBTNON);
+    EXPECT_FALSE(editor.modes().PASTEBTNON);
+    EXPECT_EQ(editor.selection().SELX, 0);
+    EXPECT_EQ(editor.selection().SELY, 0);
+    EXPECT_EQ(editor.selection().SELX_END, 0);
+    EXPECT_EQ(editor.selection().SELY_END, 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }
 
 }  // namespace

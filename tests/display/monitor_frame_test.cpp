@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor.h"
+#include "editor_setup.h"
 #include "monitor_frame.h"
 #include "recording_host.h"
 
@@ -35,24 +36,24 @@ protected:
 };
 
 TEST_F(MonitorFrameTest, StartShowsTheScreenAndTheGridOnTheBorder) {
-    const MonitorFrame frame = describeFrame(e);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Grid}));
     EXPECT_EQ(frame.clear.R, DDD);
     const FrameLayer& screen = layer(frame, Name::Screen);
-    EXPECT_EQ(screen.vertices, e.gl.VERTEXBUFFER.data());
-    EXPECT_EQ(screen.colours, e.gl.COLORBUFFER.data());
+    EXPECT_EQ(screen.vertices, e.buffers().VERTEXBUFFER.data());
+    EXPECT_EQ(screen.colours, e.buffers().COLORBUFFER.data());
     EXPECT_EQ(screen.count, MAX_POINT_MONITOR);
     EXPECT_EQ(screen.translateX, 0);
     // 25 row lines and 33 column lines, at the zoom plane.
     const FrameLayer& grid = layer(frame, Name::Grid);
     ASSERT_EQ(grid.lineEnds.size(), 2u * (25 + 33));
     EXPECT_FLOAT_EQ(grid.lineEnds[2].Y, -1.0f + 2.0f / 24);
-    for (const TPOINTGL& end : grid.lineEnds) EXPECT_EQ(end.Z, e.gl.NEAR_Z);
+    for (const TPOINTGL& end : grid.lineEnds) EXPECT_EQ(end.Z, e.buffers().NEAR_Z);
 }
 
 TEST_F(MonitorFrameTest, CursorLayersSitOnTheCursorCellBetweenScreenGridAndOutline) {
     moveTo(8, 6);
-    const MonitorFrame frame = describeFrame(e);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Cursor, Name::Grid, Name::CursorOutline}));
     for (Name name : {Name::Cursor, Name::CursorOutline}) {
         EXPECT_FLOAT_EQ(layer(frame, name).translateX, 8.0f / 32 * 2);
@@ -63,17 +64,14 @@ TEST_F(MonitorFrameTest, CursorLayersSitOnTheCursorCellBetweenScreenGridAndOutli
 
     // Leaving the monitor hides the cursor.
     e.FormMouseMove();
-    EXPECT_EQ(names(describeFrame(e)), (std::vector{Name::Screen, Name::Grid}));
+    EXPECT_EQ(names(describeFrame(e.monitorScene())), (std::vector{Name::Screen, Name::Grid}));
 }
 
 TEST_F(MonitorFrameTest, SelectModeHidesTheCursorAndDrawsTheBlockLast) {
     moveTo(8, 6);
     e.SelectBTNClick();
-    e.selection.SELX = 2;
-    e.selection.SELY = 3;
-    e.selection.SELX_END = 6;
-    e.selection.SELY_END = 9;
-    const MonitorFrame frame = describeFrame(e);
+    EditorSetup::selection(e, 2, 3, 6, 9);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Grid, Name::SelectionRectangle}));
     const FrameLayer& block = layer(frame, Name::SelectionRectangle);
     EXPECT_FLOAT_EQ(block.translateX, 2.0f / 32 * 2);
@@ -94,10 +92,10 @@ TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
     e.CopyBTNClick();
     moveTo(10, 4);
     e.PasteBTNClick();
-    const MonitorFrame frame = describeFrame(e);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Paste, Name::PasteRectangle, Name::Grid}));
     const FrameLayer& paste = layer(frame, Name::Paste);
-    EXPECT_EQ(paste.vertices, e.gl.VERTEXBUFFERPASTE.data());
+    EXPECT_EQ(paste.vertices, e.buffers().VERTEXBUFFERPASTE.data());
     EXPECT_EQ(paste.count, 2 * CELL_POINTS * MAX_WIDTH);  // two cell rows of points
     EXPECT_FLOAT_EQ(paste.translateX, 10.0f / 32 * 2);
     EXPECT_FLOAT_EQ(layer(frame, Name::PasteRectangle).translateY, -4.0f / 24 * 2);
@@ -105,20 +103,20 @@ TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
 
 TEST_F(MonitorFrameTest, WithoutTheGridOnlyItsFrameIsDrawn) {
     e.GridBTNClick();
-    const MonitorFrame frame = describeFrame(e);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     const FrameLayer& frameOnly = layer(frame, Name::Grid);
     ASSERT_EQ(frameOnly.lineEnds.size(), 8u);
     EXPECT_FLOAT_EQ(frameOnly.lineEnds[2].Y, 1.0f);
     EXPECT_FLOAT_EQ(frameOnly.lineEnds[6].X, 1.0f);
     // The pointer mapping still reads the 32 x 24 grid.
-    EXPECT_EQ(e.GRIDXY.N_GRID.NX, 32);
-    EXPECT_EQ(e.GRIDXY.DELT_GRID.DX, 28);
+    EXPECT_EQ(e.grid().N_GRID.NX, 32);
+    EXPECT_EQ(e.grid().DELT_GRID.DX, 28);
 }
 
 TEST_F(MonitorFrameTest, ZoomAndBorderReachTheFrame) {
     e.OpenGLCMouseWheel(-120);
     e.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 5, 1 * 27 + 5);  // border: blue
-    const MonitorFrame frame = describeFrame(e);
+    const MonitorFrame frame = describeFrame(e.monitorScene());
     EXPECT_EQ(frame.clear.B, DDD);
     EXPECT_EQ(frame.clear.R, 0);
     for (const TPOINTGL& end : layer(frame, Name::Grid).lineEnds) EXPECT_EQ(end.Z, START_NEAR - 1.5f);

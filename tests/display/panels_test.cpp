@@ -164,9 +164,9 @@ protected:
 };
 
 TEST_F(StartedEditor, PickerShowsTheGlyphsInsideTheGrid) {
-    const Canvas& picker = editor->picker.Simbol;
-    EXPECT_EQ(editor->picker.GRIDSC.DELT_GRID.DX, 24);
-    EXPECT_EQ(editor->picker.GRIDSC.DELT_GRID.DY, 24);
+    const Canvas& picker = editor->picker().Simbol;
+    EXPECT_EQ(editor->picker().GRIDSC.DELT_GRID.DX, 24);
+    EXPECT_EQ(editor->picker().GRIDSC.DELT_GRID.DY, 24);
     // Glyph 0 in cell (0, 0), glyph 111 in the last cell (144, 360).
     expectPixels(picker, 1, 1, 24, 24, [](int, int) { return 0xFFFFFF; });
     expectPixels(picker, 145, 361, 168, 384, [](int, int) { return 0x000000; });
@@ -178,7 +178,7 @@ TEST_F(StartedEditor, PickerShowsTheGlyphsInsideTheGrid) {
 }
 
 TEST_F(StartedEditor, PaletteStartsBrightWithNormalBorders) {
-    const Canvas& palette = editor->palette.Palitr;
+    const Canvas& palette = editor->palette().Palitr;
     for (int K = 0; K < 8; ++K) {
         SCOPED_TRACE(K);
         EXPECT_EQ(palette.pixel(1, 27 * K + 1), BRIGHT_COLOURS[K]);
@@ -190,22 +190,22 @@ TEST_F(StartedEditor, PaletteStartsBrightWithNormalBorders) {
 
 TEST_F(StartedEditor, MarkSimbolMovesTheRedFrame) {
     Editor& e = *editor;
-    Canvas& picker = e.picker.Simbol;
+    const Canvas& picker = e.picker().Simbol;
     auto redIn = [&](int left, int top) {
         int red = 0;
         for (int y = top; y < top + 24; ++y)
             for (int x = left; x < left + 24; ++x) red += picker.pixel(x, y) == 0x0000FF;
         return red;
     };
-    MARKSIMBOL(picker, e.picker.GRIDSC, e.picker.X_SC, e.picker.Y_SC, 33, e.doc.SIMBOL);
-    EXPECT_EQ(e.picker.X_SC, 48);
-    EXPECT_EQ(e.picker.Y_SC, 24);
+    e.chooseGlyph(33);
+    EXPECT_EQ(e.picker().X_SC, 48);
+    EXPECT_EQ(e.picker().Y_SC, 24);
     for (auto [x, y] : {std::pair{49, 36}, std::pair{70, 36}, std::pair{60, 25}, std::pair{60, 46}})
         EXPECT_EQ(picker.pixel(x, y), 0x0000FF) << x << "," << y;
     EXPECT_EQ(redIn(0, 0), 0);
     EXPECT_EQ(picker.pixel(60, 38), 0x000000);  // the bar of the A stays inside the frame
 
-    MARKSIMBOL(picker, e.picker.GRIDSC, e.picker.X_SC, e.picker.Y_SC, 0, e.doc.SIMBOL);
+    e.chooseGlyph(0);
     EXPECT_EQ(redIn(48, 24), 0);
     EXPECT_GT(redIn(0, 0), 0);
     // Glyph 33 redrawn at its cell's corner, grid lines back on top.

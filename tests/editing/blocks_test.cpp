@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "editing_fixture.h"
+#include "editor_setup.h"
 
 namespace mosaikon {
 namespace {
@@ -19,12 +20,12 @@ std::ostream& operator<<(std::ostream& out, const Buttons& b) {
 }
 
 Buttons buttons(const Editor& e) {
-    return {e.ui.tool(Tool::SelectBTN).down, e.ui.tool(Tool::PipetteBTN).down, e.ui.tool(Tool::CutBTN).enabled,
-            e.ui.tool(Tool::CopyBTN).enabled, e.ui.tool(Tool::PasteBTN).enabled};
+    return {e.window().tool(Tool::SelectBTN).down, e.window().tool(Tool::PipetteBTN).down, e.window().tool(Tool::CutBTN).enabled,
+            e.window().tool(Tool::CopyBTN).enabled, e.window().tool(Tool::PasteBTN).enabled};
 }
 
 std::vector<TSTACK> clipboard(const Editor& e) {
-    return {e.history.clipboardRecords(), e.history.clipboardRecords() + e.history.PASTECNT()};
+    return {e.history().clipboardRecords(), e.history().clipboardRecords() + e.history().PASTECNT()};
 }
 
 // Cells that differ from one another: symbol column + row, attribute by column.
@@ -54,7 +55,7 @@ TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
         {"copy outside select mode",
          [](EditingTest& t) {
              t.e.CopyBTNClick();
-             EXPECT_EQ(t.e.history.PASTECNT(), 12);
+             EXPECT_EQ(t.e.history().PASTECNT(), 12);
          },
          {true, false, true, true, true}},
         {"select off", [](EditingTest& t) { t.e.SelectBTNClick(); }, {false, false, false, false, false}},
@@ -76,16 +77,16 @@ TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
 TEST_F(BlocksTest, CopyWalksTheBlockColumnByColumn) {
     paintDistinctCells(*this);
     selectBlock(3, 2, 7, 5);
-    EXPECT_TRUE(e.ui.tool(Tool::CopyBTN).enabled);
+    EXPECT_TRUE(e.window().tool(Tool::CopyBTN).enabled);
     const int before = host.invalidations;
     e.CopyBTNClick();
     EXPECT_GT(host.invalidations, before);
     const std::vector<TSTACK> copied = clipboard(e);
     ASSERT_EQ(copied.size(), 12u);
-    EXPECT_EQ(copied[4], (TSTACK{25, e.doc.SIMBOL_NEW[cellIndex(4, 3)], e.doc.ATRIBUT_NEW[cellIndex(4, 3)], 4}));
+    EXPECT_EQ(copied[4], (TSTACK{25, e.document().SIMBOL_NEW[cellIndex(4, 3)], e.document().ATRIBUT_NEW[cellIndex(4, 3)], 4}));
     for (int n = 0; n < 12; ++n) EXPECT_EQ(copied[n].MOUSEACTION, n);
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
-    EXPECT_FALSE(e.modes.SELECTBTNON);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
+    EXPECT_FALSE(e.modes().SELECTBTNON);
 
     // The reverse drag selects the same cells.
     selectBlock(7, 5, 3, 2);
@@ -95,9 +96,9 @@ TEST_F(BlocksTest, CopyWalksTheBlockColumnByColumn) {
 
 TEST_F(BlocksTest, CutBlanksTheBlockAndUndoRestoresIt) {
     paintDistinctCells(*this);
-    const Document before = e.doc;
-    e.pen.NSIMBOL = 17;
-    e.pen.ATRIBUT = 0x0A;
+    const Document before = e.document();
+    EditorSetup::penSymbol(e, 17);
+    EditorSetup::penAttribute(e, 0x0A);
     selectBlock(3, 2, 7, 5);
     e.CutBTNClick();
     for (int c = 3; c < 7; ++c)
@@ -106,32 +107,32 @@ TEST_F(BlocksTest, CutBlanksTheBlockAndUndoRestoresIt) {
             EXPECT_TRUE(monitorShows(e, cellIndex(c, r), 0, 0x78));
         }
     EXPECT_TRUE(holds(7, 5, before.SIMBOL_NEW[cellIndex(7, 5)], before.ATRIBUT_NEW[cellIndex(7, 5)]));
-    EXPECT_EQ(e.history.UNDOCNT(), 12);
-    EXPECT_TRUE(e.ui.tool(Tool::PasteBTN).enabled);
-    EXPECT_EQ(e.pen.NSIMBOL, 17);
-    EXPECT_EQ(e.pen.ATRIBUT, 0x0A);
+    EXPECT_EQ(e.history().UNDOCNT(), 12);
+    EXPECT_TRUE(e.window().tool(Tool::PasteBTN).enabled);
+    EXPECT_EQ(e.pen().NSIMBOL, 17);
+    EXPECT_EQ(e.pen().ATRIBUT, 0x0A);
     const std::vector<TSTACK> cut = clipboard(e);
     ASSERT_EQ(cut.size(), 12u);
     EXPECT_EQ(cut[4].NSIMBOL, before.SIMBOL_NEW[cellIndex(4, 3)]);
 
     e.UndoClick();
-    EXPECT_EQ(e.doc, before);
+    EXPECT_EQ(e.document(), before);
     EXPECT_TRUE(monitorShows(e, cellIndex(4, 3), before.SIMBOL_NEW[cellIndex(4, 3)],
                              before.ATRIBUT_NEW[cellIndex(4, 3)]));
     EXPECT_EQ(clipboard(e), cut);
 }
 
 TEST_F(BlocksTest, EraseFillsTheBlockWithThePen) {
-    e.pen.NSIMBOL = 17;
-    e.pen.ATRIBUT = 0x10A;  // only the low 8 bits reach the cells
+    EditorSetup::penSymbol(e, 17);
+    EditorSetup::penAttribute(e, 0x10A);  // only the low 8 bits reach the cells
     selectBlock(1, 1, 3, 2);
     e.EraseBTNClick();
     EXPECT_TRUE(holds(1, 1, 17, 0x0A));
     EXPECT_TRUE(holds(2, 1, 17, 0x0A));
     EXPECT_TRUE(holds(3, 1, 0, 0x78));
     EXPECT_TRUE(holds(1, 2, 0, 0x78));
-    EXPECT_TRUE(cellShows(e.gl.COLORBUFFER, e.doc.SIMBOL, cellIndex(2, 1), 17, 0x0000D7, 0xD70000));
-    EXPECT_EQ(e.history.UNDOCNT(), 2);
+    EXPECT_TRUE(cellShows(e.buffers().COLORBUFFER, e.document().SIMBOL, cellIndex(2, 1), 17, 0x0000D7, 0xD70000));
+    EXPECT_EQ(e.history().UNDOCNT(), 2);
 }
 
 TEST_F(BlocksTest, EmptyBlockChangesNothingButStillToggles) {
@@ -144,26 +145,25 @@ TEST_F(BlocksTest, EmptyBlockChangesNothingButStillToggles) {
         // A press and release without moving selects nothing.
         selectBlock(4, 4, 4, 4);
         std::invoke(command, e);
-        EXPECT_EQ(e.history.PASTECNT(), 0);
-        EXPECT_EQ(e.history.UNDOCNT(), 0);
-        EXPECT_FALSE(e.modes.SELECTBTNON);
+        EXPECT_EQ(e.history().PASTECNT(), 0);
+        EXPECT_EQ(e.history().UNDOCNT(), 0);
+        EXPECT_FALSE(e.modes().SELECTBTNON);
         const bool fillsClipboard = command == &Editor::CopyBTNClick || command == &Editor::CutBTNClick;
-        EXPECT_EQ(e.ui.tool(Tool::PasteBTN).enabled, fillsClipboard);
+        EXPECT_EQ(e.window().tool(Tool::PasteBTN).enabled, fillsClipboard);
         e.PasteBTNClick();
-        EXPECT_FALSE(e.modes.PASTEBTNON);
+        EXPECT_FALSE(e.modes().PASTEBTNON);
     }
-    EXPECT_EQ(e.doc, Document());
+    EXPECT_EQ(e.document(), Document());
 }
 
 TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
     paintDistinctCells(*this);
     // Select all: the whole screen into the clipboard in cell-index order.
     e.SelectBTNClick();
-    e.selection.SELX_END = 32;
-    e.selection.SELY_END = 24;
+    EditorSetup::selection(e, 0, 0, 32, 24);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history.PASTECNT(), 768);
-    for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_EQ(e.history.clipboardRecords()[K].INDEX, K);
+    ASSERT_EQ(e.history().PASTECNT(), 768);
+    for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_EQ(e.history().clipboardRecords()[K].INDEX, K);
 
     struct Case {
         int ZX, ZY, width, height;
@@ -171,20 +171,19 @@ TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
     // The cursor may lie past the edges when the pointer left it over the margin.
     for (const Case& c : {Case{0, 0, 32, 24}, Case{30, 20, 2, 4}, Case{31, 23, 1, 1}, Case{-3, -1, 32, 24},
                           Case{37, 27, 0, 0}}) {
-        e.pointer.ZX = c.ZX;
-        e.pointer.ZY = c.ZY;
+        EditorSetup::pointer(e, c.ZX, c.ZY);
         const int before = host.invalidations;
         e.PasteBTNClick();
-        EXPECT_TRUE(e.modes.PASTEBTNON);
-        EXPECT_EQ(e.selection.PASTESELX, c.width) << c.ZX;
-        EXPECT_EQ(e.selection.PASTESELY, c.height) << c.ZY;
-        EXPECT_EQ(e.history.PASTECNT(), 768);
+        EXPECT_TRUE(e.modes().PASTEBTNON);
+        EXPECT_EQ(e.selection().PASTESELX, c.width) << c.ZX;
+        EXPECT_EQ(e.selection().PASTESELY, c.height) << c.ZY;
+        EXPECT_EQ(e.history().PASTECNT(), 768);
         EXPECT_GT(host.invalidations, before);
     }
     // The preview holds every clipboard cell at its offset, in its own colours.
     for (int K : {0, 25, 767})
-        EXPECT_TRUE(cellShows(e.gl.COLORBUFFERPASTE, e.doc.SIMBOL, K, e.doc.SIMBOL_NEW[K],
-                              SETATRIBUT(e.doc.ATRIBUT_NEW[K]).COLORINK, SETATRIBUT(e.doc.ATRIBUT_NEW[K]).COLORPAPE));
+        EXPECT_TRUE(cellShows(e.buffers().COLORBUFFERPASTE, e.document().SIMBOL, K, e.document().SIMBOL_NEW[K],
+                              SETATRIBUT(e.document().ATRIBUT_NEW[K]).COLORINK, SETATRIBUT(e.document().ATRIBUT_NEW[K]).COLORPAPE));
 }
 
 TEST_F(BlocksTest, TwoCopiesThenPastePlacesOnlyTheSecond) {
@@ -193,15 +192,15 @@ TEST_F(BlocksTest, TwoCopiesThenPastePlacesOnlyTheSecond) {
     e.CopyBTNClick();
     selectBlock(10, 10, 11, 13);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history.PASTECNT(), 3);
-    const Document before = e.doc;
+    ASSERT_EQ(e.history().PASTECNT(), 3);
+    const Document before = e.document();
     moveTo(20, 0);
     e.PasteBTNClick();
     press(20, 0);
     for (int r = 0; r < 3; ++r)
         EXPECT_TRUE(holds(20, r, before.SIMBOL_NEW[cellIndex(10, 10 + r)], before.ATRIBUT_NEW[cellIndex(10, 10 + r)]));
     EXPECT_TRUE(holds(21, 0, before.SIMBOL_NEW[cellIndex(21, 0)], before.ATRIBUT_NEW[cellIndex(21, 0)]));
-    EXPECT_EQ(e.history.UNDOCNT(), 3);
+    EXPECT_EQ(e.history().UNDOCNT(), 3);
 }
 
 TEST_F(BlocksTest, EveryCellCommandRepaints) {
@@ -227,23 +226,22 @@ TEST_F(BlocksTest, EveryCellCommandRepaints) {
 }
 
 TEST_F(BlocksTest, FillScreenRecordsEveryCellEvenWhenUnchanged) {
-    e.pointer.ZX = 5;
-    e.pointer.ZY = 6;
+    EditorSetup::pointer(e, 5, 6);
     e.FillScreenBTNClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 768);
-    EXPECT_EQ(e.history.undoRecords()[767], (TSTACK{767, 0, 0x78, 767}));
-    EXPECT_EQ(e.cellCursor.NX, 5);
-    EXPECT_EQ(e.cellCursor.NY, 6);
-    EXPECT_FALSE(e.modes.SELECTBTNON);
+    EXPECT_EQ(e.history().UNDOCNT(), 768);
+    EXPECT_EQ(e.history().undoRecords()[767], (TSTACK{767, 0, 0x78, 767}));
+    EXPECT_EQ(e.cellCursor().NX, 5);
+    EXPECT_EQ(e.cellCursor().NY, 6);
+    EXPECT_FALSE(e.modes().SELECTBTNON);
 }
 
 TEST_F(BlocksTest, GridTogglesTwiceBackToOn) {
     e.GridBTNClick();
-    EXPECT_FALSE(e.modes.GRIDON);
-    EXPECT_FALSE(e.ui.tool(Tool::GridBTN).down);
+    EXPECT_FALSE(e.modes().GRIDON);
+    EXPECT_FALSE(e.window().tool(Tool::GridBTN).down);
     e.GridBTNClick();
-    EXPECT_TRUE(e.modes.GRIDON);
-    EXPECT_TRUE(e.ui.tool(Tool::GridBTN).down);
+    EXPECT_TRUE(e.modes().GRIDON);
+    EXPECT_TRUE(e.window().tool(Tool::GridBTN).down);
     EXPECT_EQ(host.invalidations, 2);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "editor.h"
+#include "editor_setup.h"
 #include "recording_host.h"
 
 namespace mosaikon {
@@ -42,19 +43,19 @@ public:
 
     // A selection drag from grid corner (c0, r0) to (c1, r1), switching select mode on if needed.
     void selectBlock(int c0, int r0, int c1, int r1) {
-        if (!e.modes.SELECTBTNON) e.SelectBTNClick();
+        if (!e.modes().SELECTBTNON) e.SelectBTNClick();
         press(c0, r0);
         moveTo(c1, r1);
         release();
     }
 
     void setCell(int column, int row, int symbol, int atribut) {
-        e.setCell(cellIndex(column, row), symbol, atribut, Editor::Recording::Off);
+        EditorSetup::cell(e, cellIndex(column, row), symbol, atribut);
     }
 
     bool holds(int column, int row, int symbol, int atribut) const {
         const int K = cellIndex(column, row);
-        return e.doc.SIMBOL_NEW[K] == symbol && e.doc.ATRIBUT_NEW[K] == atribut;
+        return e.document().SIMBOL_NEW[K] == symbol && e.document().ATRIBUT_NEW[K] == atribut;
     }
 };
 
@@ -81,7 +82,7 @@ inline ::testing::AssertionResult cellShows(const std::vector<TCOLORGL>& buffer,
 // The monitor shows cell K with this symbol and attribute in its own colours.
 inline ::testing::AssertionResult monitorShows(const Editor& e, int K, int symbol, int atribut) {
     const TCOLORIT colours = SETATRIBUT(atribut);
-    return cellShows(e.gl.COLORBUFFER, e.doc.SIMBOL, K, symbol, colours.COLORINK, colours.COLORPAPE);
+    return cellShows(e.buffers().COLORBUFFER, e.document().SIMBOL, K, symbol, colours.COLORINK, colours.COLORPAPE);
 }
 
 }  // namespace mosaikon

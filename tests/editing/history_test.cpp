@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "editing_fixture.h"
+#include "editor_setup.h"
 
 namespace mosaikon {
 namespace {
@@ -13,10 +14,10 @@ TEST_F(HistoryTest, DragIsUndoneAsOneActionOrRecordByRecord) {
     for (bool oneRecord : {false, true}) {
         SCOPED_TRACE(oneRecord ? "one record" : "whole action");
         if (oneRecord) e.MenuOne1Click();
-        e.pen.NSIMBOL = PEN_SYMBOL;
-        e.pen.ATRIBUT = PEN_ATRIBUT;
+        EditorSetup::penSymbol(e, PEN_SYMBOL);
+        EditorSetup::penAttribute(e, PEN_ATRIBUT);
         stroke({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}});
-        ASSERT_EQ(e.history.UNDOCNT(), 5);
+        ASSERT_EQ(e.history().UNDOCNT(), 5);
         for (int c = 2; c <= 6; ++c) EXPECT_TRUE(monitorShows(e, cellIndex(c, 3), PEN_SYMBOL, PEN_ATRIBUT));
 
         const int before = host.invalidations;
@@ -33,44 +34,44 @@ TEST_F(HistoryTest, DragIsUndoneAsOneActionOrRecordByRecord) {
             }
         }
         EXPECT_GT(host.invalidations, before);
-        EXPECT_EQ(e.history.UNDOCNT(), 0);
-        EXPECT_EQ(e.history.REDOCNT(), 5);
-        EXPECT_FALSE(e.ui.tool(Tool::Undo).enabled);
-        EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
+        EXPECT_EQ(e.history().UNDOCNT(), 0);
+        EXPECT_EQ(e.history().REDOCNT(), 5);
+        EXPECT_FALSE(e.window().tool(Tool::Undo).enabled);
+        EXPECT_TRUE(e.window().tool(Tool::Redo).enabled);
         for (int c = 2; c <= 6; ++c) {
             EXPECT_TRUE(holds(c, 3, 0, 0x78));
             EXPECT_TRUE(monitorShows(e, cellIndex(c, 3), 0, 0x78));
         }
-        e.resetHistory();
+        EditorSetup::resetHistory(e);
     }
 }
 
 TEST_F(HistoryTest, FillScreenUndoAndRedoCoverEveryCell) {
-    e.pen.NSIMBOL = PEN_SYMBOL;
-    e.pen.ATRIBUT = PEN_ATRIBUT;
+    EditorSetup::penSymbol(e, PEN_SYMBOL);
+    EditorSetup::penAttribute(e, PEN_ATRIBUT);
     setCell(7, 7, 5, 0x0A);
-    const Document before = e.doc;
+    const Document before = e.document();
     e.FillScreenBTNClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 768);
+    EXPECT_EQ(e.history().UNDOCNT(), 768);
     e.UndoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
-    EXPECT_EQ(e.history.REDOCNT(), 768);
-    EXPECT_EQ(e.doc, before);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
+    EXPECT_EQ(e.history().REDOCNT(), 768);
+    EXPECT_EQ(e.document(), before);
     for (int K = 0; K < SIZE_MONITOR; ++K)
-        ASSERT_TRUE(monitorShows(e, K, e.doc.SIMBOL_NEW[K], e.doc.ATRIBUT_NEW[K]));
+        ASSERT_TRUE(monitorShows(e, K, e.document().SIMBOL_NEW[K], e.document().ATRIBUT_NEW[K]));
 
     e.RedoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 768);
-    EXPECT_EQ(e.history.REDOCNT(), 0);
-    EXPECT_FALSE(e.ui.tool(Tool::Redo).enabled);
-    EXPECT_TRUE(e.ui.tool(Tool::Undo).enabled);
+    EXPECT_EQ(e.history().UNDOCNT(), 768);
+    EXPECT_EQ(e.history().REDOCNT(), 0);
+    EXPECT_FALSE(e.window().tool(Tool::Redo).enabled);
+    EXPECT_TRUE(e.window().tool(Tool::Undo).enabled);
     for (int K = 0; K < SIZE_MONITOR; ++K) {
-        ASSERT_EQ(e.doc.SIMBOL_NEW[K], PEN_SYMBOL);
+        ASSERT_EQ(e.document().SIMBOL_NEW[K], PEN_SYMBOL);
         ASSERT_TRUE(monitorShows(e, K, PEN_SYMBOL, PEN_ATRIBUT));
     }
     // The redone records are an action again.
     e.UndoClick();
-    EXPECT_EQ(e.doc, before);
+    EXPECT_EQ(e.document(), before);
 }
 
 TEST_F(HistoryTest, AnyEditAfterUndoDiscardsTheRedoStack) {
@@ -103,12 +104,12 @@ TEST_F(HistoryTest, AnyEditAfterUndoDiscardsTheRedoStack) {
         SCOPED_TRACE(name);
         stroke({{1, 1}, {2, 1}});
         e.UndoClick();
-        ASSERT_TRUE(e.ui.tool(Tool::Redo).enabled);
+        ASSERT_TRUE(e.window().tool(Tool::Redo).enabled);
         edit(*this);
-        EXPECT_EQ(e.history.REDOCNT(), 0);
-        EXPECT_FALSE(e.ui.tool(Tool::Redo).enabled);
-        if (e.modes.SELECTBTNON) e.SelectBTNClick();
-        e.resetHistory();
+        EXPECT_EQ(e.history().REDOCNT(), 0);
+        EXPECT_FALSE(e.window().tool(Tool::Redo).enabled);
+        if (e.modes().SELECTBTNON) e.SelectBTNClick();
+        EditorSetup::resetHistory(e);
     }
 }
 
@@ -116,21 +117,21 @@ TEST_F(HistoryTest, PlacingTheClipboardAfterUndoKeepsRedo) {
     setCell(0, 0, 60, 0x0A);
     selectBlock(0, 0, 1, 1);
     e.CopyBTNClick();
-    e.pen.NSIMBOL = PEN_SYMBOL;
+    EditorSetup::penSymbol(e, PEN_SYMBOL);
     stroke({{5, 5}, {6, 5}});
     e.UndoClick();
     e.PasteBTNClick();
     press(20, 20);
     release();
     EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.history.REDOCNT(), 2);
-    EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
+    EXPECT_EQ(e.history().REDOCNT(), 2);
+    EXPECT_TRUE(e.window().tool(Tool::Redo).enabled);
 
     e.RedoClick();
     EXPECT_TRUE(holds(5, 5, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(holds(6, 5, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.history.UNDOCNT(), 3);
+    EXPECT_EQ(e.history().UNDOCNT(), 3);
 }
 
 TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
@@ -143,51 +144,51 @@ TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
     e.UndoClick();
     e.UndoClick();
     EXPECT_FALSE(e.hasUnsavedChanges());
-    EXPECT_FALSE(e.ui.tool(Tool::Undo).enabled);
+    EXPECT_FALSE(e.window().tool(Tool::Undo).enabled);
     // Nothing left to undo: a further call changes nothing.
     e.UndoClick();
-    EXPECT_EQ(e.history.REDOCNT(), 2);
+    EXPECT_EQ(e.history().REDOCNT(), 2);
     e.RedoClick();
     EXPECT_TRUE(e.hasUnsavedChanges());
-    EXPECT_TRUE(e.ui.tool(Tool::Redo).enabled);
+    EXPECT_TRUE(e.window().tool(Tool::Redo).enabled);
 }
 
 TEST_F(HistoryTest, GranularityMaySwitchBetweenUndoAndRedo) {
-    EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO FULL");
-    e.pen.NSIMBOL = PEN_SYMBOL;
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL");
+    EditorSetup::penSymbol(e, PEN_SYMBOL);
     stroke({{0, 0}, {1, 0}, {2, 0}});
     e.UndoClick();
     e.MenuOne1Click();
-    EXPECT_EQ(e.history.UNREDOREG(), -1);
-    EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO ONE");
+    EXPECT_EQ(e.history().UNREDOREG(), -1);
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO ONE");
     e.RedoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
-    EXPECT_EQ(e.history.REDOCNT(), 2);
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
+    EXPECT_EQ(e.history().REDOCNT(), 2);
     e.MenuFull1Click();
-    EXPECT_EQ(e.history.UNREDOREG(), 0);
-    EXPECT_EQ(e.ui.tool(Tool::Undo).hint, "UNDO FULL");
+    EXPECT_EQ(e.history().UNREDOREG(), 0);
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL");
     e.RedoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 3);
-    EXPECT_EQ(e.history.REDOCNT(), 0);
+    EXPECT_EQ(e.history().UNDOCNT(), 3);
+    EXPECT_EQ(e.history().REDOCNT(), 0);
     for (int c = 0; c < 3; ++c) EXPECT_TRUE(holds(c, 0, PEN_SYMBOL, 0x78));
 }
 
 TEST_F(HistoryTest, FullUndoStackDropsRecordsButEditsStillHappen) {
     for (int i = 0; i < 100; ++i) e.FillScreenBTNClick();
-    ASSERT_EQ(e.history.UNDOCNT(), MAX_COUNT);
-    e.pen.NSIMBOL = PEN_SYMBOL;
+    ASSERT_EQ(e.history().UNDOCNT(), MAX_COUNT);
+    EditorSetup::penSymbol(e, PEN_SYMBOL);
     press(3, 3);
     EXPECT_TRUE(holds(3, 3, PEN_SYMBOL, 0x78));
     EXPECT_TRUE(monitorShows(e, cellIndex(3, 3), PEN_SYMBOL, 0x78));
-    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT);
+    EXPECT_EQ(e.history().UNDOCNT(), MAX_COUNT);
     release();
-    e.pen.ATRIBUT = PEN_ATRIBUT;
+    EditorSetup::penAttribute(e, PEN_ATRIBUT);
     e.FillScreenBTNClick();
-    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT);
+    EXPECT_EQ(e.history().UNDOCNT(), MAX_COUNT);
     EXPECT_TRUE(holds(0, 0, PEN_SYMBOL, PEN_ATRIBUT));
     // Undo takes back the last recorded action: the 100th fill, to blank cells.
     e.UndoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), MAX_COUNT - 768);
+    EXPECT_EQ(e.history().UNDOCNT(), MAX_COUNT - 768);
     EXPECT_TRUE(holds(3, 3, 0, 0x78));
 }
 
@@ -212,28 +213,27 @@ TEST_F(HistoryTest, KeyCommandInTheMiddleOfADragEndsTheStrokesAction) {
     };
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
-        e.history.clear();
-        e.doc.clearCells();
-        e.announceAllCells();
-        e.pen.NSIMBOL = PEN_SYMBOL;
+        EditorSetup::document(e, Document());
+        EditorSetup::resetHistory(e);
+        EditorSetup::penSymbol(e, PEN_SYMBOL);
         press(1, 1);
         moveTo(2, 1);
-        const Document beforeCommand = e.doc;
+        const Document beforeCommand = e.document();
         command(*this);
-        const Document afterCommand = e.doc;
+        const Document afterCommand = e.document();
         moveTo(3, 1);
         moveTo(4, 1);
         release();
-        EXPECT_TRUE(holds(4, 1, e.pen.NSIMBOL, 0x78));
+        EXPECT_TRUE(holds(4, 1, e.pen().NSIMBOL, 0x78));
 
         e.UndoClick();  // the cells drawn after the command, and nothing else
-        EXPECT_EQ(e.doc, afterCommand);
+        EXPECT_EQ(e.document(), afterCommand);
         e.UndoClick();  // the command's own action
-        EXPECT_EQ(e.doc, beforeCommand);
+        EXPECT_EQ(e.document(), beforeCommand);
         e.UndoClick();  // the start of the stroke
         EXPECT_TRUE(holds(1, 1, 0, 0x78));
         EXPECT_TRUE(holds(2, 1, 0, 0x78));
-        if (e.modes.SELECTBTNON) e.SelectBTNClick();
+        if (e.modes().SELECTBTNON) e.SelectBTNClick();
     }
 }
 

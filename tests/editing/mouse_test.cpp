@@ -1,4 +1,5 @@
 #include "editing_fixture.h"
+#include "editor_setup.h"
 
 namespace mosaikon {
 namespace {
@@ -64,38 +65,38 @@ TEST(MapPointer, ExamplesAtTheStartZoom) {
 using MouseTest = EditingTest;
 
 TEST_F(MouseTest, PressDrawsThePenInsideTheScreenOnly) {
-    e.pen.NSIMBOL = 33;
-    e.pen.ATRIBUT = 0x4A;
+    EditorSetup::penSymbol(e, 33);
+    EditorSetup::penAttribute(e, 0x4A);
     e.OpenGLCMouseDown(MouseButton::Left, 112, 300);
-    EXPECT_FALSE(e.pointer.CURSORON);
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
-    EXPECT_EQ(e.doc, Document());
-    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X = 0");
-    EXPECT_EQ(e.ui.panels[INDEX_ZY], "Y = 9");
+    EXPECT_FALSE(e.pointer().CURSORON);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
+    EXPECT_EQ(e.document(), Document());
+    EXPECT_EQ(e.window().panels[INDEX_ZX], "X = 0");
+    EXPECT_EQ(e.window().panels[INDEX_ZY], "Y = 9");
     e.OpenGLCMouseUp(MouseButton::Left, 112, 300);
 
     const int before = host.invalidations;
     e.OpenGLCMouseDown(MouseButton::Left, 448, 360);
     EXPECT_TRUE(holds(16, 12, 33, 0x4A));
     EXPECT_TRUE(monitorShows(e, cellIndex(16, 12), 33, 0x4A));
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
-    EXPECT_EQ(e.history.undoRecords()[0], (TSTACK{cellIndex(16, 12), 0, 0x78, 0}));
-    EXPECT_TRUE(e.ui.tool(Tool::Undo).enabled);
-    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X = 16");
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
+    EXPECT_EQ(e.history().undoRecords()[0], (TSTACK{cellIndex(16, 12), 0, 0x78, 0}));
+    EXPECT_TRUE(e.window().tool(Tool::Undo).enabled);
+    EXPECT_EQ(e.window().panels[INDEX_ZX], "X = 16");
     EXPECT_GT(host.invalidations, before);
 }
 
 TEST_F(MouseTest, MoveShowsTheCellWithoutBlank) {
     moveTo(3, 7);
-    EXPECT_TRUE(e.pointer.CURSORON);
-    EXPECT_EQ(e.ui.panels[INDEX_ZX], "X= 3");
-    EXPECT_EQ(e.ui.panels[INDEX_ZY], "Y= 7");
-    EXPECT_EQ(e.cellCursor.NX, 3);
-    EXPECT_EQ(e.cellCursor.NY, 7);
-    EXPECT_EQ(e.history.UNDOCNT(), 0);  // no button held
+    EXPECT_TRUE(e.pointer().CURSORON);
+    EXPECT_EQ(e.window().panels[INDEX_ZX], "X= 3");
+    EXPECT_EQ(e.window().panels[INDEX_ZY], "Y= 7");
+    EXPECT_EQ(e.cellCursor().NX, 3);
+    EXPECT_EQ(e.cellCursor().NY, 7);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);  // no button held
 
     e.FormMouseMove();
-    EXPECT_FALSE(e.pointer.CURSORON);
+    EXPECT_FALSE(e.pointer().CURSORON);
 }
 
 TEST_F(MouseTest, SecondPressWithoutMovementRecordsNothing) {
@@ -103,11 +104,11 @@ TEST_F(MouseTest, SecondPressWithoutMovementRecordsNothing) {
     release();
     press(4, 4);
     release();
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
     // Any movement, even within the cell, lets the next press draw again.
     e.OpenGLCMouseMove(px(4) + 1, py(4));
     press(4, 4);
-    EXPECT_EQ(e.history.UNDOCNT(), 2);
+    EXPECT_EQ(e.history().UNDOCNT(), 2);
 }
 
 TEST_F(MouseTest, DragWithinOneCellYieldsOneRecord) {
@@ -115,7 +116,7 @@ TEST_F(MouseTest, DragWithinOneCellYieldsOneRecord) {
     e.OpenGLCMouseMove(px(4) + 2, py(4) + 2);
     e.OpenGLCMouseMove(px(4) - 2, py(4));
     release();
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
 }
 
 TEST_F(MouseTest, OnlyTheLeftButtonDraws) {
@@ -124,16 +125,16 @@ TEST_F(MouseTest, OnlyTheLeftButtonDraws) {
     press(1, 1, MouseButton::Right);
     moveTo(2, 1);
     release();
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
-    EXPECT_EQ(e.pointer.MBMOUSE, 0);
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
+    EXPECT_EQ(e.pointer().MBMOUSE, 0);
 
     // A middle press starts nothing.
     press(5, 5, MouseButton::Middle);
-    EXPECT_EQ(e.pointer.MBMOUSE, 0);
+    EXPECT_EQ(e.pointer().MBMOUSE, 0);
     moveTo(6, 5);
     moveTo(7, 5);
     release(MouseButton::Middle);
-    EXPECT_EQ(e.history.UNDOCNT(), 1);
+    EXPECT_EQ(e.history().UNDOCNT(), 1);
     EXPECT_TRUE(holds(6, 5, 0, 0x78));
 }
 
@@ -149,7 +150,7 @@ TEST_F(MouseTest, StrokeWhosePressDrewNothingIsItsOwnAction) {
         RecordingHost localHost;
         auto local = std::make_unique<Editor>(localHost);
         Editor& ed = *local;
-        ed.pen.NSIMBOL = 9;
+        EditorSetup::penSymbol(ed, 9);
         ed.OpenGLCMouseDown(MouseButton::Left, px(0), py(5));
         ed.OpenGLCMouseUp(MouseButton::Left, 0, 0);
         if (c.pressOverMargin) ed.OpenGLCMouseDown(MouseButton::Left, 100, py(5));
@@ -157,14 +158,14 @@ TEST_F(MouseTest, StrokeWhosePressDrewNothingIsItsOwnAction) {
         ed.OpenGLCMouseMove(px(1), py(5));
         ed.OpenGLCMouseMove(px(2), py(5));
         ed.OpenGLCMouseUp(MouseButton::Left, 0, 0);
-        ASSERT_EQ(ed.history.UNDOCNT(), 3);
-        EXPECT_EQ(ed.history.undoRecords()[1].MOUSEACTION, 0);
+        ASSERT_EQ(ed.history().UNDOCNT(), 3);
+        EXPECT_EQ(ed.history().undoRecords()[1].MOUSEACTION, 0);
 
         ed.UndoClick();
-        EXPECT_EQ(ed.history.UNDOCNT(), 1);
-        EXPECT_EQ(ed.doc.SIMBOL_NEW[cellIndex(0, 5)], 9);
-        EXPECT_EQ(ed.doc.SIMBOL_NEW[cellIndex(1, 5)], 0);
-        EXPECT_EQ(ed.doc.SIMBOL_NEW[cellIndex(2, 5)], 0);
+        EXPECT_EQ(ed.history().UNDOCNT(), 1);
+        EXPECT_EQ(ed.document().SIMBOL_NEW[cellIndex(0, 5)], 9);
+        EXPECT_EQ(ed.document().SIMBOL_NEW[cellIndex(1, 5)], 0);
+        EXPECT_EQ(ed.document().SIMBOL_NEW[cellIndex(2, 5)], 0);
     }
 }
 
@@ -178,22 +179,22 @@ TEST_F(MouseTest, PipettePicksTheAttributeWithSwitchesAndIndicators) {
                           Case{0x8A, false, true, 0x0000D7, 0xD70000}, Case{0x78, true, false, 0x000000, 0xFFFFFF}}) {
         SCOPED_TRACE(c.atribut);
         setCell(6, 2, 17, c.atribut);
-        if (!e.modes.PIPETTEBTNON) e.PipetteBTNClick();
-        e.pen.NSIMBOL = 40;
+        if (!e.modes().PIPETTEBTNON) e.PipetteBTNClick();
+        EditorSetup::penSymbol(e, 40);
         press(6, 2);
-        EXPECT_EQ(e.pen.ATRIBUT, c.atribut);
-        EXPECT_EQ(e.ui.BRING, c.bright);
-        EXPECT_EQ(e.ui.FLASH, c.flash);
-        EXPECT_EQ(e.ui.INKShape, c.ink);
-        EXPECT_EQ(e.ui.PaperShape, c.paper);
-        EXPECT_EQ(e.pen.INKCOL, inkOf(c.atribut));
-        EXPECT_EQ(e.pen.PAPERCOL, paperOf(c.atribut));
-        EXPECT_EQ(e.pen.NSIMBOL, 40);
-        EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], QStringLiteral("SC = 40 AT = %1").arg(c.atribut));
+        EXPECT_EQ(e.pen().ATRIBUT, c.atribut);
+        EXPECT_EQ(e.window().BRING, c.bright);
+        EXPECT_EQ(e.window().FLASH, c.flash);
+        EXPECT_EQ(e.window().INKShape, c.ink);
+        EXPECT_EQ(e.window().PaperShape, c.paper);
+        EXPECT_EQ(e.pen().INKCOL, inkOf(c.atribut));
+        EXPECT_EQ(e.pen().PAPERCOL, paperOf(c.atribut));
+        EXPECT_EQ(e.pen().NSIMBOL, 40);
+        EXPECT_EQ(e.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 40 AT = %1").arg(c.atribut));
         // The palette follows BRIGHT: INK row 1 is blue.
-        EXPECT_EQ(e.palette.Palitr.pixel(28, 27 + 13), c.bright ? 0xFF0000 : 0xD70000);
-        EXPECT_EQ(e.history.UNDOCNT(), 0);
-        EXPECT_TRUE(e.modes.PIPETTEBTNON);
+        EXPECT_EQ(e.palette().Palitr.pixel(28, 27 + 13), c.bright ? 0xFF0000 : 0xD70000);
+        EXPECT_EQ(e.history().UNDOCNT(), 0);
+        EXPECT_TRUE(e.modes().PIPETTEBTNON);
         release();
     }
 }
@@ -202,12 +203,12 @@ TEST_F(MouseTest, PipetteRightPressPicksTheSymbol) {
     setCell(6, 2, 33, 0x0A);
     e.PipetteBTNClick();
     press(6, 2, MouseButton::Right);
-    EXPECT_EQ(e.pen.NSIMBOL, 33);
-    EXPECT_EQ(e.picker.X_SC, 48);
-    EXPECT_EQ(e.picker.Y_SC, 24);
-    EXPECT_EQ(e.pen.ATRIBUT, 0x78);
-    EXPECT_EQ(e.ui.panels[INDEX_SIMBOL], "SC = 33 AT = 120");
-    EXPECT_EQ(e.pointer.MBMOUSE, 0);
+    EXPECT_EQ(e.pen().NSIMBOL, 33);
+    EXPECT_EQ(e.picker().X_SC, 48);
+    EXPECT_EQ(e.picker().Y_SC, 24);
+    EXPECT_EQ(e.pen().ATRIBUT, 0x78);
+    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 33 AT = 120");
+    EXPECT_EQ(e.pointer().MBMOUSE, 0);
 }
 
 TEST_F(MouseTest, PipetteOverTheMarginPicksNothing) {
@@ -219,36 +220,36 @@ TEST_F(MouseTest, PipetteOverTheMarginPicksNothing) {
         e.OpenGLCMouseDown(MouseButton::Left, X, Y);
         e.OpenGLCMouseDown(MouseButton::Right, X, Y);
     }
-    EXPECT_EQ(e.pen.ATRIBUT, 0x78);
-    EXPECT_EQ(e.pen.NSIMBOL, 0);
-    EXPECT_TRUE(e.ui.BRING);
-    EXPECT_FALSE(e.ui.FLASH);
+    EXPECT_EQ(e.pen().ATRIBUT, 0x78);
+    EXPECT_EQ(e.pen().NSIMBOL, 0);
+    EXPECT_TRUE(e.window().BRING);
+    EXPECT_FALSE(e.window().FLASH);
 }
 
 TEST_F(MouseTest, SelectionDragSetsClampedCorners) {
     selectBlock(5, 3, 8, 6);
-    EXPECT_EQ((std::array{e.selection.SELX, e.selection.SELY, e.selection.SELX_END, e.selection.SELY_END}), (std::array{5, 3, 8, 6}));
-    EXPECT_FALSE(e.selection.SELECTFLAG);
-    EXPECT_TRUE(e.ui.tool(Tool::CutBTN).enabled);
-    EXPECT_TRUE(e.ui.tool(Tool::CopyBTN).enabled);
-    EXPECT_FALSE(e.ui.tool(Tool::PasteBTN).enabled);
+    EXPECT_EQ((std::array{e.selection().SELX, e.selection().SELY, e.selection().SELX_END, e.selection().SELY_END}), (std::array{5, 3, 8, 6}));
+    EXPECT_FALSE(e.selection().SELECTFLAG);
+    EXPECT_TRUE(e.window().tool(Tool::CutBTN).enabled);
+    EXPECT_TRUE(e.window().tool(Tool::CopyBTN).enabled);
+    EXPECT_FALSE(e.window().tool(Tool::PasteBTN).enabled);
 
     // Past the bottom-right the second corner stops at the edge; a press over the top-left margin at 0.
     press(5, 3);
     e.OpenGLCMouseMove(895, 719);
-    EXPECT_EQ(e.selection.SELX_END, 32);
-    EXPECT_EQ(e.selection.SELY_END, 24);
+    EXPECT_EQ(e.selection().SELX_END, 32);
+    EXPECT_EQ(e.selection().SELY_END, 24);
     release();
     e.OpenGLCMouseDown(MouseButton::Left, 0, 0);
-    EXPECT_EQ(e.selection.SELX, 0);
-    EXPECT_EQ(e.selection.SELY, 0);
+    EXPECT_EQ(e.selection().SELX, 0);
+    EXPECT_EQ(e.selection().SELY, 0);
     // A right press freezes the second corner until the release.
     moveTo(4, 4);
     e.OpenGLCMouseDown(MouseButton::Right, px(4), py(4));
     moveTo(9, 9);
-    EXPECT_EQ(e.selection.SELX_END, 4);
+    EXPECT_EQ(e.selection().SELX_END, 4);
     release();
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
 }
 
 TEST_F(MouseTest, WheelStepsTheZoomWithinItsRange) {
@@ -261,18 +262,18 @@ TEST_F(MouseTest, WheelStepsTheZoomWithinItsRange) {
     for (const Step& s : steps) {
         const int before = host.invalidations;
         e.OpenGLCMouseWheel(s.delta);
-        ASSERT_EQ(e.gl.NEAR_Z, s.near) << s.delta;
+        ASSERT_EQ(e.buffers().NEAR_Z, s.near) << s.delta;
         EXPECT_EQ(host.invalidations, before + 1);
-        EXPECT_EQ(e.gl.VERTEXBUFFER.front().Z, s.near);
-        EXPECT_EQ(e.gl.VERTEXBUFFER.back().Z, s.near);
-        EXPECT_EQ(e.gl.VERTEXBUFFERCURS.back().Z, s.near);
-        EXPECT_EQ(e.gl.VERTEXBUFFERPASTE.back().Z, s.near);
+        EXPECT_EQ(e.buffers().VERTEXBUFFER.front().Z, s.near);
+        EXPECT_EQ(e.buffers().VERTEXBUFFER.back().Z, s.near);
+        EXPECT_EQ(e.buffers().VERTEXBUFFERCURS.back().Z, s.near);
+        EXPECT_EQ(e.buffers().VERTEXBUFFERPASTE.back().Z, s.near);
     }
     // The next press maps at the new zoom: at -0.5 the screen starts at x 257.
     e.OpenGLCMouseWheel(-120);
     e.OpenGLCMouseDown(MouseButton::Left, 257, 207);
-    EXPECT_TRUE(e.pointer.CURSORON);
-    EXPECT_EQ(e.history.undoRecords()[0].INDEX, 0);
+    EXPECT_TRUE(e.pointer().CURSORON);
+    EXPECT_EQ(e.history().undoRecords()[0].INDEX, 0);
 }
 
 TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
@@ -281,64 +282,64 @@ TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
         for (int r = 2; r < 5; ++r) setCell(c, r, c * 10 + r, 0x40 + c);
     selectBlock(3, 2, 7, 5);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history.PASTECNT(), 12);
+    ASSERT_EQ(e.history().PASTECNT(), 12);
     moveTo(30, 10);
     e.PasteBTNClick();
-    EXPECT_EQ(e.selection.PASTESELX, 2);
-    EXPECT_EQ(e.selection.PASTESELY, 3);
+    EXPECT_EQ(e.selection().PASTESELX, 2);
+    EXPECT_EQ(e.selection().PASTESELY, 3);
 
     press(30, 10);
-    EXPECT_FALSE(e.modes.PASTEBTNON);
-    EXPECT_EQ(e.history.UNDOCNT(), 6);
+    EXPECT_FALSE(e.modes().PASTEBTNON);
+    EXPECT_EQ(e.history().UNDOCNT(), 6);
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 3; ++r) {
             EXPECT_TRUE(holds(30 + c, 10 + r, (3 + c) * 10 + 2 + r, 0x43 + c));
             EXPECT_TRUE(monitorShows(e, cellIndex(30 + c, 10 + r), (3 + c) * 10 + 2 + r, 0x43 + c));
         }
-    EXPECT_EQ(e.history.PASTECNT(), 12);
+    EXPECT_EQ(e.history().PASTECNT(), 12);
     // The cell cursor is back on the pressed cell, not on the last placed one.
-    EXPECT_EQ(e.cellCursor.NX, 30);
-    EXPECT_EQ(e.cellCursor.NY, 10);
+    EXPECT_EQ(e.cellCursor().NX, 30);
+    EXPECT_EQ(e.cellCursor().NY, 10);
     release();
     // The placement is one action: one Undo takes all six cells back.
     e.UndoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
     EXPECT_TRUE(holds(30, 10, 0, 0x78));
 
     // Pasted again, with the anchor over the top-left margin.
     e.PasteBTNClick();
     e.OpenGLCMouseDown(MouseButton::Left, 0, 0);  // anchor (-5, -4)
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
-    EXPECT_EQ(e.history.PASTECNT(), 12);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
+    EXPECT_EQ(e.history().PASTECNT(), 12);
 }
 
 TEST_F(MouseTest, PlacementWithAnEmptyClipboardEndsPasteMode) {
     selectBlock(0, 0, 1, 1);
     e.CopyBTNClick();
     e.PasteBTNClick();
-    ASSERT_TRUE(e.modes.PASTEBTNON);
+    ASSERT_TRUE(e.modes().PASTEBTNON);
     // A copy of an empty block empties the clipboard while paste mode stays on
     // (switching select mode on sets all corners to 0).
     e.SelectBTNClick();
     e.CopyBTNClick();
-    ASSERT_EQ(e.history.PASTECNT(), 0);
-    ASSERT_TRUE(e.modes.PASTEBTNON);
+    ASSERT_EQ(e.history().PASTECNT(), 0);
+    ASSERT_TRUE(e.modes().PASTEBTNON);
     press(5, 5);
-    EXPECT_FALSE(e.modes.PASTEBTNON);
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
+    EXPECT_FALSE(e.modes().PASTEBTNON);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
 }
 
 TEST_F(MouseTest, DragAfterAPlacementContinuesItsAction) {
     selectBlock(0, 0, 1, 1);
     e.CopyBTNClick();
     e.PasteBTNClick();
-    e.pen.NSIMBOL = 5;
+    EditorSetup::penSymbol(e, 5);
     press(10, 10);
     moveTo(11, 10);
     release();
-    ASSERT_EQ(e.history.UNDOCNT(), 2);
+    ASSERT_EQ(e.history().UNDOCNT(), 2);
     e.UndoClick();
-    EXPECT_EQ(e.history.UNDOCNT(), 0);
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ const std::vector<std::pair<std::string, Writer>> WRITERS = [] {
     std::vector<std::pair<std::string, Writer>> writers;
     for (const FileFormat& format : fileFormats())
         if (format.write) writers.emplace_back(format.id.toStdString(), format.write);
-    for (const auto& [id, layout] : {std::pair{"ch8", FontLayout::ZxFont}, std::pair{"bin", FontLayout::WholeSet}})
-        writers.emplace_back(id, [layout](const QString& name, const Document& doc) {
-            return writeFont(name, doc.SIMBOL, layout);
-        });
+    for (const FileFormat* format : fontFormats()) writers.emplace_back(format->id.toStdString(), format->write);
     return writers;
 }();
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "canvas.h"
+#include "editor_setup.h"
 #include "main_window.h"
 #include "monitor_widget.h"
 #include "status_bar.h"

@@ -38,7 +38,7 @@ TEST_F(InputTest, StrokeUndoRedoCopyAndPaste) {
     EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
     // The cell cursor would cover the last cell with the pen: a move over the toolbar hides it.
     QTest::mouseMove(window->ToolBar1, QPoint(1040, 25));
-    EXPECT_FALSE(editor().pointer.CURSORON);
+    EXPECT_FALSE(editor().pointer().CURSORON);
     QImage image = monitor();
     for (int column : {16, 17, 18}) EXPECT_EQ(cellColour(image, column, 12), red) << column;
     EXPECT_EQ(cellColour(image, 19, 12), white);
@@ -77,10 +77,10 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     QTest::keyClicks(focused, "ello");
     const int typed[] = {40, 69, 76, 76, 79};
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(editor().doc.SIMBOL_NEW[cellIndex(column, 0)], typed[column]) << column;
+        EXPECT_EQ(editor().document().SIMBOL_NEW[cellIndex(column, 0)], typed[column]) << column;
     EXPECT_EQ(panel(INDEX_ZX), "X = 4");
     EXPECT_EQ(panel(INDEX_ZY), "Y = 0");
-    EXPECT_EQ(editor().pointer.ZX, 5);
+    EXPECT_EQ(editor().pointer().ZX, 5);
     const QImage image = monitor();
     int inkPixels = 0;
     for (int y = static_cast<int>(PICTURE_TOP) + 2; y < PICTURE_TOP + CELL_HEIGHT - 2; ++y)
@@ -91,13 +91,13 @@ TEST_F(InputTest, KeysReachTheEditorBeforeTheFocusedControl) {
     // The editor consumes the space bar: it types a space and the check box keeps its state.
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_TRUE(window->BRING->isChecked());
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x78);
-    EXPECT_EQ(editor().pointer.ZX, 6);
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x78);
+    EXPECT_EQ(editor().pointer().ZX, 6);
 
     // Ctrl+3 sets red ink without typing; the indicator follows at once.
     QTest::keyClick(focused, Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x7A);
-    EXPECT_EQ(editor().pointer.ZX, 6);
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x7A);
+    EXPECT_EQ(editor().pointer().ZX, 6);
     EXPECT_EQ(window->INKShape->fill(), RED_COLOR_BRIGHT);
 }
 
@@ -116,11 +116,11 @@ TEST_F(InputTest, CellCursorGoesWhenThePointerLeavesTheMonitorForAnyWidget) {
         SCOPED_TRACE(name);
         QTest::mouseMove(gl, cellCentre(3, 3));
         QTest::mouseMove(gl, cellCentre(10, 10));
-        ASSERT_TRUE(editor().pointer.CURSORON);
+        ASSERT_TRUE(editor().pointer().CURSORON);
         ASSERT_NE(pixelAt(monitor(), cellCentre(10, 10).x(), cellCentre(10, 10).y()), white);
         QTest::mouseMove(target, target->rect().center());
-        for (int waited = 0; editor().pointer.CURSORON && waited < 2000; waited += 20) QTest::qWait(20);
-        EXPECT_FALSE(editor().pointer.CURSORON);
+        for (int waited = 0; editor().pointer().CURSORON && waited < 2000; waited += 20) QTest::qWait(20);
+        EXPECT_FALSE(editor().pointer().CURSORON);
         // The cell shows the blank document again: white inside, no grey outline.
         const QImage image = monitor();
         const QPoint c = cellCentre(10, 10);
@@ -135,7 +135,7 @@ TEST_F(InputTest, CellCursorGoesWhenThePointerLeavesTheMonitorForAnyWidget) {
 
 TEST_F(InputTest, OnlyTheVerticalWheelZooms) {
     QWidget* gl = window->OpenGLC;
-    const float start = editor().gl.NEAR_Z;
+    const float start = editor().buffers().NEAR_Z;
     const auto wheel = [gl](QPoint delta) {
         QWheelEvent event(QPointF(448, 360), gl->mapToGlobal(QPointF(448, 360)), QPoint(), delta, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -143,9 +143,9 @@ TEST_F(InputTest, OnlyTheVerticalWheelZooms) {
     };
     wheel(QPoint(120, 0));
     wheel(QPoint(-120, 0));
-    EXPECT_EQ(editor().gl.NEAR_Z, start);
+    EXPECT_EQ(editor().buffers().NEAR_Z, start);
     wheel(QPoint(0, -120));
-    EXPECT_EQ(editor().gl.NEAR_Z, start - 1.5f);
+    EXPECT_EQ(editor().buffers().NEAR_Z, start - 1.5f);
 }
 
 // The number pad is not the main row: its keys type their own characters and run no command.
@@ -159,23 +159,23 @@ TEST_F(InputTest, NumberPadTypesItsCharactersAndRunsNoCommand) {
     int column = 0;
     for (const auto& [key, modifiers, glyph] : typed) {
         SCOPED_TRACE(glyph);
-        const int undos = editor().history.UNDOCNT();
+        const int undos = editor().history().UNDOCNT();
         QTest::keyClick(gl, key, modifiers | Qt::KeypadModifier);
-        EXPECT_EQ(editor().doc.SIMBOL_NEW[cellIndex(column, 0)], glyph);
-        EXPECT_EQ(editor().history.UNDOCNT(), undos + 1);
-        EXPECT_EQ(editor().pointer.ZX, ++column);
+        EXPECT_EQ(editor().document().SIMBOL_NEW[cellIndex(column, 0)], glyph);
+        EXPECT_EQ(editor().history().UNDOCNT(), undos + 1);
+        EXPECT_EQ(editor().pointer().ZX, ++column);
     }
     // With Ctrl the keypad's * is no ink key, its 1 no palette row; with Num Lock off
     // (navigation keys) nothing moves.
-    const Document before = editor().doc;
-    const std::int32_t pen = editor().pen.ATRIBUT;
+    const Document before = editor().document();
+    const std::int32_t pen = editor().pen().ATRIBUT;
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Asterisk, Qt::ControlModifier}, {Qt::Key_1, Qt::ControlModifier},
                                          {Qt::Key_1, Qt::AltModifier}, {Qt::Key_Left, Qt::NoModifier},
                                          {Qt::Key_Home, Qt::NoModifier}}) {
         QTest::keyClick(gl, key, modifiers | Qt::KeypadModifier);
-        EXPECT_EQ(editor().pen.ATRIBUT, pen);
-        EXPECT_EQ(editor().doc, before);
-        EXPECT_EQ(editor().pointer.ZX, column);
+        EXPECT_EQ(editor().pen().ATRIBUT, pen);
+        EXPECT_EQ(editor().document(), before);
+        EXPECT_EQ(editor().pointer().ZX, column);
     }
 }
 

@@ -50,13 +50,13 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
 
     // A cell of the document: letter A, red ink on blue paper, BRIGHT.
     const int column = 16, row = 12, K = cellIndex(column, row);
-    editor().setCell(K, 33, 0x4A, Editor::Recording::Off);
+    EditorSetup::cell(editor(), K, 33, 0x4A);
     window->OpenGLC->update();
     image = monitor();
     const double zxPixelWidth = CELL_WIDTH / 8, zxPixelHeight = CELL_HEIGHT / 8;
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i) {
-            const bool ink = glyphBit(editor().doc.SIMBOL[33 * 8 + j], i);
+            const bool ink = glyphBit(editor().document().SIMBOL[33 * 8 + j], i);
             const int x = static_cast<int>(PICTURE_LEFT + (column * 8 + i + 0.5) * zxPixelWidth);
             const int y = static_cast<int>(PICTURE_TOP + (row * 8 + j + 0.5) * zxPixelHeight);
             EXPECT_EQ(pixelAt(image, x, y), ink ? rgb(RED_COLOR_BRIGHT) : rgb(BLUE_COLOR_BRIGHT)) << "glyph pixel " << i << "," << j;
@@ -69,7 +69,7 @@ TEST_F(GuiTest, WheelZoomsOutToOneThird) {
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window->OpenGLC, &wheel);
     }
-    EXPECT_EQ(editor().gl.NEAR_Z, -1.5f);
+    EXPECT_EQ(editor().buffers().NEAR_Z, -1.5f);
     const QImage image = monitor();
     // The picture spans 298.7 to 597.3 across and 240 to 480 down.
     for (QPoint outside : {QPoint(294, 360), QPoint(602, 360), QPoint(448, 235), QPoint(448, 485)})

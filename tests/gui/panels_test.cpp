@@ -17,7 +17,7 @@ TEST_F(GuiTest, PickerShowsGlyphsAndFramesTheClickedOne) {
     EXPECT_EQ(pixelAt(picker, 156, 372), rgb(BLACK_COLOR_BRIGHT));  // glyph 111, the full block
 
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, QPoint(50, 30));
-    EXPECT_EQ(editor().pen.NSIMBOL, 33);
+    EXPECT_EQ(editor().pen().NSIMBOL, 33);
     EXPECT_EQ(panel(INDEX_SIMBOL), "SC = 33 AT = 120");
     picker = shown(window->Simbol);
     // The red frame runs just inside the cell whose corner is (48, 24).
@@ -25,7 +25,7 @@ TEST_F(GuiTest, PickerShowsGlyphsAndFramesTheClickedOne) {
         EXPECT_EQ(pixelAt(picker, onFrame.x(), onFrame.y()), rgb(RED_COLOR_BRIGHT)) << onFrame.x() << "," << onFrame.y();
 
     QTest::mouseClick(window->Simbol, Qt::RightButton, {}, QPoint(12, 12));
-    EXPECT_EQ(editor().pen.NSIMBOL, 33);
+    EXPECT_EQ(editor().pen().NSIMBOL, 33);
 }
 
 TEST_F(GuiTest, PaletteFollowsBrightAndSetsThePen) {
@@ -38,7 +38,7 @@ TEST_F(GuiTest, PaletteFollowsBrightAndSetsThePen) {
 
     QTest::mouseClick(window->BRING, Qt::LeftButton);
     EXPECT_FALSE(window->BRING->isChecked());
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x38);  // one change, one toggle of BRIGHT
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x38);  // one change, one toggle of BRIGHT
     palette = shown(window->Palitr);
     EXPECT_EQ(pixelAt(palette, ink.x(), ink.y()), rgb(BLUE_COLOR_NORMAL));
     EXPECT_EQ(pixelAt(palette, paper.x(), paper.y()), rgb(YELLOW_COLOR_NORMAL));
@@ -47,13 +47,13 @@ TEST_F(GuiTest, PaletteFollowsBrightAndSetsThePen) {
     // INK row 2 makes red ink; BORDER row 1 the border; the indicators follow.
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 2 * 27 + 13));
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, border);
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x3A);
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x3A);
     EXPECT_EQ(panel(INDEX_SIMBOL), "SC = 0 AT = 58");
     EXPECT_EQ(window->INKShape->fill(), RED_COLOR_NORMAL);
     EXPECT_EQ(window->BorderShape->fill(), BLUE_COLOR_NORMAL);
 
     QTest::mouseClick(window->Toggle, Qt::LeftButton);
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x17);
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x17);
     EXPECT_EQ(window->INKShape->fill(), WHITE_COLOR_NORMAL);
     EXPECT_EQ(window->PaperShape->fill(), RED_COLOR_NORMAL);
 }

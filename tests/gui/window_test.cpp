@@ -50,11 +50,11 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
 }
 
 TEST_F(GuiTest, StartStateIsMirrored) {
-    for (Tool t : {Tool::Undo, Tool::Redo, Tool::CutBTN, Tool::CopyBTN, Tool::PasteBTN, Tool::BaseBTN,
-                   Tool::EditorSymbolBTN})
+    for (Tool t : {Tool::Undo, Tool::Redo, Tool::CutBTN, Tool::CopyBTN, Tool::PasteBTN, Tool::BaseBTN})
         EXPECT_FALSE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     for (Tool t : {Tool::NewBTN, Tool::Open, Tool::Save, Tool::SaveAS, Tool::GridBTN, Tool::FlashBTN,
-                   Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::HelpBTN, Tool::Quit})
+                   Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::EditorSymbolBTN, Tool::HelpBTN,
+                   Tool::Quit})
         EXPECT_TRUE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     EXPECT_TRUE(tool(Tool::GridBTN)->isChecked());
     EXPECT_FALSE(tool(Tool::SelectBTN)->isChecked());
@@ -70,7 +70,7 @@ TEST_F(GuiTest, StartStateIsMirrored) {
 
     const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 0 AT = 120", ""};
     for (int i = 0; i < STATUS_PANELS; ++i) EXPECT_EQ(panel(i), texts[i]);
-    EXPECT_EQ(editor().pen.ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
+    EXPECT_EQ(editor().pen().ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
 }
 
 TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
@@ -81,7 +81,7 @@ TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
 
     // A blank FLASH cell, bright red ink on blue paper: it blinks between blue and red.
     const int K = cellIndex(0, 0);
-    editor().setCell(K, editor().doc.SIMBOL_NEW[K], 0xCA, Editor::Recording::Off);
+    EditorSetup::cell(editor(), K, editor().document().SIMBOL_NEW[K], 0xCA);
     const QPoint centre = cellCentre(0, 0);
     const auto shows = [&](Colour colour) { return pixelAt(monitor(), centre.x(), centre.y()) == rgb(colour); };
     ASSERT_TRUE(shows(BLUE_COLOR_BRIGHT));

@@ -14,7 +14,7 @@ namespace {
 
 using Cells = std::pair<std::array<std::uint8_t, SIZE_MONITOR>, std::array<std::uint8_t, SIZE_MONITOR>>;
 
-Cells cellsOf(const Editor& editor) { return {editor.doc.SIMBOL_NEW, editor.doc.ATRIBUT_NEW}; }
+Cells cellsOf(const Editor& editor) { return {editor.document().SIMBOL_NEW, editor.document().ATRIBUT_NEW}; }
 
 class RandomUse {
 public:
@@ -72,8 +72,8 @@ private:
         case 6: editor_.PasteBTNClick(); break;
         case 7: if (chance(10)) editor_.FillScreenBTNClick(); break;
         case 8: editor_.GridBTNClick(); break;
-        case 9: if (editor_.ui.tool(Tool::Undo).enabled) editor_.UndoClick(); break;
-        case 10: if (editor_.ui.tool(Tool::Redo).enabled) editor_.RedoClick(); break;
+        case 9: if (editor_.window().tool(Tool::Undo).enabled) editor_.UndoClick(); break;
+        case 10: if (editor_.window().tool(Tool::Redo).enabled) editor_.RedoClick(); break;
         case 11: chance(50) ? editor_.MenuFull1Click() : editor_.MenuOne1Click(); break;
         case 12: editor_.FlashBTNClick(); break;
         case 13: chance(50) ? editor_.MenuFlasing2Click() : editor_.MenuSwitch2Click(); break;
@@ -110,61 +110,61 @@ private:
 
     void checkInvariants() {
         const Editor& e = editor_;
-        for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_LT(e.doc.SIMBOL_NEW[K], GLYPHS) << "cell " << K;
-        ASSERT_GE(e.pen.NSIMBOL, 0);
-        ASSERT_LT(e.pen.NSIMBOL, GLYPHS);
-        ASSERT_GE(e.pen.ATRIBUT, 0);
-        ASSERT_LE(e.pen.ATRIBUT, 255);
-        ASSERT_TRUE(isPaletteColour(e.doc.BORDER));
-        ASSERT_GE(e.history.UNDOCNT(), 0);
-        ASSERT_LE(e.history.UNDOCNT(), MAX_COUNT);
-        ASSERT_GE(e.history.REDOCNT(), 0);
-        ASSERT_LE(e.history.REDOCNT(), MAX_COUNT);
-        ASSERT_GE(e.history.PASTECNT(), 0);
-        ASSERT_LE(e.history.PASTECNT(), SIZE_MONITOR);
-        for (int corner : {e.selection.SELX, e.selection.SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
-        for (int corner : {e.selection.SELY, e.selection.SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
+        for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_LT(e.document().SIMBOL_NEW[K], GLYPHS) << "cell " << K;
+        ASSERT_GE(e.pen().NSIMBOL, 0);
+        ASSERT_LT(e.pen().NSIMBOL, GLYPHS);
+        ASSERT_GE(e.pen().ATRIBUT, 0);
+        ASSERT_LE(e.pen().ATRIBUT, 255);
+        ASSERT_TRUE(isPaletteColour(e.document().BORDER));
+        ASSERT_GE(e.history().UNDOCNT(), 0);
+        ASSERT_LE(e.history().UNDOCNT(), MAX_COUNT);
+        ASSERT_GE(e.history().REDOCNT(), 0);
+        ASSERT_LE(e.history().REDOCNT(), MAX_COUNT);
+        ASSERT_GE(e.history().PASTECNT(), 0);
+        ASSERT_LE(e.history().PASTECNT(), SIZE_MONITOR);
+        for (int corner : {e.selection().SELX, e.selection().SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
+        for (int corner : {e.selection().SELY, e.selection().SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
 
         // Buttons and switches mirror the state they show.
-        ASSERT_EQ(e.ui.tool(Tool::Undo).enabled, e.history.UNDOCNT() > 0);
-        ASSERT_EQ(e.ui.tool(Tool::Redo).enabled, e.history.REDOCNT() > 0);
-        ASSERT_EQ(e.ui.tool(Tool::Undo).hint, e.history.UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
-        ASSERT_EQ(e.ui.tool(Tool::SelectBTN).down, e.modes.SELECTBTNON);
-        ASSERT_EQ(e.ui.tool(Tool::PipetteBTN).down, e.modes.PIPETTEBTNON);
-        ASSERT_FALSE(e.modes.SELECTBTNON && e.modes.PIPETTEBTNON);
-        ASSERT_EQ(e.ui.tool(Tool::GridBTN).down, e.modes.GRIDON);
-        ASSERT_EQ(e.ui.tool(Tool::FlashBTN).down, e.flash.FLASHBTNON);
-        ASSERT_FALSE(e.ui.tool(Tool::BaseBTN).enabled);
-        ASSERT_FALSE(e.ui.tool(Tool::EditorSymbolBTN).enabled);
-        ASSERT_EQ(e.ui.BRING, (e.pen.ATRIBUT & BRIGHT_BIT) != 0);
-        ASSERT_EQ(e.ui.FLASH, (e.pen.ATRIBUT & FLASH_BIT) != 0);
-        ASSERT_EQ(e.pen.INKCOL, inkOf(e.pen.ATRIBUT));
-        ASSERT_EQ(e.pen.PAPERCOL, paperOf(e.pen.ATRIBUT));
-        const ColourTable& table = (e.pen.ATRIBUT & BRIGHT_BIT) ? BRIGHT_COLOURS : NORMAL_COLOURS;
-        ASSERT_EQ(e.ui.INKShape, table[e.pen.INKCOL]);
-        ASSERT_EQ(e.ui.PaperShape, table[e.pen.PAPERCOL]);
-        ASSERT_EQ(e.ui.BorderShape, e.doc.BORDER);
-        ASSERT_GE(e.gl.NEAR_Z, MIN_NEAR);
-        ASSERT_LE(e.gl.NEAR_Z, MAX_NEAR);
+        ASSERT_EQ(e.window().tool(Tool::Undo).enabled, e.history().UNDOCNT() > 0);
+        ASSERT_EQ(e.window().tool(Tool::Redo).enabled, e.history().REDOCNT() > 0);
+        ASSERT_EQ(e.window().tool(Tool::Undo).hint, e.history().UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
+        ASSERT_EQ(e.window().tool(Tool::SelectBTN).down, e.modes().SELECTBTNON);
+        ASSERT_EQ(e.window().tool(Tool::PipetteBTN).down, e.modes().PIPETTEBTNON);
+        ASSERT_FALSE(e.modes().SELECTBTNON && e.modes().PIPETTEBTNON);
+        ASSERT_EQ(e.window().tool(Tool::GridBTN).down, e.modes().GRIDON);
+        ASSERT_EQ(e.window().tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
+        ASSERT_FALSE(e.window().tool(Tool::BaseBTN).enabled);
+        ASSERT_TRUE(e.window().tool(Tool::EditorSymbolBTN).enabled);
+        ASSERT_EQ(e.window().BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
+        ASSERT_EQ(e.window().FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
+        ASSERT_EQ(e.pen().INKCOL, inkOf(e.pen().ATRIBUT));
+        ASSERT_EQ(e.pen().PAPERCOL, paperOf(e.pen().ATRIBUT));
+        const ColourTable& table = (e.pen().ATRIBUT & BRIGHT_BIT) ? BRIGHT_COLOURS : NORMAL_COLOURS;
+        ASSERT_EQ(e.window().INKShape, table[e.pen().INKCOL]);
+        ASSERT_EQ(e.window().PaperShape, table[e.pen().PAPERCOL]);
+        ASSERT_EQ(e.window().BorderShape, e.document().BORDER);
+        ASSERT_GE(e.buffers().NEAR_Z, MIN_NEAR);
+        ASSERT_LE(e.buffers().NEAR_Z, MAX_NEAR);
     }
 
     // With nothing to undo, the present cells are what undoing everything must give back.
     void trackHistoryStart() {
-        if (editor_.history.UNDOCNT() == 0) {
+        if (editor_.history().UNDOCNT() == 0) {
             reference_ = cellsOf(editor_);
             overflowed_ = false;
         }
-        if (editor_.history.UNDOCNT() >= MAX_COUNT || editor_.history.REDOCNT() >= MAX_COUNT) overflowed_ = true;
+        if (editor_.history().UNDOCNT() >= MAX_COUNT || editor_.history().REDOCNT() >= MAX_COUNT) overflowed_ = true;
     }
 
     void checkUndoAllAndRedoAll() {
         // Undo moves every record onto the redo stack, which must have room for them.
-        if (overflowed_ || editor_.history.UNDOCNT() + editor_.history.REDOCNT() > MAX_COUNT) return;
+        if (overflowed_ || editor_.history().UNDOCNT() + editor_.history().REDOCNT() > MAX_COUNT) return;
         const Cells before = cellsOf(editor_);
-        const std::int32_t mode = editor_.history.UNREDOREG();
+        const std::int32_t mode = editor_.history().UNREDOREG();
         editor_.MenuOne1Click();
-        const std::int32_t records = editor_.history.UNDOCNT();
-        while (editor_.history.UNDOCNT() > 0) editor_.UndoClick();
+        const std::int32_t records = editor_.history().UNDOCNT();
+        while (editor_.history().UNDOCNT() > 0) editor_.UndoClick();
         EXPECT_TRUE(cellsOf(editor_) == reference_) << "undoing everything did not restore the cells";
         for (std::int32_t i = 0; i < records; ++i) editor_.RedoClick();
         EXPECT_TRUE(cellsOf(editor_) == before) << "redoing everything did not restore the cells";

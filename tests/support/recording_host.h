@@ -5,9 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "file_formats.h"
 #include "host.h"
 
 namespace mosaikon {
+
+// A save dialog's answer as a user gives it: a name and the place of the chosen filter (from 1).
+struct DialogAnswer {
+    QString name;
+    int filterIndex;
+};
 
 class RecordingHost : public Host {
 public:
@@ -15,12 +22,13 @@ public:
     std::vector<QString> warnings;
     int invalidations = 0;
     int helpShown = 0;
+    int symbolEditorShown = 0;
     int closeRequests = 0;
     QString lastOpenFilter, lastOpenName, lastSaveFilter, lastSaveSuffix;
 
     std::deque<Answer> answers;                        // for askWarning; Cancel when empty
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
-    std::deque<std::optional<SaveChoice>> saveChoices;  // for chooseSaveFile; cancelled when empty
+    std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
     std::vector<QString> importReports;
     std::deque<std::optional<int>> fontBlockChoices;  // for chooseFontBlock; cancelled when empty
@@ -37,10 +45,13 @@ public:
         lastOpenName = lastName;
         return take(openChoices).value_or(std::nullopt);
     }
-    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& defaultSuffix) override {
-        lastSaveFilter = filter;
-        lastSaveSuffix = defaultSuffix;
-        return take(saveChoices).value_or(std::nullopt);
+    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override {
+        lastSaveFilter = dialogFilter(formats);
+        lastSaveSuffix = formats.front()->extension();
+        const std::optional<DialogAnswer> answer = take(saveChoices).value_or(std::nullopt);
+        if (!answer || answer->filterIndex < 1 || answer->filterIndex > static_cast<int>(formats.size()))
+            return std::nullopt;
+        return SaveChoice{answer->name, formats[answer->filterIndex - 1]};
     }
     std::optional<ImportOptions> chooseImportOptions() override {
         if (importChoices.empty()) return ImportOptions{};
@@ -52,6 +63,7 @@ public:
     }
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
+    void showSymbolEditor() override { ++symbolEditorShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:

@@ -1,0 +1,29 @@
+#include "monitor_view.h"
+
+namespace mosaikon {
+
+void MonitorView::drawBlinkStep(bool swapped) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const std::uint8_t a = doc_.ATRIBUT_NEW[K];
+        if (!(a & FLASH_BIT)) continue;
+        MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, swapped),
+                                     doc_.SIMBOL_NEW[K], doc_.SIMBOL);
+    }
+}
+
+void MonitorView::drawCursor(const Pen& pen, std::int32_t ZX, std::int32_t ZY) {
+    gl_.CURSORGL(cellPoint(ZX, ZY, pen.ATRIBUT, SIZE_PIX), pen.NSIMBOL, doc_.SIMBOL);
+}
+
+void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records,
+                                   std::int32_t count) {
+    gl_.INITPASTEGL(width, height);
+    for (std::int32_t n = count - 1; n >= 0; --n) {
+        const TSTACK& R = records[n];
+        MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFERPASTE.data(),
+                                     cellPoint(R.INDEX / ROWS, R.INDEX % ROWS, R.ATRIBUT, SIZE_PIX), R.NSIMBOL,
+                                     doc_.SIMBOL);
+    }
+}
+
+}  // namespace mosaikon

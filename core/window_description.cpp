@@ -1,0 +1,67 @@
+#include "window_description.h"
+
+#include "editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+struct ToolLayout {
+    Tool tool;
+    const char* hint;
+};
+
+// Left to right; the Undo button's hint follows the undo mode.
+constexpr ToolLayout TOOL_HINTS[TOOL_COUNT] = {
+    {Tool::NewBTN, "NEW"},        {Tool::Open, "OPEN"},           {Tool::Save, "SAVE"},
+    {Tool::SaveAS, "SAVE AS"},    {Tool::Undo, "UNDO FULL"},      {Tool::Redo, "REDO"},
+    {Tool::GridBTN, "GRID"},      {Tool::FlashBTN, "FLASH"},      {Tool::SelectBTN, "SELECT"},
+    {Tool::CutBTN, "CUT"},        {Tool::CopyBTN, "COPY"},        {Tool::PasteBTN, "PASTE"},
+    {Tool::FillScreenBTN, "FILL SCREEN"}, {Tool::PipetteBTN, "PIPETTE"}, {Tool::BaseBTN, "BASE"},
+    {Tool::EditorSymbolBTN, "EDITOR SYMBOL "}, {Tool::HelpBTN, "HELP"}, {Tool::Quit, "EXIT"},
+};
+
+QString cellText(const char* axis, std::int32_t value, bool blank) {
+    return QLatin1String(axis) + (blank ? QStringLiteral(" = ") : QStringLiteral("= ")) + QString::number(value);
+}
+
+}  // namespace
+
+WindowState describeWindow(const Editor& e) {
+    WindowState w;
+    for (const ToolLayout& t : TOOL_HINTS) w.tool(t.tool).hint = QString::fromLatin1(t.hint);
+    const EditHistory& history = e.history();
+    const Modes& modes = e.modes();
+    if (history.UNREDOREG() == UNDO_ONE_RECORD) w.tool(Tool::Undo).hint = QStringLiteral("UNDO ONE");
+    // The two drop-down buttons always show as down.
+    w.tool(Tool::Undo) = {history.UNDOCNT() > 0, true, w.tool(Tool::Undo).hint};
+    w.tool(Tool::Redo) = {history.REDOCNT() > 0, true, w.tool(Tool::Redo).hint};
+    w.tool(Tool::GridBTN).down = modes.GRIDON;
+    w.tool(Tool::FlashBTN).down = e.flash().FLASHBTNON;
+    w.tool(Tool::SelectBTN).down = modes.SELECTBTNON;
+    w.tool(Tool::PipetteBTN).down = modes.PIPETTEBTNON;
+    w.tool(Tool::CutBTN).enabled = w.tool(Tool::CopyBTN).enabled = modes.cutCopyEnabled;
+    w.tool(Tool::PasteBTN).enabled = modes.pasteEnabled;
+    w.tool(Tool::BaseBTN).enabled = false;
+    w.tool(Tool::EditorSymbolBTN).enabled = true;  // opens the symbol editor
+
+    const Pen& pen = e.pen();
+    w.BRING = (pen.ATRIBUT & BRIGHT_BIT) != 0;
+    w.FLASH = (pen.ATRIBUT & FLASH_BIT) != 0;
+    // The INK and PAPER indicators show the pen's colours in its BRIGHT.
+    const ColourTable& table = w.BRING ? BRIGHT_COLOURS : NORMAL_COLOURS;
+    w.INKShape = table[pen.INKCOL & 7];
+    w.PaperShape = table[pen.PAPERCOL & 7];
+    w.BorderShape = e.document().BORDER;
+
+    const CellReadout& cell = e.cellReadout();
+    w.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
+    w.panels[INDEX_ZX] = cellText("X", cell.ZX, cell.blank);
+    w.panels[INDEX_ZY] = cellText("Y", cell.ZY, cell.blank);
+    w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
+    w.panels[INDEX_NAME] = e.currentFileName();
+    w.Timer1 = e.flash().timerOn;
+    return w;
+}
+
+}  // namespace mosaikon

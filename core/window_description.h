@@ -1,0 +1,13 @@
+// What the window shows besides the monitor, worked out from the editor's state
+// alone, so that no widget keeps a state of its own in step by hand.
+#pragma once
+
+#include "window_state.h"
+
+namespace mosaikon {
+
+class Editor;
+
+WindowState describeWindow(const Editor& e);
+
+}  // namespace mosaikon
