@@ -77,9 +77,9 @@ SymbolEditorWindow::SymbolEditorWindow(Editor& editor, Host& host, std::function
     addCommand("Previous", "Previous glyph", Qt::Key_PageUp, [this] { step(-1); });
     addCommand("Next", "Next glyph", Qt::Key_PageDown, [this] { step(1); });
     addCommand("Load font...", "Load a font: .ch8, .bin, a project file or a tape", Qt::CTRL | Qt::Key_O,
-               [this] { files_.loadFont(); });
+               [this] { afterDialog([this] { files_.loadFont(); }); });
     addCommand("Save font...", "Save the font: .ch8 (codes 32-127) or .bin (all 112 glyphs)", Qt::CTRL | Qt::Key_S,
-               [this] { files_.saveFont(); });
+               [this] { afterDialog([this] { files_.saveFont(); }); });
 
     auto* buttons = new QGridLayout;
     for (int i = 0; i < commands_.size(); ++i) {
@@ -138,8 +138,17 @@ void SymbolEditorWindow::act(const std::function<void()>& change) {
 }
 
 void SymbolEditorWindow::restoreAll() {
-    if (host_.askWarning(QStringLiteral("Restore all 112 glyphs from the ZX font?")) == Answer::Yes)
-        glyphs_.restoreAll();
+    afterDialog([this] {
+        if (host_.askWarning(QStringLiteral("Restore all 112 glyphs from the ZX font?")) == Answer::Yes)
+            glyphs_.restoreAll();
+    });
+}
+
+void SymbolEditorWindow::afterDialog(const std::function<void()>& withDialog) {
+    withDialog();
+    // The host's dialogs belong to the main window, which their closing activates;
+    // the keys are to reach this window again.
+    activateWindow();
 }
 
 void SymbolEditorWindow::step(int by) {

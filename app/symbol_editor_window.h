@@ -43,6 +43,7 @@ private:
     // Runs a change, then the window and the main window follow.
     void act(const std::function<void()>& change);
     void restoreAll();
+    void afterDialog(const std::function<void()>& withDialog);
     QAction* addCommand(const QString& name, const QString& hint, const QKeySequence& key,
                         const std::function<void()>& change);
 

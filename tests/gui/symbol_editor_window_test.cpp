@@ -45,8 +45,10 @@ protected:
 TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
     // Two cells of the full block; every other cell shows glyph 0, the space.
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, PICKER_GLYPH_111);
-    QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cellCentre(3, 3));
-    QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cellCentre(20, 10));
+    for (const QPoint at : {cellCentre(3, 3), cellCentre(20, 10)}) {
+        QTest::mouseMove(window->OpenGLC, at);  // a second press without a move would draw nothing
+        QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, at);
+    }
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, PICKER_GLYPH_0);
     ASSERT_EQ(editor().pen().NSIMBOL, 0);
 
@@ -156,6 +158,7 @@ TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
     whenModalShows<QMessageBox>([](QMessageBox* box) { box->done(QMessageBox::No); });
     QTest::keyClick(symbols, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NE(glyph(104), builtInGlyph(104));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(symbols));  // the keys reach it again after the question
     whenModalShows<QMessageBox>([](QMessageBox* box) { box->done(QMessageBox::Yes); });
     QTest::keyClick(symbols, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     for (int k = 0; k < GLYPHS; ++k) EXPECT_EQ(glyph(k), builtInGlyph(k)) << k;
