@@ -1,6 +1,8 @@
 #include "window_host.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "file_formats.h"
@@ -10,6 +12,7 @@
 #include "import_preview.h"
 #include "main_window.h"
 #include "monitor_widget.h"
+#include "symbol_editor_window.h"
 
 namespace mosaikon {
 
@@ -83,6 +86,15 @@ std::optional<ImportOptions> WindowHost::chooseImportOptions() {
     return dialog.options();
 }
 
+std::optional<int> WindowHost::chooseFontBlock(int count) {
+    bool chosen = false;
+    const int block = QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Load font"),
+                                           QStringLiteral("The tape holds %1 fonts of 768 bytes. Load font:").arg(count),
+                                           1, 1, count, 1, &chosen);
+    if (!chosen) return std::nullopt;
+    return block;
+}
+
 void WindowHost::showImportReport(const QString& text) {
     if (!note_) note_ = new ImportNote(window_.OpenGLC, window_.OpenGLC->parentWidget());
     note_->report(text);
@@ -91,6 +103,20 @@ void WindowHost::showImportReport(const QString& text) {
 void WindowHost::showHelp() {
     if (!window_.FORMHELP) window_.FORMHELP = new TForm1(&window_);  // made when first asked for
     window_.FORMHELP->show();
+}
+
+void WindowHost::showSymbolEditor() {
+    if (!symbolEditor_)
+        symbolEditor_ = new SymbolEditorWindow(
+            window_.editor(), *this,
+            [this] {
+                window_.sync();
+                invalidateMonitor();
+            },
+            &window_);
+    symbolEditor_->show();
+    symbolEditor_->raise();
+    symbolEditor_->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

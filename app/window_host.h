@@ -9,6 +9,7 @@
 namespace mosaikon {
 
 class ImportNote;
+class SymbolEditorWindow;
 class TZX_form;
 
 class WindowHost : public Host {
@@ -21,13 +22,16 @@ public:
     std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
     std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
     std::optional<ImportOptions> chooseImportOptions() override;
+    std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;
+    void showSymbolEditor() override;
     void closeMainWindow() override;
 
 private:
     TZX_form& window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
+    SymbolEditorWindow* symbolEditor_ = nullptr;  // made on first use, a child of the main window
 };
 
 // "desc|pattern|desc|pattern" as Qt name filters "desc (pattern)".

@@ -19,7 +19,7 @@ const char IMPORT_OPTIONS_USAGE[] =
     "                                        dither a picture to the 15 colours first, or in\n"
     "                                        checker patterns of the block graphics (default none)\n"
     "         --block N                      take the N-th 6912-byte block of a tape (default 1)\n"
-    "         --charset PROJECT.zxt          use and keep that project's character set\n";
+    "         --charset FONT                 use and keep the glyphs of FONT (as font set takes it)\n";
 
 namespace {
 
@@ -143,15 +143,9 @@ int runImportCommand(const QStringList& args) {
     if (!request) return usageError(complaint);
 
     Document doc;  // the built-in character set and the starting border
-    if (!request->charset.isEmpty()) {
-        QFile file;
-        Document source;
-        const ReadResult read = openInput(file, request->charset)
-                                    ? projectFormat().read(file, source)
-                                    : ReadResult{ReadStatus::Unreadable, file.errorString()};
-        if (read.status != ReadStatus::Accepted) return fileError(request->charset, read.reason);
-        doc.SIMBOL = source.SIMBOL;
-    }
+    if (!request->charset.isEmpty())
+        if (const std::optional<QString> reason = readFontInput(request->charset, 1, doc.SIMBOL))
+            return fileError(request->charset, *reason);
 
     QString reason;
     const std::optional<QByteArray> bytes = readInput(request->in, reason);

@@ -2,12 +2,38 @@
 
 #include <cstdio>
 
+#include "command_output.h"
+#include "font_file.h"
+#include "project_file.h"
+#include "screen_import.h"
+
 namespace mosaikon {
 
 bool openInput(QFile& file, const QString& name) {
     if (name == QLatin1String("-")) return file.open(stdin, QIODevice::ReadOnly);
     file.setFileName(name);
     return file.open(QIODevice::ReadOnly);
+}
+
+std::optional<Document> readProject(const QString& name) {
+    Document doc;
+    QFile file;
+    const ReadResult result =
+        openInput(file, name) ? OPENFILE(file, doc) : ReadResult{ReadStatus::Unreadable, file.errorString()};
+    if (result.status != ReadStatus::Accepted) {
+        printError(name + QStringLiteral(": ") + result.reason);
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::optional<QString> readFontInput(const QString& name, int block, Charset& glyphs) {
+    QFile file;
+    if (!openInput(file, name)) return file.errorString();
+    QString reason;
+    const std::optional<QByteArray> bytes = readImportBytes(file, reason);
+    if (!bytes) return reason;
+    return readFont(*bytes, name == QLatin1String("-") ? QString() : name, block, glyphs);
 }
 
 }  // namespace mosaikon

@@ -3,10 +3,21 @@
 
 #include <QFile>
 #include <QString>
+#include <optional>
+
+#include "charset.h"
+#include "document.h"
 
 namespace mosaikon {
 
 // Opens `name` for reading, or standard input when it is "-".
 bool openInput(QFile& file, const QString& name);
+
+// A project file; on failure the complaint is printed.
+std::optional<Document> readProject(const QString& name);
+
+// Any font that mosaikon-cli takes (see font_file.h) into `glyphs`, from a tape its
+// `block`-th 768-byte code block. On failure returns why and leaves `glyphs` alone.
+std::optional<QString> readFontInput(const QString& name, int block, Charset& glyphs);
 
 }  // namespace mosaikon

@@ -1,17 +1,16 @@
-// mosaikon-cli: checks project files and exports them as screen dumps and pictures.
+// mosaikon-cli: checks project files, exports them, imports screens and moves fonts in and out.
 #include <QFile>
 #include <cstdio>
 #include <optional>
 
+#include "command_output.h"
 #include "file_formats.h"
+#include "font_command.h"
 #include "import_command.h"
 #include "input_file.h"
-#include "project_file.h"
 
 namespace mosaikon {
 namespace {
-
-constexpr int EXIT_OK = 0, EXIT_BAD_FILE = 1, EXIT_BAD_USAGE = 2;
 
 constexpr char COLUMN[] = "                                        ";
 
@@ -38,25 +37,6 @@ constexpr char USAGE_END[] =
     "       mosaikon-cli --help              show this text\n"
     "Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.\n";
 
-void printError(const QString& text) { std::fprintf(stderr, "mosaikon-cli: %s\n", qPrintable(text)); }
-
-int usageError(const QString& text) {
-    printError(text + QStringLiteral(" (see mosaikon-cli --help)"));
-    return EXIT_BAD_USAGE;
-}
-
-std::optional<Document> readProject(const QString& name) {
-    Document doc;
-    QFile file;
-    const ReadResult result =
-        openInput(file, name) ? projectFormat().read(file, doc) : ReadResult{ReadStatus::Unreadable, file.errorString()};
-    if (result.status != ReadStatus::Accepted) {
-        printError(name + QStringLiteral(": ") + result.reason);
-        return std::nullopt;
-    }
-    return doc;
-}
-
 int check(const QString& in) {
     if (!readProject(in)) return EXIT_BAD_FILE;
     std::printf("%s: valid project file\n", qPrintable(in));
@@ -69,16 +49,14 @@ int exportTo(const QString& in, const QString& out) {
     const std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
     const WriteResult result = format->write(out, *doc);
-    if (!result.ok) {
-        printError(out + QStringLiteral(": ") + result.reason);
-        return EXIT_BAD_FILE;
-    }
+    if (!result.ok) return fileError(out, result.reason);
     return EXIT_OK;
 }
 
 int run(const QStringList& args) {
     if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
         printUsage();
+        std::fputs(FONT_USAGE, stdout);
         std::fputs(USAGE_END, stdout);
         return EXIT_OK;
     }
@@ -89,6 +67,7 @@ int run(const QStringList& args) {
         return check(args[1]);
     }
     if (command == QLatin1String("import")) return runImportCommand(args.mid(1));
+    if (command == QLatin1String("font")) return runFontCommand(args.mid(1));
     if (command == QLatin1String("export")) {
         if (args.size() != 3) return usageError(QStringLiteral("export takes an input and an output file"));
         return exportTo(args[1], args[2]);

@@ -122,7 +122,7 @@ public:
     void FillScreenBTNClick();
     void GridBTNClick();
     void BaseBTNClick() {}
-    void EditorSymbolBTNClick() {}
+    void EditorSymbolBTNClick() { host_.showSymbolEditor(); }
     // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
     void selectAll();
     // Esc: the selection and a pending paste are dropped.

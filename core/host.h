@@ -38,6 +38,10 @@ public:
     virtual std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
     // The choices for bringing a picture in. Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions() = 0;
+    // The symbol editor's window: created on first use, one instance, raised when open.
+    virtual void showSymbolEditor() = 0;
+    // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
+    virtual std::optional<int> chooseFontBlock(int count) = 0;
     // The report of an import done, shown without waiting for the user.
     virtual void showImportReport(const QString& text) = 0;
     virtual void showHelp() = 0;

@@ -43,7 +43,7 @@ WindowState describeWindow(const Editor& e) {
     w.tool(Tool::CutBTN).enabled = w.tool(Tool::CopyBTN).enabled = modes.cutCopyEnabled;
     w.tool(Tool::PasteBTN).enabled = modes.pasteEnabled;
     w.tool(Tool::BaseBTN).enabled = false;
-    w.tool(Tool::EditorSymbolBTN).enabled = false;
+    w.tool(Tool::EditorSymbolBTN).enabled = true;  // opens the symbol editor
 
     const Pen& pen = e.pen();
     w.BRING = (pen.ATRIBUT & BRIGHT_BIT) != 0;

@@ -42,7 +42,7 @@ void copyBytes(QByteArrayView bytes, qsizetype at, std::array<std::uint8_t, N>& 
 // `head` holds the first bytes of a file of `length` bytes (all of them up to 2452).
 // The whole file is checked before the document is touched.
 std::optional<QString> readProjectFile(QByteArrayView head, qint64 length, Document& doc) {
-    if (!head.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE))) return MESSAGE_WRONG_FORMAT;
+    if (!hasProjectMagic(head)) return MESSAGE_WRONG_FORMAT;
     if (length < PROJECT_FILE_SIZE || head.size() < PROJECT_FILE_SIZE || readLE32(head, LENGTH_AT) != length)
         return MESSAGE_WRONG_SIZE;
     if (readLE32(head, SUM_AT) != checksum(head)) return MESSAGE_WRONG_SUM;
@@ -86,6 +86,8 @@ std::optional<qint64> fileLength(QFile& file, qint64 alreadyRead) {
 }
 
 }  // namespace
+
+bool hasProjectMagic(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE)); }
 
 QByteArray projectFileBytes(const Document& doc) {
     QByteArray bytes;

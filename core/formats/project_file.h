@@ -18,6 +18,9 @@ extern const QString MESSAGE_WRONG_FORMAT;  // "The file you are opening does no
 extern const QString MESSAGE_WRONG_SIZE;    // "File size incorrect!"
 extern const QString MESSAGE_WRONG_SUM;     // "File checksum incorrect!"
 
+// True when the bytes begin as a project file does, whatever follows.
+bool hasProjectMagic(QByteArrayView bytes);
+
 // The 2452 bytes of a project file holding the document.
 QByteArray projectFileBytes(const Document& doc);
 

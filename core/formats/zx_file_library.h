@@ -3,12 +3,35 @@
 // it could not read.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <libspectrum.h>
+
+#include <optional>
 
 namespace mosaikon {
 
 // True once libspectrum is initialised and may be used.
 bool libspectrumReady();
+
+// "The WHAT cannot be read", with libspectrum's complaint when it made one.
+QString libspectrumRejection(const char* what);
+
+const libspectrum_byte* libspectrumBytes(const QByteArray& bytes);
+
+// What libspectrum takes the bytes for, by their content and the name's extension
+// (`name` may be null); nothing when the identification itself fails.
+std::optional<libspectrum_class_t> identifiedFile(const QByteArray& bytes, const char* name, libspectrum_id_t& type);
+
+struct TapeBlock {
+    std::optional<QByteArray> bytes;  // the block asked for
+    int found = 0;                    // data blocks of the length asked for on the tape
+    QString message;                  // why there are no bytes
+};
+
+// The bytes SAVE wrote in the `block`-th (from 1) data block (flag 0xFF) of exactly
+// `length` bytes on a tape of format `type`.
+TapeBlock savedTapeBlock(const QByteArray& bytes, libspectrum_id_t type, const char* name, int length, int block);
 
 // Deleters for libspectrum's objects, to hold them in std::unique_ptr.
 struct TapeFree {

@@ -35,6 +35,7 @@ INK_INDICATOR = (1043, 341)      # a point of the INK indicator clear of its lab
 TOOL_Y = 25
 TOOLS = {"SELECT": 473, "COPY": 581, "PASTE": 633, "UNDO": 233, "REDO": 301}
 GRID_BUTTON = (357, TOOL_Y)
+EDITOR_SYMBOL_BUTTON = (825 + 24, TOOL_Y)
 STATUS_PANEL_1 = (125, 800)      # the status bar at (0, 788) holds panels 100 and 50 pixels wide
 PARKING = [(PALETTE[0] + 60, PALETTE[1] + 217), (PALETTE[0] + 120, PALETTE[1] + 217)]
 
@@ -659,6 +660,22 @@ def scenario(ed, workdir):
     cells.update({cell: (100, 0x7A) for cell in stroke})
     ed.park()
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "stroke of red quadrants")
+
+    # The EDITOR SYMBOL button opens the symbol editor on the pen's glyph; I there inverts
+    # the glyph, and every cell drawn with it follows on the monitor. I again gives it back.
+    ed.click_at(*EDITOR_SYMBOL_BUTTON)
+    symbol_editor = ed.wait_window("^Symbol editor$")[0]
+    ed.focus(symbol_editor)
+    ed.keys("i")
+    ed.park()
+    inverted = {**KNOWN_GLYPHS, 100: bytes(0xFF ^ row for row in KNOWN_GLYPHS[100])}
+    ed.wait_until(picture_differs(cells, inverted, typed), "glyph 100 inverted by I in the symbol editor, on the monitor")
+    ed.focus(symbol_editor)
+    ed.keys("i")
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "glyph 100 back after I again")
+    request_close(symbol_editor)
+    ed.wait_gone("^Symbol editor$")
 
     # One wheel step toward the user shrinks the picture to 384 x 308 pixels, still centred;
     # one step away brings it back.

@@ -13,6 +13,11 @@ Compared for each tape, from the movie fuse recorded:
     `mosaikon-cli export fixture.zxt x.scr` writes;
   - every border pixel of the last frame, and BORDCR, with the document's border.
 
+One more .tap is made of the fixture with glyphs of its own: `mosaikon-cli font get`
+writes the fixture's codes 32-127, every byte is inverted, and `mosaikon-cli font
+set` puts them back. Its loaded screen memory must match its screen dump, and every
+cell's eight pixel bytes must be the rows of that cell's glyph in the changed set.
+
 Usage: tape_in_emulator.py <path of mosaikon-cli> [--screenshot OUT.png]
 With --screenshot, the last frame of the .tap run (border included) is saved at
 twice its size as a picture of the loaded screen.
@@ -44,8 +49,10 @@ RUN_SECONDS = 30
 # The picture in fuse's frames: 256 x 192 inside a border of 32 pixels left and right, 24 above and below.
 FRAME_SIZE = (320, 240)
 SCREEN_BOX = (32, 24, 288, 216)
-# Where the project file keeps the border: a colour value 0x00BBGGRR, little-endian.
-BORDER_AT = 2444
+# Where the project file keeps the glyphs (8 bytes each), the cells' glyph codes
+# (column-major, 24 a column) and the border (a colour value 0x00BBGGRR, little-endian).
+GLYPHS_AT, CELLS_AT, BORDER_AT = 12, 908, 2444
+ZX_FONT_SIZE = 768
 COLOUR_NAMES = ["black", "blue", "red", "magenta", "green", "cyan", "yellow", "white"]
 
 
@@ -85,11 +92,51 @@ def run(command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
 
 
-def export(cli, fixture, output):
-    result = run([cli, "export", fixture, output], timeout=RUN_SECONDS)
+def cli_run(cli, args, output):
+    result = run([cli] + args, timeout=RUN_SECONDS)
     if result.returncode != 0 or not os.path.isfile(output):
-        fail(f"mosaikon-cli export {os.path.basename(output)} failed ({result.returncode}): "
+        fail(f"mosaikon-cli {args[0]} {os.path.basename(output)} failed ({result.returncode}): "
              f"{result.stdout}{result.stderr}")
+
+
+def export(cli, fixture, output):
+    cli_run(cli, ["export", fixture, output], output)
+
+
+def with_inverted_glyphs(cli, fixture, work):
+    """A copy of the fixture whose codes 32-127 are inverted, made by mosaikon-cli font get and set."""
+    font = os.path.join(work, "fixture.ch8")
+    cli_run(cli, ["font", "get", fixture, font], font)
+    with open(font, "rb") as f:
+        inverted = bytes(0xFF ^ b for b in f.read())
+    if len(inverted) != ZX_FONT_SIZE:
+        fail(f"mosaikon-cli font get wrote {len(inverted)} bytes, not {ZX_FONT_SIZE}")
+    changed_font = os.path.join(work, "inverted.ch8")
+    with open(changed_font, "wb") as f:
+        f.write(inverted)
+    changed = os.path.join(work, "inverted_glyphs.zxt")
+    cli_run(cli, ["font", "set", fixture, changed_font, changed], changed)
+    return changed
+
+
+def check_cells_show_glyphs(name, screen, project):
+    """Every cell's eight pixel bytes in the loaded screen are its glyph's rows in the project."""
+    glyphs = project[GLYPHS_AT:CELLS_AT]
+    used = set()
+    for column in range(32):
+        for row in range(24):
+            code = project[CELLS_AT + column * 24 + row]
+            used.add(code)
+            for line in range(8):
+                address = (row & 0x18) << 8 | line << 8 | (row & 7) << 5 | column
+                if screen[address] != glyphs[8 * code + line]:
+                    fail(f"{name}: cell column {column}, row {row}, line {line} holds "
+                         f"0x{screen[address]:02X}, not row 0x{glyphs[8 * code + line]:02X} of glyph {code}")
+    changed = [code for code in used if code < ZX_FONT_SIZE // 8]
+    if not changed:
+        fail(f"{name}: no cell shows one of the changed glyphs 0-95")
+    print(f"{name}: all 768 cells show the rows of their glyphs ({len(used)} glyphs used, "
+          f"{len(changed)} of them changed)")
 
 
 def load_in_fuse(tape, work):
@@ -119,12 +166,14 @@ def movie_frames(movie, work, kind):
     return frames
 
 
-def check_tape(tape, expected_screen, border_index, work):
+def check_tape(tape, expected_screen, border_index, work, project=None):
     movie, bordcr = load_in_fuse(tape, work)
     name = os.path.basename(tape)
 
     screens = movie_frames(movie, work, "scr")
     contents = [open(path, "rb").read() for path in screens]
+    if project is not None:
+        check_cells_show_glyphs(name, contents[-1], project)
     if contents[-1] != expected_screen:
         differing = sum(a != b for a, b in zip(contents[-1], expected_screen))
         fail(f"{name}: the screen in frame {len(contents)} differs from the screen dump "
@@ -186,6 +235,19 @@ def main():
             if screenshot and extension == "tap":
                 picture.resize((2 * picture.width, 2 * picture.height), Image.NEAREST).save(screenshot)
                 print(f"wrote {screenshot}")
+
+        changed = with_inverted_glyphs(cli, fixture, work)
+        with open(changed, "rb") as f:
+            project = f.read()
+        with open(fixture, "rb") as f:
+            if project[GLYPHS_AT:GLYPHS_AT + ZX_FONT_SIZE] == f.read()[GLYPHS_AT:GLYPHS_AT + ZX_FONT_SIZE]:
+                fail("mosaikon-cli font set left the glyphs as they were")
+        export(cli, changed, dump)
+        with open(dump, "rb") as f:
+            expected_screen = f.read()
+        tape = os.path.join(work, "inverted_glyphs.tap")
+        export(cli, changed, tape)
+        check_tape(tape, expected_screen, border_index, work, project)
     print("PASS")
     return 0
 

@@ -7,6 +7,7 @@
 #include "atomic_file.h"
 #include "file_formats.h"
 #include "file_helpers.h"
+#include "font_file.h"
 #include "project_file.h"
 
 namespace mosaikon {
@@ -14,11 +15,12 @@ namespace {
 
 using Writer = std::function<WriteResult(const QString&, const Document&)>;
 
-// Every writer of the format table.
+// Every writer of the format table, and the font writers.
 const std::vector<std::pair<std::string, Writer>> WRITERS = [] {
     std::vector<std::pair<std::string, Writer>> writers;
     for (const FileFormat& format : fileFormats())
         if (format.write) writers.emplace_back(format.id.toStdString(), format.write);
+    for (const FileFormat* format : fontFormats()) writers.emplace_back(format->id.toStdString(), format->write);
     return writers;
 }();
 

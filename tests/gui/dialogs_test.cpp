@@ -105,6 +105,8 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_EQ(lines[18], "  || - Use mouse        - moving, selecting, drawing");
     EXPECT_EQ(lines.value(lines.indexOf(" .-[ credits ]-.") - 1), "   :");
     EXPECT_TRUE(lines.contains("  :| - Ctrl+I           - Import a screen, tape, snapshot or picture"));
+    EXPECT_TRUE(lines.contains("   | - I                - invert the glyph"));
+    EXPECT_TRUE(text.contains("*.ch8 - zx font, codes 32-127 (768 bytes)"));
     for (const char* format : {"*.tap - tape with loader", "*.gif - animated gif", "*.sna *.z80 *.szx"})
         EXPECT_TRUE(text.contains(format)) << format;
     // Every key line has its second dash in the same column.

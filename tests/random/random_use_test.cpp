@@ -135,7 +135,7 @@ private:
         ASSERT_EQ(e.window().tool(Tool::GridBTN).down, e.modes().GRIDON);
         ASSERT_EQ(e.window().tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
         ASSERT_FALSE(e.window().tool(Tool::BaseBTN).enabled);
-        ASSERT_FALSE(e.window().tool(Tool::EditorSymbolBTN).enabled);
+        ASSERT_TRUE(e.window().tool(Tool::EditorSymbolBTN).enabled);
         ASSERT_EQ(e.window().BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
         ASSERT_EQ(e.window().FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
         ASSERT_EQ(e.pen().INKCOL, inkOf(e.pen().ATRIBUT));

@@ -22,6 +22,7 @@ public:
     std::vector<QString> warnings;
     int invalidations = 0;
     int helpShown = 0;
+    int symbolEditorShown = 0;
     int closeRequests = 0;
     QString lastOpenFilter, lastOpenName, lastSaveFilter, lastSaveSuffix;
 
@@ -30,6 +31,8 @@ public:
     std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
     std::vector<QString> importReports;
+    std::deque<std::optional<int>> fontBlockChoices;  // for chooseFontBlock; cancelled when empty
+    std::vector<int> fontBlockCounts;                 // what chooseFontBlock was asked
 
     void showError(const QString& text) override { errors.push_back(text); }
     void invalidateMonitor() override { ++invalidations; }
@@ -54,8 +57,13 @@ public:
         if (importChoices.empty()) return ImportOptions{};
         return take(importChoices).value_or(std::nullopt);
     }
+    std::optional<int> chooseFontBlock(int count) override {
+        fontBlockCounts.push_back(count);
+        return take(fontBlockChoices).value_or(std::nullopt);
+    }
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
+    void showSymbolEditor() override { ++symbolEditorShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:

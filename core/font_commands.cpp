@@ -1,0 +1,73 @@
+#include "font_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "file_formats.h"
+#include "screen_import.h"
+
+namespace mosaikon {
+
+const QString FONT_OPEN_FILTER = QStringLiteral(
+    "Font, project or tape (*.ch8, *.bin, *.zxt, *.tap, *.tzx)|*.ch8;*.bin;*.zxt;*.tap;*.tzx|All files|*.*");
+
+namespace {
+
+QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
+
+}  // namespace
+
+void FontCommands::loadFont() {
+    const std::optional<QString> chosen = host_.chooseOpenFile(FONT_OPEN_FILTER, lastName_);
+    if (!chosen) return;
+    lastName_ = *chosen;
+    loadFontFile(*chosen);
+}
+
+bool FontCommands::loadFontFile(const QString& name) {
+    // A pipe or a device would block until its writer closes.
+    if (QFileInfo::exists(name) && !QFileInfo(name).isFile()) return cannotRead(name, QStringLiteral("not a regular file"));
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return cannotRead(name, file.errorString());
+    QString reason;
+    const std::optional<QByteArray> bytes = readImportBytes(file, reason);
+    if (!bytes) return cannotRead(name, reason);
+
+    int block = 1;
+    if (const int fonts = fontBlocksOnTape(*bytes, name); fonts > 1) {
+        const std::optional<int> chosen = host_.chooseFontBlock(fonts);
+        if (!chosen) return false;
+        block = *chosen;
+    }
+    Charset loaded = glyphs_.glyphs();
+    if (const std::optional<QString> message = readFont(*bytes, name, block, loaded)) {
+        host_.showError(*message);
+        return false;
+    }
+    glyphs_.replaceSet(loaded);
+    return true;
+}
+
+void FontCommands::saveFont() {
+    const std::optional<SaveChoice> chosen = host_.chooseSaveFile(fontFormats());
+    if (!chosen) return;
+    // The extension typed decides; a name without one gets the chosen filter's.
+    QString name = chosen->name;
+    if (!fontLayoutOf(name)) name += chosen->format->extension();
+    saveFontFile(name, fontLayoutOf(name).value_or(FontLayout::ZxFont));
+}
+
+bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {
+    const WriteResult result = writeFont(name, glyphs_.glyphs(), layout);
+    if (!result.ok)
+        host_.showError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(name), result.reason));
+    return result.ok;
+}
+
+bool FontCommands::cannotRead(const QString& name, const QString& reason) {
+    host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
+    return false;
+}
+
+}  // namespace mosaikon

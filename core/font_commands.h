@@ -1,0 +1,33 @@
+// Load font... and Save font... of the symbol editor, through the host's dialogs.
+// A load is one change in the symbol editor's history; anything refused shows the
+// Error box and leaves the glyphs as they were.
+#pragma once
+
+#include <QString>
+
+#include "font_file.h"
+#include "host.h"
+#include "symbol_editor.h"
+
+namespace mosaikon {
+
+extern const QString FONT_OPEN_FILTER;  // the open dialog's filter, "description|patterns|..."
+
+class FontCommands {
+public:
+    FontCommands(SymbolEditor& glyphs, Host& host) : glyphs_(glyphs), host_(host) {}
+
+    void loadFont();
+    bool loadFontFile(const QString& name);
+    void saveFont();
+    bool saveFontFile(const QString& name, FontLayout layout);
+
+private:
+    bool cannotRead(const QString& name, const QString& reason);
+
+    SymbolEditor& glyphs_;
+    Host& host_;
+    QString lastName_;  // the open dialog starts at the font chosen last
+};
+
+}  // namespace mosaikon

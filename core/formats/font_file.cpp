@@ -1,0 +1,97 @@
+#include "font_file.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "atomic_file.h"
+#include "file_formats.h"
+#include "project_file.h"
+#include "zx_file_library.h"
+
+namespace mosaikon {
+
+namespace {
+
+const QString NOT_A_FONT = QStringLiteral(
+    "Not a font: a font is 768 bytes (codes 32-127) or 896 bytes (all 112 glyphs), a project file, "
+    "or a tape holding a 768-byte code block");
+
+void copyFont(QByteArrayView bytes, Charset& glyphs) {
+    std::ranges::transform(bytes, glyphs.begin(), [](char b) { return static_cast<std::uint8_t>(b); });
+}
+
+// The name libspectrum gets to help it tell a tape format.
+struct TapeName {
+    explicit TapeName(const QString& fileName) : local(fileName.toLocal8Bit()) {}
+    const char* pointer() const { return local.isEmpty() ? nullptr : local.constData(); }
+    QByteArray local;
+};
+
+// The tape format of the bytes, if libspectrum takes them for a tape.
+std::optional<libspectrum_id_t> tapeType(const QByteArray& bytes, const TapeName& name) {
+    if (!libspectrumReady()) return std::nullopt;
+    libspectrum_id_t type;
+    if (identifiedFile(bytes, name.pointer(), type) != LIBSPECTRUM_CLASS_TAPE) return std::nullopt;
+    return type;
+}
+
+}  // namespace
+
+const std::vector<const FileFormat*>& fontFormats() {
+    static const FileFormat zxFont{
+        QStringLiteral("ch8"), QStringLiteral("ZX font, codes 32-127, 768 bytes"), {QStringLiteral("*.ch8")}, {},
+        FormatRole::Export, [](const QString& name, const Document& doc) {
+            return writeFont(name, doc.SIMBOL, FontLayout::ZxFont);
+        }};
+    static const FileFormat wholeSet{
+        QStringLiteral("bin"), QStringLiteral("All 112 glyphs, 896 bytes"), {QStringLiteral("*.bin")}, {},
+        FormatRole::Export, [](const QString& name, const Document& doc) {
+            return writeFont(name, doc.SIMBOL, FontLayout::WholeSet);
+        }};
+    static const std::vector<const FileFormat*> formats{&zxFont, &wholeSet};
+    return formats;
+}
+
+std::optional<FontLayout> fontLayoutOf(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("ch8")) return FontLayout::ZxFont;
+    if (suffix == QLatin1String("bin")) return FontLayout::WholeSet;
+    return std::nullopt;
+}
+
+QByteArray fontBytes(const Charset& glyphs, FontLayout layout) {
+    const qsizetype size = layout == FontLayout::ZxFont ? ZX_FONT_SIZE : SIZE_SYMBOL;
+    return QByteArray(reinterpret_cast<const char*>(glyphs.data()), size);
+}
+
+WriteResult writeFont(const QString& name, const Charset& glyphs, FontLayout layout) {
+    return writeFileAtomically(name, fontBytes(glyphs, layout));
+}
+
+int fontBlocksOnTape(const QByteArray& bytes, const QString& fileName) {
+    const TapeName name(fileName);
+    const std::optional<libspectrum_id_t> type = tapeType(bytes, name);
+    return type ? savedTapeBlock(bytes, *type, name.pointer(), ZX_FONT_SIZE, 1).found : 0;
+}
+
+std::optional<QString> readFont(const QByteArray& bytes, const QString& fileName, int block, Charset& glyphs) {
+    if (hasProjectMagic(bytes)) {
+        Document project;
+        if (std::optional<QString> message = parseProjectFile(bytes, project)) return message;
+        glyphs = project.SIMBOL;
+        return std::nullopt;
+    }
+    // Raw fonts carry no signature: whatever libspectrum takes for a tape is read as one.
+    const TapeName name(fileName);
+    if (const std::optional<libspectrum_id_t> type = tapeType(bytes, name)) {
+        const TapeBlock tape = savedTapeBlock(bytes, *type, name.pointer(), ZX_FONT_SIZE, block);
+        if (!tape.bytes) return tape.message;
+        copyFont(*tape.bytes, glyphs);
+        return std::nullopt;
+    }
+    if (bytes.size() != ZX_FONT_SIZE && bytes.size() != SIZE_SYMBOL) return NOT_A_FONT;
+    copyFont(bytes, glyphs);
+    return std::nullopt;
+}
+
+}  // namespace mosaikon

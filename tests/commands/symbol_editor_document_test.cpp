@@ -1,0 +1,79 @@
+// The symbol editor on a real editor: glyph changes are changes of the document,
+// and its history stays apart from the cell history.
+#include "editor_fixture.h"
+#include "screen_dump.h"
+#include "screen_import.h"
+#include "symbol_editor.h"
+
+namespace mosaikon {
+namespace {
+
+class SymbolEditorDocumentTest : public EditorTest {
+protected:
+    SymbolEditor glyphs{[this]() -> const Charset& { return editor.document().SIMBOL; },
+                        [this](const Charset& set) { editor.setCharset(set); }};
+
+    void SetUp() override { editor.addListener(&glyphs); }
+    Glyph glyph(int k) { return glyphAt(editor.document().SIMBOL, k); }
+};
+
+TEST_F(SymbolEditorDocumentTest, TheButtonIsEnabledAndAsksForTheWindow) {
+    EXPECT_TRUE(editor.window().tool(Tool::EditorSymbolBTN).enabled);
+    EXPECT_FALSE(editor.window().tool(Tool::BaseBTN).enabled);
+    editor.EditorSymbolBTNClick();
+    EXPECT_EQ(host.symbolEditorShown, 1);
+}
+
+TEST_F(SymbolEditorDocumentTest, GlyphChangesAndCellChangesUndoApart) {
+    change(5, 33);
+    ASSERT_TRUE(editor.window().tool(Tool::Undo).enabled);
+    glyphs.run(GlyphCommand::Invert, 33);
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    editor.UndoClick();  // the cell goes, the glyph stays
+    EXPECT_EQ(editor.document().SIMBOL_NEW[5], 0);
+    EXPECT_EQ(glyph(33), invertGlyph(builtInGlyph(33)));
+    glyphs.undo();  // the glyph comes back, the cell's redo stays
+    EXPECT_EQ(glyph(33), builtInGlyph(33));
+    EXPECT_TRUE(editor.window().tool(Tool::Redo).enabled);
+    editor.RedoClick();
+    EXPECT_EQ(editor.document().SIMBOL_NEW[5], 33);
+    EXPECT_TRUE(glyphs.canRedo());
+}
+
+TEST_F(SymbolEditorDocumentTest, SaveWritesTheGlyphsAndNewOrOpenClearTheHistory) {
+    glyphs.run(GlyphCommand::RotateClockwise, 40);
+    const Glyph rotated = glyph(40);
+    host.saveChoices.push_back(DialogAnswer{path("glyphs.zxt"), 1});
+    ASSERT_TRUE(editor.SaveAsBTNClick());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+    EXPECT_TRUE(glyphs.canUndo());  // Save keeps the glyph history
+
+    editor.NewBTNClick();
+    EXPECT_FALSE(glyphs.canUndo());
+    EXPECT_EQ(glyph(40), rotated);  // a new document keeps the set
+
+    glyphs.run(GlyphCommand::Invert, 40);
+    host.answers.push_back(Answer::No);
+    ASSERT_TRUE(editor.openFile(path("glyphs.zxt")));
+    EXPECT_FALSE(glyphs.canUndo());
+    EXPECT_EQ(glyph(40), rotated);
+}
+
+TEST_F(SymbolEditorDocumentTest, ImportRecognisesScreensDrawnWithChangedGlyphs) {
+    glyphs.run(GlyphCommand::RotateClockwise, 33);  // A on its side is no other glyph
+    Document drawn = editor.document();
+    drawn.SIMBOL_NEW.fill(33);
+    ASSERT_TRUE(writeBytes(path("drawn.scr"), screenDumpBytes(drawn)));
+    const ImportResult withBuiltIn =
+        importBytes(screenDumpBytes(drawn), ImportKind::Screen, QString(), Document().SIMBOL, {});
+    ASSERT_TRUE(withBuiltIn.screen);
+    EXPECT_LT(withBuiltIn.screen->exact, SIZE_MONITOR);
+
+    ASSERT_TRUE(editor.importFile(path("drawn.scr"), {}));
+    EXPECT_EQ(host.importReports, std::vector<QString>{"768 cells: 768 exact, 0 approximated"});
+    EXPECT_EQ(editor.document().SIMBOL_NEW, drawn.SIMBOL_NEW);
+}
+
+}  // namespace
+}  // namespace mosaikon
