@@ -37,10 +37,6 @@ struct ZxType {
     ZxFileKind kind;
 };
 
-const libspectrum_byte* bytesOf(const QByteArray& bytes) {
-    return reinterpret_cast<const libspectrum_byte*>(bytes.constData());
-}
-
 int wordAt(const QByteArray& bytes, qsizetype at) {
     return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
 }
@@ -70,7 +66,7 @@ std::optional<ZxType> zxType(const QByteArray& bytes, const QString& fileName) {
     libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
     // Raw: a compressed file is not unpacked to look inside, which a small file
     // crafted to unpack to gigabytes would make take minutes.
-    if (libspectrum_identify_file_raw(&id, name.isEmpty() ? nullptr : name.constData(), bytesOf(bytes),
+    if (libspectrum_identify_file_raw(&id, name.isEmpty() ? nullptr : name.constData(), libspectrumBytes(bytes),
                                       bytes.size()) != LIBSPECTRUM_ERROR_NONE ||
         libspectrum_identify_class(&kind, id) != LIBSPECTRUM_ERROR_NONE)
         return std::nullopt;
@@ -103,17 +99,6 @@ QString cannotRead(const ZxType& type) {
     const QString what = type.kind == ZxFileKind::Tape ? QStringLiteral("tape") : QStringLiteral("snapshot");
     if (!format) return QStringLiteral("The file cannot be read as a %1").arg(what);
     return QStringLiteral("The file cannot be read as a %1 (%2)").arg(what, QLatin1String(format));
-}
-
-bool holdsBytes(libspectrum_tape_block* block) {
-    switch (libspectrum_tape_block_type(block)) {
-        case LIBSPECTRUM_TAPE_BLOCK_ROM:
-        case LIBSPECTRUM_TAPE_BLOCK_TURBO:
-        case LIBSPECTRUM_TAPE_BLOCK_PURE_DATA:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // The bytes of each block that holds bytes, in tape order.
@@ -150,7 +135,7 @@ bool checksumHolds(QByteArrayView block) {
 
 ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, const char* name, int block) {
     const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
-    if (libspectrum_tape_read(tape.get(), bytesOf(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
+    if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
         return {std::nullopt, cannotRead(type)};
     int found = 0;
     std::optional<ZxScreen> screen;
@@ -172,7 +157,7 @@ ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, cons
 
 ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, const ZxType& type, const char* name) {
     const std::unique_ptr<libspectrum_snap, SnapFree> snap(libspectrum_snap_alloc());
-    if (libspectrum_snap_read(snap.get(), bytesOf(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
+    if (libspectrum_snap_read(snap.get(), libspectrumBytes(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
         return {std::nullopt, cannotRead(type)};
     const bool paged = libspectrum_machine_capabilities(libspectrum_snap_machine(snap.get())) &
                        LIBSPECTRUM_MACHINE_CAPABILITY_128_MEMORY;

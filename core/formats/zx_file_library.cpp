@@ -31,6 +31,17 @@ const libspectrum_byte* libspectrumBytes(const QByteArray& bytes) {
     return reinterpret_cast<const libspectrum_byte*>(bytes.constData());
 }
 
+bool holdsBytes(libspectrum_tape_block* block) {
+    switch (libspectrum_tape_block_type(block)) {
+        case LIBSPECTRUM_TAPE_BLOCK_ROM:
+        case LIBSPECTRUM_TAPE_BLOCK_TURBO:
+        case LIBSPECTRUM_TAPE_BLOCK_PURE_DATA:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<libspectrum_class_t> identifiedFile(const QByteArray& bytes, const char* name, libspectrum_id_t& type) {
     libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
     type = LIBSPECTRUM_ID_UNKNOWN;
@@ -50,17 +61,6 @@ namespace {
 // A data block on tape holds a flag byte, the bytes saved and a checksum byte;
 // data saved with SAVE carries the flag 0xFF (headers carry 0x00).
 constexpr libspectrum_byte DATA_FLAG = 0xFF;
-
-bool holdsBytes(libspectrum_tape_block* block) {
-    switch (libspectrum_tape_block_type(block)) {
-        case LIBSPECTRUM_TAPE_BLOCK_ROM:
-        case LIBSPECTRUM_TAPE_BLOCK_TURBO:
-        case LIBSPECTRUM_TAPE_BLOCK_PURE_DATA:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 

@@ -19,6 +19,9 @@ QString libspectrumRejection(const char* what);
 
 const libspectrum_byte* libspectrumBytes(const QByteArray& bytes);
 
+// True for the tape blocks that hold bytes (ROM, turbo and pure data blocks).
+bool holdsBytes(libspectrum_tape_block* block);
+
 // What libspectrum takes the bytes for, by their content and the name's extension
 // (`name` may be null); nothing when the identification itself fails.
 std::optional<libspectrum_class_t> identifiedFile(const QByteArray& bytes, const char* name, libspectrum_id_t& type);
