@@ -85,7 +85,7 @@ TEST_F(GuiTest, KeptFrameIsTheFrameDrawnAgain) {
     QTest::keyClick(window->BRING, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(window->BRING, Qt::Key_V, Qt::ControlModifier);
     QTest::mouseMove(gl, cellCentre(10, 10));
-    ASSERT_TRUE(editor().modes.PASTEBTNON);
+    ASSERT_TRUE(editor().modes().PASTEBTNON);
     expectKeptFrameIsFresh("paste preview");
     QTest::keyClick(window->BRING, Qt::Key_Escape);
 

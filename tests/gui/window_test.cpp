@@ -82,6 +82,7 @@ TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
     // A blank FLASH cell, bright red ink on blue paper: it blinks between blue and red.
     const int K = cellIndex(0, 0);
     EditorSetup::cell(editor(), K, editor().document().SIMBOL_NEW[K], 0xCA);
+    window->OpenGLC->invalidate();  // as the handler that changes a cell asks
     const QPoint centre = cellCentre(0, 0);
     const auto shows = [&](Colour colour) { return pixelAt(monitor(), centre.x(), centre.y()) == rgb(colour); };
     ASSERT_TRUE(shows(BLUE_COLOR_BRIGHT));
