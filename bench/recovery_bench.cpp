@@ -72,7 +72,7 @@ void PenStroke(benchmark::State& state) {
 void PenStrokeWithRecoveryCopy(benchmark::State& state) {
     Stroke s;
     Bench b;
-    RecoveryRecorder recorder(s.e, b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString()); },
+    RecoveryRecorder recorder(s.e, b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString().c_str()); },
                               [] {});
     for (auto _ : state) {
         // The history is reset as for the stroke alone, without a copy of its own.
