@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "main_window.h"
+#include "recovery_session.h"
 
 namespace {
 
@@ -48,7 +49,16 @@ int main(int argc, char* argv[]) {
     }
 
     mosaikon::TZX_form ZX_FORM;
+    mosaikon::RecoverySession recovery(ZX_FORM);
     ZX_FORM.show();
-    if (!files.isEmpty()) QTimer::singleShot(0, &ZX_FORM, [&] { ZX_FORM.openAtStart(files.constFirst()); });
-    return app.exec();
+    // One step, as a question's own event loop would run a second timer while it waits: the
+    // questions about dead editors' copies come first, then the file named on the command line.
+    QTimer::singleShot(0, &ZX_FORM, [&] {
+        recovery.askAboutOrphanCopies();
+        if (!files.isEmpty()) ZX_FORM.openAtStart(files.constFirst());
+    });
+    const int code = app.exec();
+    // The window closed as the user asked (saved or answered No): nothing is left to recover.
+    recovery.discard();
+    return code;
 }

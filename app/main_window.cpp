@@ -196,6 +196,10 @@ void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
+void TZX_form::recoverAtStart(const Document& doc, const QString& name) {
+    run([&] { editor_->restoreDocument(doc, name); });
+}
+
 // A file dropped anywhere on the window is opened or imported.
 void TZX_form::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();

@@ -1,10 +1,15 @@
 // The recovery copy: writing it whole and renaming it into place, as after every
-// edit, and the flush that follows at most once a second. The folder lies in the
+// edit, and the flush that follows at most once a second; and a pen stroke with
+// the copy written after it beside the same stroke alone. The folder lies in the
 // working folder, on the disk a real state folder would use, not in a tmpfs.
 #include <QTemporaryDir>
 
 #include "bench_support.h"
+#include "editor.h"
+#include "editor_setup.h"
+#include "recording_host.h"
 #include "recovery_keeper.h"
+#include "recovery_recorder.h"
 
 namespace mosaikon {
 namespace {
@@ -40,9 +45,50 @@ void FlushRecoveryCopy(benchmark::State& state) {
     b.keeper.discard();
 }
 
+// A pen stroke through three cells of a busy document, the glyph changing each
+// time so that every stroke is an edit.
+struct Stroke {
+    RecordingHost host;
+    Editor e{host};
+
+    Stroke() { EditorSetup::document(e, busyDocument()); }
+    void draw(benchmark::State& state) {
+        EditorSetup::penSymbol(e, static_cast<std::int32_t>(state.iterations() % GLYPHS));
+        e.OpenGLCMouseDown(MouseButton::Left, 122, 101);  // cell (0, 0)
+        e.OpenGLCMouseMove(143, 101);
+        e.OpenGLCMouseMove(164, 101);
+        e.OpenGLCMouseUp(MouseButton::Left, 164, 101);
+    }
+};
+
+void PenStroke(benchmark::State& state) {
+    Stroke s;
+    for (auto _ : state) {
+        EditorSetup::resetHistory(s.e);  // keeps the undo stack from filling up
+        s.draw(state);
+    }
+}
+
+void PenStrokeWithRecoveryCopy(benchmark::State& state) {
+    Stroke s;
+    Bench b;
+    RecoveryRecorder recorder(s.e, b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString().c_str()); },
+                              [] {});
+    for (auto _ : state) {
+        // The history is reset as for the stroke alone, without a copy of its own.
+        s.e.removeListener(&recorder);
+        EditorSetup::resetHistory(s.e);
+        s.e.addListener(&recorder);
+        s.draw(state);
+    }
+    b.keeper.discard();
+}
+
 BENCHMARK(WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteRecoveryCopy_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlushRecoveryCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PenStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PenStrokeWithRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaikon

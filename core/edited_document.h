@@ -38,6 +38,8 @@ public:
 
     // A new listener hears every later announcement.
     void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
+    // For a listener that ends before the document.
+    void removeListener(ChangeListener* listener) { std::erase(listeners_, listener); }
     template <typename... Args>
     void announce(void (ChangeListener::*what)(Args...), Args... args) {
         for (ChangeListener* listener : listeners_) (listener->*what)(args...);

@@ -164,6 +164,7 @@ public:
 
     // A new listener hears every later announcement of the document and the pen.
     void addListener(ChangeListener* listener) { edited_.addListener(listener); }
+    void removeListener(ChangeListener* listener) { edited_.removeListener(listener); }
 
 private:
     friend struct EditorSetup;  // builds states for tests and benchmarks

@@ -16,6 +16,7 @@ import functools
 import io
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -282,8 +283,10 @@ def program_env(workdir):
 
 
 class Editor:
-    def __init__(self, exe, workdir, *args):
+    def __init__(self, exe, workdir, *args, state_home=None):
         env = program_env(workdir)
+        if state_home:
+            env["XDG_STATE_HOME"] = state_home
         self.log_path = os.path.join(workdir, "mosaikon.log")
         self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen([exe, *args], env=env, cwd=workdir, stdout=self.log, stderr=subprocess.STDOUT)
@@ -789,6 +792,9 @@ def scenario(ed, workdir):
         raise Failure("the program did not end after the close prompt was answered No")
     if code != 0:
         raise Failure(f"the program ended with exit code {code}")
+    recovery = os.path.join(workdir, "home", ".local", "state", "mosaikon", "recovery")
+    if os.path.isdir(recovery) and os.listdir(recovery):
+        raise Failure(f"the clean exit left {os.listdir(recovery)} in the recovery folder")
 
 
 def opened_from_command_line(ed, path):
@@ -827,6 +833,156 @@ def command_line_answers(exe, workdir):
                           f"stderr {done.stderr!r}; expected exit code {code} and "
                           f"{'one line' if code else 'text'} with '{part}' on {stream} only")
     print(f"{time.monotonic() - START:6.1f} s  --help, --version and wrong options answered", flush=True)
+
+
+# --- killed at random points, recovered at the next start ----------------------------------
+
+RECOVER_TITLE = "^Recover unsaved work$"
+KILL_ROUNDS = 20
+# Glyphs the pen takes from the picker and the number-pad keys that type glyphs, all known to the checks.
+PEN_GLYPHS = [0, 100, 111]
+TYPED_GLYPHS = {"KP_Multiply": 10, "KP_Add": 11, "KP_1": 17}
+INK_ON_WHITE = 0x78
+
+
+def random_action(rng, cells):
+    """An edit that changes at least its first cell: a short stroke with a picker glyph, or one typed key."""
+    row, col = rng.randrange(24), rng.randrange(29)
+    if rng.random() < 0.5:
+        key, glyph = rng.choice(sorted(TYPED_GLYPHS.items()))
+        targets = [(col, row)]
+    else:
+        key, glyph = None, rng.choice(PEN_GLYPHS)
+        targets = [(col + i, row) for i in range(rng.randint(1, 3))]
+    if cells.get(targets[0], BLANK) == (glyph, INK_ON_WHITE):
+        return random_action(rng, cells)
+    return key, glyph, targets
+
+
+def send_action(ed, action, confirm):
+    """Sends the action's input; with confirm, waits for each cell of a stroke as a drag does."""
+    key, glyph, targets = action
+    if key:
+        ed.move_cell(*targets[0])
+        if confirm:
+            # Keys type at the cell under the pointer: the first move after a start may still be on its way.
+            col, row = targets[0]
+            ed.wait_until(lambda img: None if outline_pixels(img, col, row) >= 40 else "no cell cursor",
+                          f"cell cursor at {targets[0]}")
+        ed.main_keys(*keypad(key))
+        return
+    ed.click_at(PICKER[0] + 24 * (glyph // 16) + 12, PICKER[1] + 24 * (glyph % 16) + 12)
+    ed.drag(targets, pen=(glyph, INK_ON_WHITE) if confirm else None)
+
+
+def recovered(cells, pending):
+    """The screen holds every confirmed cell; each pending cell shows either its old or its new content."""
+    certain = [(c, r) for c in range(32) for r in range(24) if (c, r) not in pending]
+    confirmed = picture_differs(cells, KNOWN_GLYPHS, only=certain)
+
+    def check(img):
+        complaint = confirmed(img)
+        if complaint:
+            return complaint
+        for cell, new in pending.items():
+            if (picture_differs(cells, KNOWN_GLYPHS, only=[cell])(img)
+                    and picture_differs({cell: new}, KNOWN_GLYPHS, only=[cell])(img)):
+                return f"pending cell {cell} shows neither {cells.get(cell, BLANK)} nor {new}"
+        return None
+    return check
+
+
+def settle_pending(img, cells, pending):
+    """The cells as the screen shows them, once the pending ones are known."""
+    settled = dict(cells)
+    for cell, new in pending.items():
+        if picture_differs(cells, KNOWN_GLYPHS, only=[cell])(img):
+            settled[cell] = new
+    return settled
+
+
+def kill_round(ed, rng, cells, n):
+    """Confirmed edits, then a kill -9 while idle, right after an unconfirmed edit or in the middle of a stroke.
+
+    Returns the cells confirmed on the screen and the cells the last input may or may not have reached."""
+    for _ in range(rng.randint(1, 2)):
+        action = random_action(rng, cells)
+        send_action(ed, action, confirm=True)
+        key, glyph, targets = action
+        cells = {**cells, **{cell: (glyph, INK_ON_WHITE) for cell in targets}}
+        ed.park()
+        ed.wait_until(picture_differs(cells, KNOWN_GLYPHS), f"round {n}: edit at {targets} shown")
+    pending = {}
+    how = rng.choice(["idle", "unconfirmed edit", "mid-stroke"])
+    if how == "unconfirmed edit":
+        action = random_action(rng, cells)
+        send_action(ed, action, confirm=False)
+        pending = {cell: (action[1], INK_ON_WHITE) for cell in action[2]}
+    elif how == "mid-stroke":
+        glyph = rng.choice(PEN_GLYPHS)
+        ed.click_at(PICKER[0] + 24 * (glyph // 16) + 12, PICKER[1] + 24 * (glyph % 16) + 12)
+        row, col = rng.randrange(24), rng.randrange(29)
+        ed.move_cell(col, row)
+        xdo("mousedown", 1)
+        ed.move_cell(col + 1, row)
+        pending = {(col + i, row): (glyph, INK_ON_WHITE) for i in range(2)}
+    time.sleep(rng.uniform(0, 0.3))
+    ed.proc.kill()
+    ed.proc.wait()
+    if how == "mid-stroke":
+        xdo("mouseup", 1)
+    print(f"{time.monotonic() - START:6.1f} s  round {n}: killed {how}", flush=True)
+    return cells, pending
+
+
+def killed_and_recovered(exe, workdir):
+    """Each round starts the editor on the same state folder, answers Recover with Return, checks the
+    recovered screen and edits on until a kill -9. A clean exit at the end leaves no copy behind."""
+    seed = int(os.environ.get("MOSAIKON_KILL_SEED", time.time_ns() % 100000))
+    print(f"kill rounds with seed {seed}", flush=True)
+    rng = random.Random(seed)
+    state = os.path.join(workdir, "state")
+    recovery = os.path.join(state, "mosaikon", "recovery")
+    num_lock_was_on = num_lock_on()
+    set_num_lock(True)
+    cells, pending = {}, {}
+    try:
+        for n in range(KILL_ROUNDS + 1):
+            folder = os.path.join(workdir, f"round-{n}")
+            os.makedirs(folder)
+            # Off the window, so that the first park is a move (a move to where the pointer is never ends).
+            xdo("mousemove", 0, 0)
+            ed = Editor(exe, folder, state_home=state)
+            try:
+                if n > 0:
+                    box = ed.wait_window(RECOVER_TITLE)[0]
+                    ed.focus(box)
+                    ed.keys("Return")
+                    ed.wait_gone(RECOVER_TITLE)
+                    ed.park()
+                    ed.wait_until(recovered(cells, pending), f"round {n}: the screen before the kill recovered")
+                    cells, pending = settle_pending(ed.last, cells, pending), {}
+                if ed.windows(RECOVER_TITLE):
+                    raise Failure(f"round {n}: a second recovery question although one editor died")
+                if n < KILL_ROUNDS:
+                    cells, pending = kill_round(ed, rng, cells, n)
+                    continue
+                request_close(ed.window)
+                ed.answer_warning("n")
+                if ed.proc.wait(timeout=POLL_TIMEOUT) != 0:
+                    raise Failure(f"the program ended with exit code {ed.proc.returncode}")
+            except (Failure, subprocess.SubprocessError) as error:
+                if ed.last is not None:
+                    ed.last.save(workdir + "-failure.png")
+                raise Failure(f"{error} (seed {seed}; program output: {open(ed.log_path).read()[-2000:]})")
+            finally:
+                ed.stop()
+    finally:
+        set_num_lock(num_lock_was_on)
+    left = os.listdir(recovery) if os.path.isdir(recovery) else []
+    if left:
+        raise Failure(f"a clean exit left {left} in the recovery folder")
+    print(f"{time.monotonic() - START:6.1f} s  {KILL_ROUNDS} kills recovered, clean exit left no copy", flush=True)
 
 
 def check_png(path, expected):
@@ -885,6 +1041,11 @@ def main():
                                 (given_folder, (given,), lambda ed, _: opened_from_command_line(ed, given))]:
         if not drive(exe, folder, args, stage):
             return 1
+    try:
+        killed_and_recovered(exe, os.path.join(workdir, "kills"))
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAILED: {error}")
+        return 1
     shutil.rmtree(workdir)
     print(f"passed in {time.monotonic() - started:.1f} s")
     return 0

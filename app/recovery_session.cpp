@@ -1,0 +1,69 @@
+#include "recovery_session.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "main_window.h"
+#include "orphan_copies.h"
+
+namespace mosaikon {
+
+namespace {
+
+const QString TITLE = QStringLiteral("Recover unsaved work");
+
+enum class Choice { Recover, Discard, Later };
+
+Choice ask(QWidget* parent, const OrphanCopy& orphan) {
+    QMessageBox box(QMessageBox::Question, TITLE, orphan.question(), QMessageBox::NoButton, parent);
+    QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return Choice::Recover;
+    return box.clickedButton() == discard ? Choice::Discard : Choice::Later;
+}
+
+}  // namespace
+
+RecoverySession::RecoverySession(TZX_form& window, const QString& folder)
+    : window_(window),
+      folder_(folder),
+      keeper_(folder),
+      recorder_(
+          window.editor(), keeper_,
+          // Told after the event that failed, so that a stroke in progress is not cut by a modal box.
+          [this](const QString& text) {
+              QTimer::singleShot(0, &window_, [this, text] { QMessageBox::warning(&window_, TITLE, text); });
+          },
+          [this] {
+              if (!flushTimer_.isActive()) flushTimer_.start();
+          }) {
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(RECOVERY_FLUSH_DELAY_MS);
+    connect(&flushTimer_, &QTimer::timeout, this, [this] { keeper_.flush(); });
+}
+
+void RecoverySession::askAboutOrphanCopies() {
+    OrphanScan scan = claimOrphanCopies(folder_);
+    if (!scan.damaged.isEmpty()) QMessageBox::warning(&window_, TITLE, damagedCopiesMessage(scan.damaged));
+    bool recovered = false;
+    for (OrphanCopy& orphan : scan.copies) {
+        // The window holds one screen: a second recovery would replace the first,
+        // so the rest wait for the next start.
+        const Choice choice = recovered ? Choice::Later : ask(&window_, orphan);
+        if (choice == Choice::Recover) {
+            window_.recoverAtStart(orphan.copy().document, orphan.copy().fileName);
+            recovered = true;
+        }
+        // A recovered copy goes only once this editor's own copy holds it.
+        if (choice == Choice::Discard || (choice == Choice::Recover && !keeper_.failing()))
+            orphan.remove();
+        else
+            orphan.keep();
+    }
+}
+
+}  // namespace mosaikon
