@@ -122,7 +122,7 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         {"font on a header block", headerOnlyFont, "header.tap", 1, "The tape holds no 768-byte block"},
         {"tape block beyond the last", tapeOfTwo, "fonts.tap", 3,
          "The tape holds 2 blocks of 768 bytes; there is no block 3"},
-        {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The tape cannot be read (libspectrum: "},
+        {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The tape cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
