@@ -7,7 +7,13 @@ under its own xvfb-run when there is none), drives it only with real X11 input
 outside: screenshots of the screen and the files the program writes, decoded by
 readers of this test's own.
 
-Usage: e2e_test.py <path of the mosaikon executable>
+Usage: e2e_test.py <path of the mosaikon executable> [PART...]
+
+The parts are independent, each with programs and files of its own, so that
+they can run at once on displays of their own: "scenario" (the command line's
+answers, then a session of edits, saves and exports), "given" (a project named
+on the command line) and "kills" (killed at random points, recovered at the
+next start). Without a part, all three run one after another.
 """
 
 import contextlib
@@ -1011,10 +1017,14 @@ def check_scr(path, doc):
                           f"expected {attr:02x}")
 
 
+PARTS = ("scenario", "given", "kills")
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: e2e_test.py <mosaikon executable>")
+    if len(sys.argv) < 2 or any(part not in PARTS for part in sys.argv[2:]):
+        sys.exit(f"usage: e2e_test.py <mosaikon executable> [{' | '.join(PARTS)}]...")
     exe = os.path.abspath(sys.argv[1])
+    parts = sys.argv[2:] or PARTS
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
     # An X server resets when its last client leaves, and a program starting during
@@ -1028,24 +1038,27 @@ def main():
 
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
     started = time.monotonic()
-    try:
-        command_line_answers(exe, os.path.join(workdir, "options"))
-    except (Failure, subprocess.SubprocessError) as error:
-        print(f"FAILED: {error}")
-        return 1
-    given_folder = os.path.join(workdir, "given")
-    given = os.path.join(given_folder, "given.zxt")
-    os.makedirs(given_folder)
-    given_project(given)
-    for folder, args, stage in [(workdir, (), scenario),
-                                (given_folder, (given,), lambda ed, _: opened_from_command_line(ed, given))]:
-        if not drive(exe, folder, args, stage):
+    if "scenario" in parts:
+        try:
+            command_line_answers(exe, os.path.join(workdir, "options"))
+        except (Failure, subprocess.SubprocessError) as error:
+            print(f"FAILED: {error}")
             return 1
-    try:
-        killed_and_recovered(exe, os.path.join(workdir, "kills"))
-    except (Failure, subprocess.SubprocessError) as error:
-        print(f"FAILED: {error}")
-        return 1
+        if not drive(exe, workdir, (), scenario):
+            return 1
+    if "given" in parts:
+        given_folder = os.path.join(workdir, "given")
+        given = os.path.join(given_folder, "given.zxt")
+        os.makedirs(given_folder)
+        given_project(given)
+        if not drive(exe, given_folder, (given,), lambda ed, _: opened_from_command_line(ed, given)):
+            return 1
+    if "kills" in parts:
+        try:
+            killed_and_recovered(exe, os.path.join(workdir, "kills"))
+        except (Failure, subprocess.SubprocessError) as error:
+            print(f"FAILED: {error}")
+            return 1
     shutil.rmtree(workdir)
     print(f"passed in {time.monotonic() - started:.1f} s")
     return 0

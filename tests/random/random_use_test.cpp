@@ -110,6 +110,7 @@ private:
 
     void checkInvariants() {
         const Editor& e = editor_;
+        const WindowState window = e.window();  // described once: it is built anew on each call
         for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_LT(e.document().SIMBOL_NEW[K], GLYPHS) << "cell " << K;
         ASSERT_GE(e.pen().NSIMBOL, 0);
         ASSERT_LT(e.pen().NSIMBOL, GLYPHS);
@@ -126,24 +127,24 @@ private:
         for (int corner : {e.selection().SELY, e.selection().SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
 
         // Buttons and switches mirror the state they show.
-        ASSERT_EQ(e.window().tool(Tool::Undo).enabled, e.history().UNDOCNT() > 0);
-        ASSERT_EQ(e.window().tool(Tool::Redo).enabled, e.history().REDOCNT() > 0);
-        ASSERT_EQ(e.window().tool(Tool::Undo).hint, e.history().UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
-        ASSERT_EQ(e.window().tool(Tool::SelectBTN).down, e.modes().SELECTBTNON);
-        ASSERT_EQ(e.window().tool(Tool::PipetteBTN).down, e.modes().PIPETTEBTNON);
+        ASSERT_EQ(window.tool(Tool::Undo).enabled, e.history().UNDOCNT() > 0);
+        ASSERT_EQ(window.tool(Tool::Redo).enabled, e.history().REDOCNT() > 0);
+        ASSERT_EQ(window.tool(Tool::Undo).hint, e.history().UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
+        ASSERT_EQ(window.tool(Tool::SelectBTN).down, e.modes().SELECTBTNON);
+        ASSERT_EQ(window.tool(Tool::PipetteBTN).down, e.modes().PIPETTEBTNON);
         ASSERT_FALSE(e.modes().SELECTBTNON && e.modes().PIPETTEBTNON);
-        ASSERT_EQ(e.window().tool(Tool::GridBTN).down, e.modes().GRIDON);
-        ASSERT_EQ(e.window().tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
-        ASSERT_FALSE(e.window().tool(Tool::BaseBTN).enabled);
-        ASSERT_TRUE(e.window().tool(Tool::EditorSymbolBTN).enabled);
-        ASSERT_EQ(e.window().BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
-        ASSERT_EQ(e.window().FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
+        ASSERT_EQ(window.tool(Tool::GridBTN).down, e.modes().GRIDON);
+        ASSERT_EQ(window.tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
+        ASSERT_FALSE(window.tool(Tool::BaseBTN).enabled);
+        ASSERT_TRUE(window.tool(Tool::EditorSymbolBTN).enabled);
+        ASSERT_EQ(window.BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
+        ASSERT_EQ(window.FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
         ASSERT_EQ(e.pen().INKCOL, inkOf(e.pen().ATRIBUT));
         ASSERT_EQ(e.pen().PAPERCOL, paperOf(e.pen().ATRIBUT));
         const ColourTable& table = (e.pen().ATRIBUT & BRIGHT_BIT) ? BRIGHT_COLOURS : NORMAL_COLOURS;
-        ASSERT_EQ(e.window().INKShape, table[e.pen().INKCOL]);
-        ASSERT_EQ(e.window().PaperShape, table[e.pen().PAPERCOL]);
-        ASSERT_EQ(e.window().BorderShape, e.document().BORDER);
+        ASSERT_EQ(window.INKShape, table[e.pen().INKCOL]);
+        ASSERT_EQ(window.PaperShape, table[e.pen().PAPERCOL]);
+        ASSERT_EQ(window.BorderShape, e.document().BORDER);
         ASSERT_GE(e.buffers().NEAR_Z, MIN_NEAR);
         ASSERT_LE(e.buffers().NEAR_Z, MAX_NEAR);
     }
@@ -172,13 +173,15 @@ private:
     }
 };
 
-TEST(RandomUse, SurvivesLongRandomSequences) {
-    for (std::uint32_t seed : {1u, 7u, 1234u, 0xC0FFEEu}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        RandomUse(seed).run(60000);
-        if (HasFatalFailure()) return;
-    }
+// One test a seed, so that the seeds can run at once.
+class RandomUseSeed : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomUseSeed, SurvivesLongRandomSequences) {
+    SCOPED_TRACE(testing::Message() << "seed " << GetParam());
+    RandomUse(GetParam()).run(60000);
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomUse, RandomUseSeed, testing::Values(1u, 7u, 1234u, 0xC0FFEEu));
 
 }  // namespace
 }  // namespace mosaikon
