@@ -42,12 +42,14 @@ const std::vector<const FileFormat*>& fontFormats() {
         QStringLiteral("ch8"), QStringLiteral("ZX font, codes 32-127, 768 bytes"), {QStringLiteral("*.ch8")}, {},
         FormatRole::Export, [](const QString& name, const Document& doc) {
             return writeFont(name, doc.SIMBOL, FontLayout::ZxFont);
-        }};
+        },
+        std::nullopt, nullptr};
     static const FileFormat wholeSet{
         QStringLiteral("bin"), QStringLiteral("All 112 glyphs, 896 bytes"), {QStringLiteral("*.bin")}, {},
         FormatRole::Export, [](const QString& name, const Document& doc) {
             return writeFont(name, doc.SIMBOL, FontLayout::WholeSet);
-        }};
+        },
+        std::nullopt, nullptr};
     static const std::vector<const FileFormat*> formats{&zxFont, &wholeSet};
     return formats;
 }

@@ -171,7 +171,7 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     EXPECT_EQ(editor().document().SIMBOL_NEW, expected.screen->cells);
     EXPECT_EQ(editor().document().ATRIBUT_NEW, expected.screen->attributes);
     const QImage shown = monitor();
-    for (const auto [column, row] : {std::pair(5, 3), std::pair(10, 10), std::pair(31, 23)}) {
+    for (const auto& [column, row] : {std::pair(5, 3), std::pair(10, 10), std::pair(31, 23)}) {
         const int K = cellIndex(column, row);
         const TCOLORIT colours = SETATRIBUT(expected.screen->attributes[K]);
         const QPoint c = cellCentre(column, row);

@@ -31,7 +31,7 @@ TEST(PatternDither, NoSingleCellChangeImproves) {
     const Document doc;
     const CellCanon canon(doc.SIMBOL);
     std::mt19937 random(11);
-    for (const auto [columns, rows] : {std::pair(3, 2), std::pair(1, 1), std::pair(2, 3)}) {
+    for (const auto& [columns, rows] : {std::pair(3, 2), std::pair(1, 1), std::pair(2, 3)}) {
         SCOPED_TRACE(testing::Message() << columns << " x " << rows);
         const std::vector<Din99d> pixels = smoothPicture(columns, rows, random);
         const PatternTarget target{columns, rows, pixels};
@@ -99,7 +99,7 @@ TEST(PatternDither, ExactScreensComeBack) {
 TEST(PatternDither, PatternsMatchTheBlurBetterThanCellsAlone) {
     const Document doc;
     const CellFitter fitter(doc.SIMBOL, GlyphSet::Blocks);
-    for (const auto [columns, rows] : {std::pair(4, 3), std::pair(32, 24)}) {
+    for (const auto& [columns, rows] : {std::pair(4, 3), std::pair(32, 24)}) {
         SCOPED_TRACE(testing::Message() << columns << " x " << rows);
         const std::vector<Din99d> pixels(64 * columns * rows, din99dOf(110, 110, 110));
         const PatternTarget target{columns, rows, pixels};
