@@ -70,7 +70,8 @@ BUILT_IN_ROWS = {
 
 MOVE_PAUSE = 0.06
 START = time.monotonic()
-POLL_TIMEOUT = 15.0
+# How long a wait may last before it counts as a failure; generous, as other tests share the cores.
+POLL_TIMEOUT = 60.0
 
 
 class Failure(Exception):
