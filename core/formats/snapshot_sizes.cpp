@@ -1,6 +1,8 @@
 #include "snapshot_sizes.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "little_endian.h"
 
@@ -23,6 +25,21 @@ constexpr qsizetype PAGE_SIZE = 16384;
 
 // SZX: "ZXST", version, machine and flags, then chunks of a four-letter id and a 32-bit size.
 constexpr qsizetype SZX_HEADER = 8, SZX_CHUNK_HEADER = 8;
+// The chunks that come once a page (or a drive): two bytes of flags, then its number.
+constexpr std::string_view SZX_PAGE_CHUNKS[] = {"RAMP", "ATRP", "CFRP", "DIRP", "DMRP", "GSRP",
+                                                "LCRP", "SNEF", "SNER", "DOCK", "MDRV"};
+constexpr qsizetype SZX_PAGE_AT = 2;
+constexpr std::uint8_t SZX_DOCK_EXROM_BIT = 0x04;  // of the flags: the page is the EXROM's, not the dock's
+
+// What tells a chunk from the others: its id, and for a chunk of a page, the page.
+QByteArray szxChunkKey(QByteArrayView chunk) {
+    QByteArray key = chunk.first(4).toByteArray();
+    if (std::ranges::find(SZX_PAGE_CHUNKS, std::string_view(chunk.data(), 4)) == std::end(SZX_PAGE_CHUNKS)) return key;
+    const QByteArrayView body = chunk.sliced(SZX_CHUNK_HEADER);
+    if (body.size() > SZX_PAGE_AT) key += body[SZX_PAGE_AT];
+    if (key.startsWith("DOCK") && !body.isEmpty()) key += static_cast<char>(body[0] & SZX_DOCK_EXROM_BIT);
+    return key;
+}
 
 }  // namespace
 
@@ -55,11 +72,14 @@ bool z80HoldsItsSizes(const QByteArray& bytes) {
 
 bool szxHoldsItsSizes(const QByteArray& bytes) {
     if (bytes.size() < SZX_HEADER) return false;
+    std::set<QByteArray> seen;
     qsizetype at = SZX_HEADER;
     while (at < bytes.size()) {
         if (at + SZX_CHUNK_HEADER > bytes.size()) return false;
         const qint64 size = readLE32(bytes, at + 4);
         if (size > bytes.size() - at - SZX_CHUNK_HEADER) return false;
+        // libspectrum keeps the first of two chunks of one thing without freeing it.
+        if (!seen.insert(szxChunkKey(QByteArrayView(bytes).sliced(at, SZX_CHUNK_HEADER + size))).second) return false;
         at += SZX_CHUNK_HEADER + size;
     }
     return true;

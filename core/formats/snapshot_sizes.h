@@ -18,7 +18,8 @@ bool hasZ80Header(const QByteArray& bytes);
 
 // Whether the bytes hold what the header says, to the last byte: one of the SNA
 // sizes; a Z80 snapshot's extra header and memory blocks, or 48K after a version 1
-// header that says its memory is not compressed; an SZX snapshot's chunks.
+// header that says its memory is not compressed; an SZX snapshot's chunks, each
+// once (a chunk of a memory page once a page).
 bool snaHoldsItsSize(const QByteArray& bytes);
 bool z80HoldsItsSizes(const QByteArray& bytes);
 bool szxHoldsItsSizes(const QByteArray& bytes);

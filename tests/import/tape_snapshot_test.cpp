@@ -8,6 +8,7 @@
 #include "basic_program.h"
 #include "file_helpers.h"
 #include "import_helpers.h"
+#include "little_endian.h"
 #include "loader_tape.h"
 #include "screen_dump.h"
 #include "screen_import.h"
@@ -127,6 +128,9 @@ TEST_F(TapeSnapshotImport, SnapshotsAreHeldToTheSizesTheyDeclare) {
     ASSERT_FALSE(z80.isEmpty() || szx.isEmpty() || sp.isEmpty());
     QByteArray v1 = QByteArray(30, '\0') + normal;  // version 1, memory not compressed
     v1[6] = 1;                                       // PC, not 0
+    const qsizetype ramp = szx.indexOf("RAMP");
+    ASSERT_GE(ramp, 0);
+    const QByteArray szxPageTwice = szx + szx.sliced(ramp, 8 + readLE32(szx, ramp + 4));  // a page given twice
     QByteArray szxTooLong = szx + QByteArray("RAMP", 4);
     szxTooLong += QByteArray("\xff\xff\0\0", 4);  // a chunk of 65535 bytes that are not there
     struct Case {
@@ -141,6 +145,7 @@ TEST_F(TapeSnapshotImport, SnapshotsAreHeldToTheSizesTheyDeclare) {
                           Case{szx.first(szx.size() - 1), "cut.szx", "The file cannot be read as a snapshot (SZX)"},
                           Case{szxTooLong, "long.szx", "The file cannot be read as a snapshot (SZX)"},
                           Case{szx.first(6), "header.szx", "The file cannot be read as a snapshot (SZX)"},
+                          Case{szxPageTwice, "twice.szx", "The file cannot be read as a snapshot (SZX)"},
                           Case{QByteArray(49180, '\0'), "long.sna", "The file cannot be read as a snapshot (SNA)"},
                           Case{sp, "game.sp", "snapshots of this kind are not read"},
                           Case{sp, "", "snapshots of this kind are not read"}}) {
@@ -166,6 +171,7 @@ TEST_F(TapeSnapshotImport, DamagedFilesAreRefusedInOneLine) {
     const std::map<QString, QString> messages = {
         {"csw-unknown-version.csw", "The file cannot be read as a tape (CSW)"},
         {"sp-snapshot-overflow.sp", "snapshots of this kind are not read"},
+        {"szx-page-twice.szx", "The file cannot be read as a snapshot (SZX)"},
     };
     for (const QFileInfo& file : files) {
         const QByteArray bytes = fileBytes(file.filePath());
