@@ -9,7 +9,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return
         // libspectrum 1.5 drops pages it has inflated when a damaged SZX
         // snapshot gives one twice (16K each). Such files are refused before
-        // libspectrum sees them, as are the CSW versions it leaks on; this
+        // libspectrum sees them, as are CSW tapes, which it leaks on; this
         // stays for what else it may drop. libspectrum is built without frame
         // pointers, so its stacks end at its allocator: the reader cannot be
         // named, but only libspectrum itself calls libspectrum_realloc.

@@ -78,7 +78,6 @@ QString cannotRead(const ZxType& type) {
         case LIBSPECTRUM_ID_TAPE_TAP: format = "TAP"; break;
         case LIBSPECTRUM_ID_TAPE_TZX: format = "TZX"; break;
         case LIBSPECTRUM_ID_TAPE_PZX: format = "PZX"; break;
-        case LIBSPECTRUM_ID_TAPE_CSW: format = "CSW"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_SNA: format = "SNA"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_Z80: format = "Z80"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_SZX: format = "SZX"; break;
@@ -122,6 +121,7 @@ bool checksumHolds(QByteArrayView block) {
 }
 
 ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, const char* name, int block) {
+    if (!isReadTapeKind(type.id)) return {std::nullopt, TAPE_KIND_NOT_READ};
     const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type.id, name);
     if (!tape) return {std::nullopt, cannotRead(type)};
     int found = 0;

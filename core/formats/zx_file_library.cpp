@@ -62,20 +62,16 @@ namespace {
 // data saved with SAVE carries the flag 0xFF (headers carry 0x00).
 constexpr libspectrum_byte DATA_FLAG = 0xFF;
 
-// A CSW tape: "Compressed Square Wave", 0x1A, then the major and minor version.
-constexpr qsizetype CSW_MAJOR_AT = 23, CSW_MINOR_AT = 24;
-
-bool isKnownCswVersion(const QByteArray& bytes) {
-    if (bytes.size() <= CSW_MINOR_AT) return false;
-    const int major = static_cast<std::uint8_t>(bytes[CSW_MAJOR_AT]), minor = static_cast<std::uint8_t>(bytes[CSW_MINOR_AT]);
-    return (major == 1 && minor == 1) || (major == 2 && minor == 0);
-}
-
 }  // namespace
 
+bool isReadTapeKind(libspectrum_id_t type) {
+    return type != LIBSPECTRUM_ID_TAPE_CSW && type != LIBSPECTRUM_ID_TAPE_Z80EM && type != LIBSPECTRUM_ID_TAPE_WAV;
+}
+
+const QString TAPE_KIND_NOT_READ = QStringLiteral("tapes of this kind are not read");
+
 std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name) {
-    // libspectrum 1.5 refuses other versions but keeps what it allocated for them.
-    if (type == LIBSPECTRUM_ID_TAPE_CSW && !isKnownCswVersion(bytes)) return nullptr;
+    if (!isReadTapeKind(type)) return nullptr;
     std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
     if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type, name) != LIBSPECTRUM_ERROR_NONE)
         return nullptr;
@@ -83,6 +79,7 @@ std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, li
 }
 
 TapeBlock savedTapeBlock(const QByteArray& bytes, libspectrum_id_t type, const char* name, int length, int block) {
+    if (!isReadTapeKind(type)) return {std::nullopt, 0, TAPE_KIND_NOT_READ};
     const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type, name);
     if (!tape) return {std::nullopt, 0, libspectrumRejection("tape")};
     TapeBlock chosen;

@@ -31,9 +31,17 @@ struct TapeFree {
     void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
 };
 
-// The tape libspectrum reads from the bytes, or none when it cannot read them or
-// when they are a kind it is known to leak on: a CSW tape of a version other than
-// 1.01 and 2.00.
+// False for tapes of sampled sound (CSW, Z80Em, WAV): libspectrum turns them
+// into pulses, never into blocks of bytes, so no screen or font comes from them;
+// and libspectrum 1.5 keeps what it allocated for a CSW tape it refuses (an
+// unknown version, damaged compressed data). They are not handed to it.
+bool isReadTapeKind(libspectrum_id_t type);
+
+// What is said of a tape of another kind.
+extern const QString TAPE_KIND_NOT_READ;
+
+// The tape libspectrum reads from the bytes, or none when it cannot read them
+// or they are not of a kind that is read.
 std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name);
 
 struct TapeBlock {

@@ -215,7 +215,7 @@ TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
           Case{MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp",
                MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp: snapshots of this kind are not read"},
           Case{MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw",
-               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: The file cannot be read as a tape (CSW)"}}) {
+               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: tapes of this kind are not read"}}) {
         SCOPED_TRACE(c.in.toStdString());
         ASSERT_TRUE(writeBytes(path("out.zxt"), before));
         const Outcome result = run({c.in, path("out.zxt")}, c.input);

@@ -124,9 +124,9 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         {"tape block beyond the last", tapeOfTwo, "fonts.tap", 3,
          "The tape holds 2 blocks of 768 bytes; there is no block 3"},
         {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The tape cannot be read"},
-        // libspectrum would keep memory it allocated for these.
-        {"CSW tape of an unknown version", QByteArray("Compressed Square Wave\x1a\x03\x00", 25) + QByteArray(40, 1),
-         "font.csw", 1, "The tape cannot be read"},
+        // Sampled sound, with no blocks of bytes; libspectrum would keep memory it allocated for these.
+        {"CSW tape", QByteArray("Compressed Square Wave\x1a\x02\x00", 25) + QByteArray(40, 2), "font.csw", 1,
+         "tapes of this kind are not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

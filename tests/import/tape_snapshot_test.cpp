@@ -124,8 +124,11 @@ TEST_F(TapeSnapshotImport, SnapshotsAreHeldToTheSizesTheyDeclare) {
     const QByteArray normal = screenDumpBytes(first), shadow = screenDumpBytes(second);
     const QByteArray z80 = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128, normal, shadow, 0, 1);
     const QByteArray szx = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SZX, SPECTRUM_128, normal, shadow, 0, 1);
-    const QByteArray sp = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SP, SPECTRUM_48, normal, shadow, 0, 1);
-    ASSERT_FALSE(z80.isEmpty() || szx.isEmpty() || sp.isEmpty());
+    ASSERT_FALSE(z80.isEmpty() || szx.isEmpty());
+    // A whole SP snapshot, of a kind libspectrum reads but the import is not proven on:
+    // "SP", the length and start of the memory it holds, registers, then that memory.
+    QByteArray sp = QByteArray("SP\x00\xc0\x00\x40", 6) + QByteArray(32, '\0') + normal;
+    sp += QByteArray(49152 - normal.size(), '\0');
     QByteArray v1 = QByteArray(30, '\0') + normal;  // version 1, memory not compressed
     v1[6] = 1;                                       // PC, not 0
     const qsizetype ramp = szx.indexOf("RAMP");
@@ -169,7 +172,8 @@ TEST_F(TapeSnapshotImport, DamagedFilesAreRefusedInOneLine) {
     const QFileInfoList files = QDir(MOSAIKON_TEST_DATA "/damaged").entryInfoList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     const std::map<QString, QString> messages = {
-        {"csw-unknown-version.csw", "The file cannot be read as a tape (CSW)"},
+        {"csw-unknown-version.csw", "tapes of this kind are not read"},
+        {"csw-damaged-data.csw", "tapes of this kind are not read"},
         {"sp-snapshot-overflow.sp", "snapshots of this kind are not read"},
         {"szx-page-twice.szx", "The file cannot be read as a snapshot (SZX)"},
     };
