@@ -1,4 +1,5 @@
-// 32-bit little-endian fields, as the project and recovery files store their numbers.
+// Little-endian fields: the 32-bit numbers of the project and recovery files, and
+// the 16- and 32-bit sizes in the headers of tapes and snapshots.
 #pragma once
 
 #include <QByteArray>
@@ -6,6 +7,10 @@
 #include <cstdint>
 
 namespace mosaikon {
+
+inline std::uint16_t readLE16(QByteArrayView bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
 
 inline std::uint32_t readLE32(QByteArrayView bytes, qsizetype at) {
     std::uint32_t value = 0;

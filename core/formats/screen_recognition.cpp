@@ -1,6 +1,6 @@
 #include "screen_recognition.h"
 
-#include <algorithm>
+#include <array>
 
 #include "attributes.h"
 #include "cell_fit.h"
@@ -18,6 +18,39 @@ std::uint64_t packed(std::span<const std::uint8_t, 8> rows) {
     for (const std::uint8_t row : rows) bits = bits << 8 | row;
     return bits;
 }
+
+// The lowest glyph drawn with the given eight rows, GLYPHS when none is. Each
+// cell is looked up twice, so the glyphs are found by a hash of their rows
+// rather than searched: open addressing in a table of over four slots a glyph.
+class GlyphTable {
+public:
+    explicit GlyphTable(const Charset& charset) {
+        for (int g = 0; g < GLYPHS; ++g) {
+            const std::uint64_t bits = packed(glyphRows(charset, g));
+            Slot& slot = slots_[slotOf(bits)];
+            if (slot.glyph == GLYPHS) slot = {bits, g};
+        }
+    }
+
+    int operator()(std::uint64_t bits) const { return slots_[slotOf(bits)].glyph; }
+
+private:
+    struct Slot {
+        std::uint64_t bits = 0;
+        int glyph = GLYPHS;  // empty
+    };
+    static constexpr std::size_t SLOTS = 512;  // a power of two
+
+    // The slot holding `bits`, else the empty one where they would go.
+    std::size_t slotOf(std::uint64_t bits) const {
+        // Fibonacci hashing: the top nine bits of the product depend on all 64.
+        std::size_t at = (bits * 0x9E3779B97F4A7C15ULL) >> 55;
+        while (slots_[at].glyph != GLYPHS && slots_[at].bits != bits) at = (at + 1) % SLOTS;
+        return at;
+    }
+
+    std::array<Slot, SLOTS> slots_{};
+};
 
 // The colour of each pixel of a cell, as the screen shows it before FLASH swaps.
 CellCosts shownCosts(const Rows& rows, std::uint8_t attribute) {
@@ -49,11 +82,7 @@ bool cellsLookAlike(std::span<const std::uint8_t, 8> rowsA, std::uint8_t attribu
 }
 
 ImportedScreen recogniseScreen(QByteArrayView dump, const Charset& charset, GlyphSet fitGlyphs) {
-    std::array<std::uint64_t, GLYPHS> glyphBits;
-    for (int g = 0; g < GLYPHS; ++g) glyphBits[g] = packed(glyphRows(charset, g));
-    const auto lowestGlyph = [&](std::uint64_t bits) {
-        return static_cast<int>(std::ranges::find(glyphBits, bits) - glyphBits.begin());  // GLYPHS when none
-    };
+    const GlyphTable lowestGlyph(charset);
     const bool hasAttributes = dump.size() == SCREEN_DUMP_SIZE;
     const CellFitter fitter(charset, fitGlyphs);
 

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "basic_program.h"
+#include "little_endian.h"
 #include "screen_dump.h"
+#include "snapshot_sizes.h"
 #include "zx_file_library.h"
 
 namespace mosaikon {
@@ -25,32 +27,27 @@ constexpr int SCREEN_PAGE = 5, SHADOW_SCREEN_PAGE = 7;
 constexpr libspectrum_byte SHADOW_SCREEN_BIT = 0x08;  // of the last write to port 0x7FFD
 constexpr libspectrum_byte BORDER_BITS = 0x07;        // of the last write to the ULA
 
-// An SNA snapshot has no signature, only its size: 48K, or 128K with five or six more pages.
-constexpr qsizetype SNA_SIZES[] = {49179, 131103, 147487};
-// A Z80 snapshot of version 2 or 3: PC 0 at byte 6, then the length of the
-// extra header at byte 30.
-constexpr qsizetype Z80_EXTRA_LENGTH_AT = 30;
-constexpr int Z80_EXTRA_LENGTHS[] = {23, 54, 55};
-
 struct ZxType {
     libspectrum_id_t id;
     ZxFileKind kind;
 };
 
-int wordAt(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
-}
-
-bool hasZ80Header(const QByteArray& bytes) {
-    if (bytes.size() < Z80_EXTRA_LENGTH_AT + 2 || wordAt(bytes, 6) != 0) return false;
-    return std::ranges::find(Z80_EXTRA_LENGTHS, wordAt(bytes, Z80_EXTRA_LENGTH_AT)) != std::end(Z80_EXTRA_LENGTHS);
-}
+// The snapshot kinds the import is proven on, each checked against the sizes its
+// header declares before libspectrum reads it. libspectrum knows more kinds, but
+// reads at least one of them (SP) past the end of a file that lies about its length.
+struct ReadSnapshot {
+    libspectrum_id_t id;
+    bool (*holdsItsSizes)(const QByteArray&);
+};
+constexpr ReadSnapshot READ_SNAPSHOTS[] = {{LIBSPECTRUM_ID_SNAPSHOT_SNA, snaHoldsItsSize},
+                                           {LIBSPECTRUM_ID_SNAPSHOT_Z80, z80HoldsItsSizes},
+                                           {LIBSPECTRUM_ID_SNAPSHOT_SZX, szxHoldsItsSizes}};
 
 // A TAP file is nothing but blocks, each after its length in two bytes.
 bool isTapBlocks(const QByteArray& bytes) {
     qsizetype at = 0;
     while (at + 2 <= bytes.size()) {
-        const int length = wordAt(bytes, at);
+        const int length = readLE16(bytes, at);
         if (length < 2) return false;  // every block has at least its flag and checksum
         at += 2 + length;
     }
@@ -63,22 +60,13 @@ std::optional<ZxType> zxType(const QByteArray& bytes, const QString& fileName) {
     if (!libspectrumReady()) return std::nullopt;
     const QByteArray name = fileName.toLocal8Bit();
     libspectrum_id_t id = LIBSPECTRUM_ID_UNKNOWN;
-    libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    // Raw: a compressed file is not unpacked to look inside, which a small file
-    // crafted to unpack to gigabytes would make take minutes.
-    if (libspectrum_identify_file_raw(&id, name.isEmpty() ? nullptr : name.constData(), libspectrumBytes(bytes),
-                                      bytes.size()) != LIBSPECTRUM_ERROR_NONE ||
-        libspectrum_identify_class(&kind, id) != LIBSPECTRUM_ERROR_NONE)
-        return std::nullopt;
+    std::optional<libspectrum_class_t> kind = identifiedFile(bytes, name.isEmpty() ? nullptr : name.constData(), id);
+    if (!kind) return std::nullopt;
     const bool namedZ80 = QFileInfo(fileName).suffix().compare(QLatin1String("z80"), Qt::CaseInsensitive) == 0;
     if (id == LIBSPECTRUM_ID_SNAPSHOT_Z80 && !namedZ80 && !hasZ80Header(bytes)) kind = LIBSPECTRUM_CLASS_UNKNOWN;
-    // libspectrum 1.5 leaves a tape it failed to read as a Warajevo tape broken:
-    // freeing it crashes. Such tapes are rare; they are not taken.
-    if (id == LIBSPECTRUM_ID_TAPE_WARAJEVO) kind = LIBSPECTRUM_CLASS_UNKNOWN;
     if (kind == LIBSPECTRUM_CLASS_TAPE) return ZxType{id, ZxFileKind::Tape};
     if (kind == LIBSPECTRUM_CLASS_SNAPSHOT) return ZxType{id, ZxFileKind::Snapshot};
-    if (std::ranges::find(SNA_SIZES, bytes.size()) != std::end(SNA_SIZES))
-        return ZxType{LIBSPECTRUM_ID_SNAPSHOT_SNA, ZxFileKind::Snapshot};
+    if (isSnaSize(bytes.size())) return ZxType{LIBSPECTRUM_ID_SNAPSHOT_SNA, ZxFileKind::Snapshot};
     if (isTapBlocks(bytes)) return ZxType{LIBSPECTRUM_ID_TAPE_TAP, ZxFileKind::Tape};
     return std::nullopt;
 }
@@ -90,7 +78,6 @@ QString cannotRead(const ZxType& type) {
         case LIBSPECTRUM_ID_TAPE_TAP: format = "TAP"; break;
         case LIBSPECTRUM_ID_TAPE_TZX: format = "TZX"; break;
         case LIBSPECTRUM_ID_TAPE_PZX: format = "PZX"; break;
-        case LIBSPECTRUM_ID_TAPE_CSW: format = "CSW"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_SNA: format = "SNA"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_Z80: format = "Z80"; break;
         case LIBSPECTRUM_ID_SNAPSHOT_SZX: format = "SZX"; break;
@@ -134,9 +121,9 @@ bool checksumHolds(QByteArrayView block) {
 }
 
 ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, const char* name, int block) {
-    const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
-    if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
-        return {std::nullopt, cannotRead(type)};
+    if (!isReadTapeKind(type.id)) return {std::nullopt, TAPE_KIND_NOT_READ};
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type.id, name);
+    if (!tape) return {std::nullopt, cannotRead(type)};
     int found = 0;
     std::optional<ZxScreen> screen;
     forEachBytesBlock(tape.get(), [&](QByteArrayView data) {
@@ -156,6 +143,9 @@ ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, cons
 }
 
 ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, const ZxType& type, const char* name) {
+    const auto read = std::ranges::find(READ_SNAPSHOTS, type.id, &ReadSnapshot::id);
+    if (read == std::end(READ_SNAPSHOTS)) return {std::nullopt, QStringLiteral("snapshots of this kind are not read")};
+    if (!read->holdsItsSizes(bytes)) return {std::nullopt, cannotRead(type)};
     const std::unique_ptr<libspectrum_snap, SnapFree> snap(libspectrum_snap_alloc());
     if (libspectrum_snap_read(snap.get(), libspectrumBytes(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
         return {std::nullopt, cannotRead(type)};

@@ -64,11 +64,24 @@ constexpr libspectrum_byte DATA_FLAG = 0xFF;
 
 }  // namespace
 
+bool isReadTapeKind(libspectrum_id_t type) {
+    return type != LIBSPECTRUM_ID_TAPE_CSW && type != LIBSPECTRUM_ID_TAPE_Z80EM && type != LIBSPECTRUM_ID_TAPE_WAV;
+}
+
+const QString TAPE_KIND_NOT_READ = QStringLiteral("tapes of this kind are not read");
+
+std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name) {
+    if (!isReadTapeKind(type)) return nullptr;
+    std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
+    if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type, name) != LIBSPECTRUM_ERROR_NONE)
+        return nullptr;
+    return tape;
+}
+
 TapeBlock savedTapeBlock(const QByteArray& bytes, libspectrum_id_t type, const char* name, int length, int block) {
-    const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
-    if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type, name) !=
-        LIBSPECTRUM_ERROR_NONE)
-        return {std::nullopt, 0, libspectrumRejection("tape")};
+    if (!isReadTapeKind(type)) return {std::nullopt, 0, TAPE_KIND_NOT_READ};
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type, name);
+    if (!tape) return {std::nullopt, 0, libspectrumRejection("tape")};
     TapeBlock chosen;
     libspectrum_tape_iterator it;
     for (libspectrum_tape_block* b = libspectrum_tape_iterator_init(&it, tape.get()); b;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <libspectrum.h>
 
+#include <memory>
 #include <optional>
 
 namespace mosaikon {
@@ -26,6 +27,23 @@ bool holdsBytes(libspectrum_tape_block* block);
 // (`name` may be null); nothing when the identification itself fails.
 std::optional<libspectrum_class_t> identifiedFile(const QByteArray& bytes, const char* name, libspectrum_id_t& type);
 
+struct TapeFree {
+    void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
+};
+
+// False for tapes of sampled sound (CSW, Z80Em, WAV): libspectrum turns them
+// into pulses, never into blocks of bytes, so no screen or font comes from them;
+// and libspectrum 1.5 keeps what it allocated for a CSW tape it refuses (an
+// unknown version, damaged compressed data). They are not handed to it.
+bool isReadTapeKind(libspectrum_id_t type);
+
+// What is said of a tape of another kind.
+extern const QString TAPE_KIND_NOT_READ;
+
+// The tape libspectrum reads from the bytes, or none when it cannot read them
+// or they are not of a kind that is read.
+std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name);
+
 struct TapeBlock {
     std::optional<QByteArray> bytes;  // the block asked for
     int found = 0;                    // data blocks of the length asked for on the tape
@@ -36,10 +54,7 @@ struct TapeBlock {
 // `length` bytes on a tape of format `type`.
 TapeBlock savedTapeBlock(const QByteArray& bytes, libspectrum_id_t type, const char* name, int length, int block);
 
-// Deleters for libspectrum's objects, to hold them in std::unique_ptr.
-struct TapeFree {
-    void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
-};
+// Deleters for libspectrum's other objects, to hold them in std::unique_ptr.
 struct TapeBlockFree {
     void operator()(libspectrum_tape_block* block) const { libspectrum_tape_block_free(block); }
 };

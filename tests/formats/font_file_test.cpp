@@ -1,6 +1,7 @@
 // Font files in and out: each kind a font comes in, and bad input leaving the set as it was.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
@@ -123,6 +124,9 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         {"tape block beyond the last", tapeOfTwo, "fonts.tap", 3,
          "The tape holds 2 blocks of 768 bytes; there is no block 3"},
         {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The tape cannot be read"},
+        // Sampled sound, with no blocks of bytes; libspectrum would keep memory it allocated for these.
+        {"CSW tape", QByteArray("Compressed Square Wave\x1a\x02\x00", 25) + QByteArray(40, 2), "font.csw", 1,
+         "tapes of this kind are not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +135,25 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         ASSERT_TRUE(message);
         EXPECT_TRUE(message->startsWith(c.message)) << message->toStdString();
         EXPECT_EQ(glyphs, startingSet());
+    }
+}
+
+// Inputs found by fuzzing (see the import's tests): refused whole, under their
+// own names, and as fed to the reader, leaving the set as it was.
+TEST(FontRead, DamagedFilesLeaveTheSetAsItWas) {
+    const QFileInfoList files = QDir(MOSAIKON_TEST_DATA "/damaged").entryInfoList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files) {
+        const QByteArray bytes = fileBytes(file.filePath());
+        for (const auto& [input, name] : {std::pair{bytes, file.fileName()}, std::pair{bytes.mid(1), file.fileName()},
+                                          std::pair{bytes.mid(1), QString()}}) {
+            SCOPED_TRACE((name + (input.size() == bytes.size() ? " as it is" : " as fed")).toStdString());
+            Charset glyphs = startingSet();
+            const std::optional<QString> message = readFont(input, name, 1, glyphs);
+            ASSERT_TRUE(message);
+            EXPECT_FALSE(message->isEmpty() || message->contains('\n')) << message->toStdString();
+            EXPECT_EQ(glyphs, startingSet());
+        }
     }
 }
 

@@ -1,10 +1,14 @@
 // Tapes and snapshots made here with libspectrum itself, then imported.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <map>
 #include <random>
 
 #include "basic_program.h"
+#include "file_helpers.h"
 #include "import_helpers.h"
+#include "little_endian.h"
 #include "loader_tape.h"
 #include "screen_dump.h"
 #include "screen_import.h"
@@ -112,6 +116,77 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
         EXPECT_EQ(result.message, c.message);
     }
     EXPECT_EQ(import(screenTape, "screen.tap", 0).message, "Tape blocks are counted from 1");
+}
+
+// libspectrum trusts the sizes a snapshot declares; each is checked first, and
+// the kinds of snapshot the import is not proven on are not read at all.
+TEST_F(TapeSnapshotImport, SnapshotsAreHeldToTheSizesTheyDeclare) {
+    const QByteArray normal = screenDumpBytes(first), shadow = screenDumpBytes(second);
+    const QByteArray z80 = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_Z80, SPECTRUM_128, normal, shadow, 0, 1);
+    const QByteArray szx = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SZX, SPECTRUM_128, normal, shadow, 0, 1);
+    ASSERT_FALSE(z80.isEmpty() || szx.isEmpty());
+    // A whole SP snapshot, of a kind libspectrum reads but the import is not proven on:
+    // "SP", the length and start of the memory it holds, registers, then that memory.
+    QByteArray sp = QByteArray("SP\x00\xc0\x00\x40", 6) + QByteArray(32, '\0') + normal;
+    sp += QByteArray(49152 - normal.size(), '\0');
+    QByteArray v1 = QByteArray(30, '\0') + normal;  // version 1, memory not compressed
+    v1[6] = 1;                                       // PC, not 0
+    const qsizetype ramp = szx.indexOf("RAMP");
+    ASSERT_GE(ramp, 0);
+    const QByteArray szxPageTwice = szx + szx.sliced(ramp, 8 + readLE32(szx, ramp + 4));  // a page given twice
+    QByteArray szxTooLong = szx + QByteArray("RAMP", 4);
+    szxTooLong += QByteArray("\xff\xff\0\0", 4);  // a chunk of 65535 bytes that are not there
+    struct Case {
+        QByteArray bytes;
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{z80.first(z80.size() - 1), "cut.z80", "The file cannot be read as a snapshot (Z80)"},
+                          Case{z80 + QByteArray(2, '\0'), "long.z80", "The file cannot be read as a snapshot (Z80)"},
+                          Case{z80.first(40), "header.z80", "The file cannot be read as a snapshot (Z80)"},
+                          Case{v1, "v1.z80", "The file cannot be read as a snapshot (Z80)"},
+                          Case{szx.first(szx.size() - 1), "cut.szx", "The file cannot be read as a snapshot (SZX)"},
+                          Case{szxTooLong, "long.szx", "The file cannot be read as a snapshot (SZX)"},
+                          Case{szx.first(6), "header.szx", "The file cannot be read as a snapshot (SZX)"},
+                          Case{szxPageTwice, "twice.szx", "The file cannot be read as a snapshot (SZX)"},
+                          Case{QByteArray(49180, '\0'), "long.sna", "The file cannot be read as a snapshot (SNA)"},
+                          Case{sp, "game.sp", "snapshots of this kind are not read"},
+                          Case{sp, "", "snapshots of this kind are not read"}}) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = import(c.bytes, c.name);
+        EXPECT_FALSE(result.screen);
+        EXPECT_EQ(result.message, c.message);
+    }
+    // What is whole still comes in, 48K memory after a version 1 header included.
+    expectScreen(import(z80, "whole.z80"), second, 1);
+    expectScreen(import(szx, "whole.szx"), second, 1);
+    v1 += QByteArray(49152 - normal.size(), '\0');
+    v1[12] = 0x02;  // border 1
+    expectScreen(import(v1, "v1.z80"), first, 1);
+}
+
+// Inputs found by fuzzing: each file's first byte is the fuzz target's choice
+// of name and block, the rest what it fed the reader. Each is tried as it is,
+// under its own name, and as it was fed, with and without that name.
+TEST_F(TapeSnapshotImport, DamagedFilesAreRefusedInOneLine) {
+    const QFileInfoList files = QDir(MOSAIKON_TEST_DATA "/damaged").entryInfoList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    const std::map<QString, QString> messages = {
+        {"csw-unknown-version.csw", "tapes of this kind are not read"},
+        {"csw-damaged-data.csw", "tapes of this kind are not read"},
+        {"sp-snapshot-overflow.sp", "snapshots of this kind are not read"},
+        {"szx-page-twice.szx", "The file cannot be read as a snapshot (SZX)"},
+    };
+    for (const QFileInfo& file : files) {
+        const QByteArray bytes = fileBytes(file.filePath());
+        for (const auto& [input, name] : {std::pair{bytes, file.fileName()}, std::pair{bytes.mid(1), file.fileName()},
+                                          std::pair{bytes.mid(1), QString()}}) {
+            SCOPED_TRACE((name + (input.size() == bytes.size() ? " as it is" : " as fed")).toStdString());
+            const ImportResult result = import(input, name);
+            EXPECT_FALSE(result.screen);
+            EXPECT_EQ(result.message, messages.at(file.fileName()));
+        }
+    }
 }
 
 TEST_F(TapeSnapshotImport, BlockFailingItsChecksumComesInWithAWarning) {
