@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@
 #include "import_preview.h"
 #include "screen_dump.h"
 #include "screen_import.h"
+#include "symbol_editor_window.h"
 
 namespace mosaikon {
 namespace {
@@ -57,6 +60,27 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     const QImage exported(dir.filePath("picture.png"));
     EXPECT_EQ(exported.size(), QSize(256, 192));
     EXPECT_EQ(panel(INDEX_NAME), project);  // exports leave the current name alone
+}
+
+// Both save dialogs' buttons say what they do, though no name is typed yet.
+TEST_F(GuiTest, SaveDialogsAcceptButtonReadsSave) {
+    QStringList labels;
+    const auto readLabel = [&labels] {
+        whenModalShows<QFileDialog>([&labels](QFileDialog* dialog) {
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) labels << button->text().remove('&');
+            dialog->reject();
+        });
+    };
+    readLabel();
+    clickTool(Tool::SaveAS);
+    clickTool(Tool::EditorSymbolBTN);
+    auto* symbols = window->findChild<SymbolEditorWindow*>();
+    ASSERT_NE(symbols, nullptr);
+    readLabel();
+    symbols->command("Save font...")->trigger();
+    EXPECT_EQ(labels, QStringList({"Save", "Save"}));
 }
 
 TEST_F(GuiTest, CloseBoxAsksAboutUnsavedChanges) {
