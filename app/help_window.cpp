@@ -84,7 +84,7 @@ QStringList makeHelpLines() {
     };
     appendFileLines(lines, FormatRole::Font, QStringLiteral("   |       "));
     lines << QStringList{
-        QStringLiteral("   |       ") + glyphSourcesHelpLine(),
+        QStringLiteral("   |       %1 - %2").arg(glyphSourcePatterns().join(u' '), GLYPH_SOURCES_HELP),
         QStringLiteral("   |"),
         QStringLiteral("   |"),
         QStringLiteral("   :"),

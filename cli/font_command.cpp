@@ -18,7 +18,7 @@ void printFontGetNotes() {
 void printFontSetNotes() {
     printNote(QStringLiteral("write a copy of IN.zxt with the glyphs of FONT, which may be - for standard input:"));
     printFormatNotes(fontFormats());
-    printNote(QStringLiteral("  ") + glyphSourcesHelpLine());
+    printListed(glyphSourcePatterns().join(u' '), GLYPH_SOURCES_HELP);
     printNote(QStringLiteral("--block N  take the N-th 768-byte code block of a tape (default 1)"));
 }
 

@@ -154,11 +154,13 @@ QString helpLine(const FileFormat& format) {
     return format.patterns.join(QLatin1Char(' ')) + QStringLiteral(" - ") + format.help;
 }
 
-QString glyphSourcesHelpLine() {
+const QString GLYPH_SOURCES_HELP = QStringLiteral("a project's glyphs, a tape's 768-byte block");
+
+QStringList glyphSourcePatterns() {
     QStringList patterns;
     for (const FileFormat& format : fileFormats())
         if (format.holdsGlyphs && !format.font) addPatterns(patterns, format.patterns);
-    return patterns.join(QLatin1Char(' ')) + QStringLiteral(" - a project's glyphs, a tape's 768-byte block");
+    return patterns;
 }
 
 QString extensionList(const std::vector<const FileFormat*>& formats) {

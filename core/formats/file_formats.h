@@ -97,8 +97,9 @@ FileRows fontOpenRows();
 
 // A line of the help window's list of files: "*.tap - tape with loader: ...".
 QString helpLine(const FileFormat& format);
-// The help window's line for the files that hold glyphs without being fonts.
-QString glyphSourcesHelpLine();
+// The files other than fonts that Load font takes the glyphs of, and the words for them.
+QStringList glyphSourcePatterns();
+extern const QString GLYPH_SOURCES_HELP;
 
 // The extensions of the formats, for messages: ".scr, .bmp or .png".
 QString extensionList(const std::vector<const FileFormat*>& formats);

@@ -133,6 +133,13 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_TRUE(text.contains("*.ch8 - zx font, codes 32-127 (768 bytes)"));
     for (const char* format : {"*.tap - tape with loader", "*.gif - animated gif", "*.sna *.z80 *.szx"})
         EXPECT_TRUE(text.contains(format)) << format;
+    // Every key of the main window is listed, the ones added since the first help text
+    // too, in words true of this platform.
+    for (const char* key : {"- Ctrl+E           - ", "- Ctrl+Shift+F     - ", "- Ctrl+T           - ",
+                            "- arrows           - ", "- Esc              - ", "- F1               - Help",
+                            "- Alt+F4           - Exit", "- mouse wheel      - zoom screen"})
+        EXPECT_TRUE(text.contains(key)) << key;
+    for (const char* wrong : {"windows", "whell", "bight", "pippete"}) EXPECT_FALSE(text.contains(wrong)) << wrong;
     // Every key line has its second dash in the same column.
     for (int i = 18; i <= 40; ++i) EXPECT_EQ(lines[i].indexOf(" - ", 6), 23) << lines[i].toStdString();
 
