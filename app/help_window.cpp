@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "file_formats.h"
+#include "key_help.h"
 
 namespace mosaikon {
 
@@ -15,11 +16,27 @@ void appendFileLines(QStringList& lines, FormatRole role, const QString& lead) {
         if (format.role == role) lines << lead + helpLine(format);
 }
 
+// The left margin's drawing beside the lines of keys, line by line; further lines get "   | ".
+const char* const KEY_MARGIN[] = {"  || ", "  :| ", "   | ", "   | ", "   | ", "  .| ", "  :| ", "  :| ",
+                                  "  || ", "  || ", "  |  ", "  |. ", "  :| ", "   | ", "   | ", "   | ",
+                                  "   | ", "   | ", "   | ", "  .| ", "  :| ", "  || ", "  || ", "  |  "};
+
+// The mouse, then every key of the main window, with the keys in a column of their own.
+void appendKeyLines(QStringList& lines) {
+    std::vector<KeyHelp> keys = {{QStringLiteral("Use mouse"), QStringLiteral("moving, selecting, drawing")},
+                                 {QStringLiteral("mouse wheel"), QStringLiteral("zoom screen")}};
+    for (const KeyHelp& key : keyHelp()) keys.push_back(key);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char* margin = i < std::size(KEY_MARGIN) ? KEY_MARGIN[i] : "   | ";
+        lines << QStringLiteral("%1- %2 - %3").arg(QLatin1String(margin)).arg(keys[i].keys, -16).arg(keys[i].words);
+    }
+}
+
 QStringList makeHelpLines() {
     QStringList lines = {
         QStringLiteral(" .-[ requirements ]-."),
         QStringLiteral("  :|"),
-        QStringLiteral("  || pc, windows 7, openGL"),
+        QStringLiteral("  || a Linux desktop (X11 or Wayland), OpenGL 1.1 or later"),
         QStringLiteral("  |."),
         QStringLiteral("  ||"),
         QStringLiteral("  ::"),
@@ -35,30 +52,9 @@ QStringList makeHelpLines() {
         QStringLiteral("  :."),
         QStringLiteral("  || control keys:"),
         QStringLiteral("  |. -------------"),
-        QStringLiteral("  || - Use mouse        - moving, selecting, drawing"),
-        QStringLiteral("  :| - whell mouse      - zoom screen"),
-        QStringLiteral("   | - Ctrl+S           - Save"),
-        QStringLiteral("   | - Ctrl+Shift+S     - Save as..."),
-        QStringLiteral("   | - Ctrl+Alt+S       - on/off selecting area mode"),
-        QStringLiteral("  .| - Ctrl+A           - select all"),
-        QStringLiteral("  :| - Ctrl+O           - Open"),
-        QStringLiteral("  :| - Ctrl+I           - Import a screen, tape, snapshot or picture"),
-        QStringLiteral("  || - Ctrl+N           - New"),
-        QStringLiteral("  || - Ctrl+Z           - Undo"),
-        QStringLiteral("  |  - Ctrl+Y           - Redo"),
-        QStringLiteral("  |. - Ctrl+X           - cut selected area"),
-        QStringLiteral("  :| - Ctrl+C           - copy selected area"),
-        QStringLiteral("   | - Ctrl+V           - paste selected area"),
-        QStringLiteral("   | - Ctrl+D           - delete selected area"),
-        QStringLiteral("   | - Ctrl+B           - on/off bight mode"),
-        QStringLiteral("   | - Ctrl+F           - on/off flash mode"),
-        QStringLiteral("   | - Ctrl+P           - on/off pippete mode"),
-        QStringLiteral("   | - Ctrl+Alt+F       - on/off fill screen mode"),
-        QStringLiteral("  .| - Ctrl+Shift+G     - on/off grid on screen"),
-        QStringLiteral("  :| - Ctrl+1...8       - select ink color"),
-        QStringLiteral("  || - Ctrl+Shift+1...8 - select paper color"),
-        QStringLiteral("  || - F1...F8          - UDG symbols"),
-        QStringLiteral("  |  - Shift+F1...F8    - inverse UDG symbols"),
+    };
+    appendKeyLines(lines);
+    lines << QStringList{
         QStringLiteral("  |."),
         QStringLiteral("  :| symbol editor (EDITOR SYMBOL button), keys in its window:"),
         QStringLiteral("   | - left/right drag  - set/clear pixels, one undo step a drag"),
@@ -85,9 +81,10 @@ QStringList makeHelpLines() {
     lines << QStringList{
         QStringLiteral("   |"),
         QStringLiteral("   | fonts (symbol editor, mosaikon-cli font, import --charset):"),
-        QStringLiteral("   |       *.ch8 - zx font, codes 32-127 (768 bytes)"),
-        QStringLiteral("   |       *.bin - all 112 glyphs (896 bytes; 768 are read too)"),
-        QStringLiteral("   |       *.zxt *.tap *.tzx - a project's glyphs, a tape's 768-byte block"),
+    };
+    appendFileLines(lines, FormatRole::Font, QStringLiteral("   |       "));
+    lines << QStringList{
+        QStringLiteral("   |       %1 - %2").arg(glyphSourcePatterns().join(u' '), GLYPH_SOURCES_HELP),
         QStringLiteral("   |"),
         QStringLiteral("   |"),
         QStringLiteral("   :"),

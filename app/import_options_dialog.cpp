@@ -22,7 +22,7 @@ QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) 
 
 }  // namespace
 
-ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportPreview* preview)
+ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportPreview& preview)
     : QDialog(parent), preview_(preview) {
     setObjectName(QStringLiteral("ImportOptionsDialog"));
     setWindowTitle(QStringLiteral("Import picture"));
@@ -62,11 +62,7 @@ ImportOptions ImportOptionsDialog::options() const {
 void ImportOptionsDialog::showPreview() {
     const ImportOptions chosen = options();
     glyphs->setEnabled(chosen.dither != Dither::Pattern);  // patterns are made of block graphics alone
-    if (!preview_) {
-        screen->setText(QStringLiteral("No preview: the picture cannot be read"));
-        return;
-    }
-    screen->setPixmap(QPixmap::fromImage(preview_->screen(chosen).scaled(screen->size())));
+    screen->setPixmap(QPixmap::fromImage(preview_.screen(chosen).scaled(screen->size())));
 }
 
 }  // namespace mosaikon

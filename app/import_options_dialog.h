@@ -16,8 +16,7 @@ class ImportPreview;
 class ImportOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Without a preview (the picture cannot be read) the box says so in its place.
-    ImportOptionsDialog(QWidget* parent, const ImportPreview* preview);
+    ImportOptionsDialog(QWidget* parent, const ImportPreview& preview);
     ImportOptions options() const;
 
     QComboBox* glyphs = nullptr;
@@ -28,7 +27,7 @@ public:
 private:
     void showPreview();
 
-    const ImportPreview* preview_;
+    const ImportPreview& preview_;
 };
 
 }  // namespace mosaikon

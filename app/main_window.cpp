@@ -123,7 +123,7 @@ void TZX_form::buildPalette() {
 
 void TZX_form::connectEvents() {
     Editor& e = *editor_;
-    connect(ToolBar1, &ToolBar::clicked, this, [this](Tool tool) { runTool(tool); });
+    connect(ToolBar1, &ToolBar::clicked, this, [this, &e](Tool tool) { run([&] { handleToolClick(e, tool); }); });
     connect(ToolBar1->MenuFull1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFull1Click(); }); });
     connect(ToolBar1->MenuOne1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuOne1Click(); }); });
     connect(ToolBar1->MenuFlasing2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFlasing2Click(); }); });
@@ -148,32 +148,6 @@ void TZX_form::connectEvents() {
     connect(FLASH, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setFlashChecked(on); }); });
     connect(Toggle, &QToolButton::clicked, this, [this, &e] { run([&] { e.ToggleClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this, &e] { run([&] { e.Timer1Timer(); }); });
-}
-
-void TZX_form::runTool(Tool tool) {
-    Editor& e = *editor_;
-    run([&] {
-        switch (tool) {
-            case Tool::NewBTN: e.NewBTNClick(); break;
-            case Tool::Open: e.OpenBTNClick(); break;
-            case Tool::Save: e.SaveBTNClick(); break;
-            case Tool::SaveAS: e.SaveAsBTNClick(); break;
-            case Tool::Undo: e.UndoClick(); break;
-            case Tool::Redo: e.RedoClick(); break;
-            case Tool::GridBTN: e.GridBTNClick(); break;
-            case Tool::FlashBTN: e.FlashBTNClick(); break;
-            case Tool::SelectBTN: e.SelectBTNClick(); break;
-            case Tool::CutBTN: e.CutBTNClick(); break;
-            case Tool::CopyBTN: e.CopyBTNClick(); break;
-            case Tool::PasteBTN: e.PasteBTNClick(); break;
-            case Tool::FillScreenBTN: e.FillScreenBTNClick(); break;
-            case Tool::PipetteBTN: e.PipetteBTNClick(); break;
-            case Tool::BaseBTN: e.BaseBTNClick(); break;
-            case Tool::EditorSymbolBTN: e.EditorSymbolBTNClick(); break;
-            case Tool::HelpBTN: e.HelpBTNClick(); break;
-            case Tool::Quit: e.QuitBTNClick(); break;
-        }
-    });
 }
 
 void TZX_form::sync() {

@@ -71,7 +71,6 @@ protected:
 private:
     void buildPalette();
     void connectEvents();
-    void runTool(Tool tool);
     bool previewKey(QWidget* receiver, QKeyEvent* event);
     // Every forwarded event goes through here so the widgets follow the editor.
     template <typename Handler>

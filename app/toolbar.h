@@ -1,5 +1,5 @@
-// ToolBar1: the 18 tool buttons at fixed positions, the dividers and the
-// drop-down menus of Undo (PopupMenu1) and FlashBTN (PopupMenu2).
+// ToolBar1: the tool buttons of the tool table at their places, the dividers and
+// the drop-down menus of Undo (PopupMenu1) and FlashBTN (PopupMenu2).
 #pragma once
 
 #include <QWidget>

@@ -16,15 +16,12 @@
 
 namespace mosaikon {
 
-QStringList nameFilters(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
+QStringList nameFilters(const FileRows& rows) {
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    for (const FileRow& row : rows) {
         // "*.*" means every file, also those without a dot.
-        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QString patterns = row.patterns.join(QLatin1Char(' ')).replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        filters << QStringLiteral("%1 (%2)").arg(row.description, patterns);
     }
     return filters;
 }
@@ -48,40 +45,38 @@ Answer WindowHost::askWarning(const QString& text) {
     }
 }
 
-std::optional<QString> WindowHost::chooseOpenFile(const QString& filter, const QString& lastName) {
+std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
     QFileDialog dialog(&window_);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(nameFilters(filter));
+    const QStringList filters = nameFilters(rows);
+    dialog.setNameFilters(filters);
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const qsizetype row = filters.indexOf(dialog.selectedNameFilter());
+    return FileChoice{dialog.selectedFiles().constFirst(), row < 0 ? nullptr : rows[row].format};
 }
 
-std::optional<SaveChoice> WindowHost::chooseSaveFile(const std::vector<const FileFormat*>& formats) {
+std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const FileFormat*>& formats) {
     QFileDialog dialog(&window_);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(formats.front()->extension().mid(1));
-    // One name filter a format, in the order of `formats`.
-    const QStringList filters = nameFilters(dialogFilter(formats));
+    // The button saves whatever the list shows; a name without an extension gets
+    // the chosen format's from the editor, which also reads a typed one.
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+    const QStringList filters = nameFilters(rowsOf(formats));
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const qsizetype row = filters.indexOf(dialog.selectedNameFilter());
     if (row < 0) return std::nullopt;
-    return SaveChoice{dialog.selectedFiles().constFirst(), formats[row]};
+    return FileChoice{dialog.selectedFiles().constFirst(), formats[row]};
 }
 
-std::optional<ImportOptions> WindowHost::chooseImportOptions() {
-    // The options are asked for the picture just chosen in the import dialog.
-    const Editor& editor = window_.editor();
-    std::optional<ImportPreview> preview;
-    if (std::optional<QImage> picture = pictureOfFile(editor.importDialogName()))
-        preview.emplace(std::move(*picture), editor.document().SIMBOL);
-    ImportOptionsDialog dialog(&window_, preview ? &*preview : nullptr);
+std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview) {
+    ImportOptionsDialog dialog(&window_, preview);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
 }

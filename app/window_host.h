@@ -19,9 +19,9 @@ public:
     void showError(const QString& text) override;
     void invalidateMonitor() override;
     Answer askWarning(const QString& text) override;
-    std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override;
-    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
-    std::optional<ImportOptions> chooseImportOptions() override;
+    std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override;
+    std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
+    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) override;
     std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;
@@ -34,7 +34,7 @@ private:
     SymbolEditorWindow* symbolEditor_ = nullptr;  // made on first use, a child of the main window
 };
 
-// "desc|pattern|desc|pattern" as Qt name filters "desc (pattern)".
-QStringList nameFilters(const QString& filter);
+// The rows as Qt's name filters, "words (*.a *.b)", in order.
+QStringList nameFilters(const FileRows& rows);
 
 }  // namespace mosaikon

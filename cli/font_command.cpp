@@ -1,31 +1,32 @@
 #include "font_command.h"
 
-#include <QFileInfo>
-
 #include "command_output.h"
+#include "file_formats.h"
 #include "font_file.h"
 #include "input_file.h"
 #include "project_file.h"
+#include "usage_text.h"
 
 namespace mosaikon {
 
-const char FONT_USAGE[] =
-    "       mosaikon-cli font get IN.zxt OUT.ch8|OUT.bin\n"
-    "                                        write the glyphs of IN.zxt: codes 32-127 (.ch8,\n"
-    "                                        768 bytes) or all 112 glyphs (.bin, 896 bytes)\n"
-    "       mosaikon-cli font set IN.zxt FONT OUT.zxt [--block N]\n"
-    "                                        write a copy of IN.zxt with the glyphs of FONT: a\n"
-    "                                        768-byte font (codes 32-127), an 896-byte set, a\n"
-    "                                        project file, or a tape (.tap, .tzx) with a 768-byte\n"
-    "                                        code block, the N-th of them (default 1)\n";
+void printFontGetNotes() {
+    printNote(QStringLiteral("write the glyphs of IN.zxt in the font format that OUT's extension names:"));
+    printFormatNotes(fontFormats());
+    printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
+}
 
-namespace {
+void printFontSetNotes() {
+    printNote(QStringLiteral("write a copy of IN.zxt with the glyphs of FONT, which may be - for standard input:"));
+    printFormatNotes(fontFormats());
+    printListed(glyphSourcePatterns().join(u' '), GLYPH_SOURCES_HELP);
+    printNote(QStringLiteral("--block N  take the N-th 768-byte code block of a tape (default 1)"));
+}
 
-int getFont(const QStringList& args) {
+int runFontGet(const QStringList& args) {
     if (args.size() != 2) return usageError(QStringLiteral("font get takes an input and an output file"));
     const QString &in = args[0], &out = args[1];
     const std::optional<FontLayout> layout = fontLayoutOf(out);
-    if (!layout) return usageError(out + QStringLiteral(": a font is written as .ch8 (768 bytes) or .bin (896 bytes)"));
+    if (!layout) return usageError(out + QStringLiteral(": a font is written as ") + extensionList(fontFormats()));
     const std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
     const WriteResult written = writeFont(out, doc->SIMBOL, *layout);
@@ -33,7 +34,8 @@ int getFont(const QStringList& args) {
     return EXIT_OK;
 }
 
-int setFont(QStringList args) {
+int runFontSet(const QStringList& arguments) {
+    QStringList args = arguments;
     int block = 1;
     if (const qsizetype at = args.indexOf(QStringLiteral("--block")); at >= 0) {
         bool number = false;
@@ -45,7 +47,7 @@ int setFont(QStringList args) {
     const QString &in = args[0], &font = args[1], &out = args[2];
     // Only a project file is written; the extension guards against swapped arguments
     // overwriting the font.
-    if (QFileInfo(out).suffix().toLower() != QLatin1String("zxt"))
+    if (!projectFormat().names(out))
         return usageError(out + QStringLiteral(": the output of font set is a project file, name it .zxt"));
     std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
@@ -54,14 +56,6 @@ int setFont(QStringList args) {
     const WriteResult written = SAVESFILE(out, *doc);
     if (!written.ok) return fileError(out, written.reason);
     return EXIT_OK;
-}
-
-}  // namespace
-
-int runFontCommand(const QStringList& args) {
-    if (args.value(0) == QLatin1String("get")) return getFont(args.mid(1));
-    if (args.value(0) == QLatin1String("set")) return setFont(args.mid(1));
-    return usageError(QStringLiteral("font takes get or set"));
 }
 
 }  // namespace mosaikon

@@ -5,12 +5,14 @@
 
 namespace mosaikon {
 
-// The lines of the font commands for the usage text.
-extern const char FONT_USAGE[];
+// The notes under each command in the usage text.
+void printFontGetNotes();
+void printFontSetNotes();
 
-// Runs `mosaikon-cli font` with the arguments after the word "font". Returns the
-// exit status: 0 done, 1 bad or unreadable input or failed write (nothing written),
-// 2 bad usage.
-int runFontCommand(const QStringList& args);
+// Run `mosaikon-cli font get` and `font set` with the arguments after those words.
+// Return the exit status: 0 done, 1 bad or unreadable input or failed write
+// (nothing written), 2 bad usage.
+int runFontGet(const QStringList& args);
+int runFontSet(const QStringList& arguments);
 
 }  // namespace mosaikon

@@ -1,46 +1,41 @@
 #include "import_command.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <optional>
 
+#include "command_output.h"
 #include "file_formats.h"
 #include "input_file.h"
 #include "project_file.h"
 #include "screen_import.h"
+#include "usage_text.h"
 
 namespace mosaikon {
 
-const char IMPORT_OPTIONS_USAGE[] =
-    "         --glyphs all|text|blocks       glyphs a fitted cell may use (default all)\n"
-    "         --fit cover|contain|stretch    how a picture meets 256 x 192 (default cover)\n"
-    "         --dither none|floyd-steinberg|pattern\n"
-    "                                        dither a picture to the 15 colours first, or in\n"
-    "                                        checker patterns of the block graphics (default none)\n"
-    "         --block N                      take the N-th 6912-byte block of a tape (default 1)\n"
-    "         --charset FONT                 use and keep the glyphs of FONT (as font set takes it)\n";
+void printImportNotes() {
+    printNote(QStringLiteral("bring the screen of IN into a new project file; IN may be a pipe,"));
+    printNote(QStringLiteral("or - for standard input, and is told by its extension, else by its content:"));
+    printFormatNotes(formatsOf(FormatRole::Import));
+    for (const char* option : {
+             "--glyphs all|text|blocks       glyphs a fitted cell may use (default all)",
+             "--fit cover|contain|stretch    how a picture meets 256 x 192 (default cover)",
+             "--dither none|floyd-steinberg|pattern",
+             "                               dither a picture to the 15 colours first, or in",
+             "                               checker patterns of the block graphics (default none)",
+             "--block N                      take the N-th 6912-byte block of a tape (default 1)",
+             "--charset FONT                 use and keep the glyphs of FONT (as font set takes it)",
+         })
+        printNote(QString::fromLatin1(option));
+    printNote(QStringLiteral("a tape's BORDER becomes the project's border"));
+}
 
 namespace {
-
-constexpr int EXIT_OK = 0, EXIT_BAD_FILE = 1, EXIT_BAD_USAGE = 2;
-
-void printError(const QString& text) { std::fprintf(stderr, "mosaikon-cli: %s\n", qPrintable(text)); }
-
-int usageError(const QString& text) {
-    printError(text + QStringLiteral(" (see mosaikon-cli --help)"));
-    return EXIT_BAD_USAGE;
-}
 
 // Qt's image readers warn on standard error about the pictures they refuse;
 // the command says why in its own single line.
 void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-int fileError(const QString& name, const QString& text) {
-    printError(name + QStringLiteral(": ") + text);
-    return EXIT_BAD_FILE;
 }
 
 struct Request {
@@ -117,7 +112,7 @@ std::optional<Request> parse(const QStringList& args, QString& complaint) {
     request.out = files[1];
     // A project file is all import writes; the extension guards against
     // swapped arguments overwriting the picture or tape.
-    if (QFileInfo(request.out).suffix().toLower() != QLatin1String("zxt")) {
+    if (!projectFormat().names(request.out)) {
         complaint = QStringLiteral("%1: the output of import is a project file, name it .zxt").arg(request.out);
         return std::nullopt;
     }
@@ -151,8 +146,7 @@ int runImportCommand(const QStringList& args) {
     const std::optional<QByteArray> bytes = readInput(request->in, reason);
     if (!bytes) return fileError(request->in, reason);
     const QString name = request->in == QLatin1String("-") ? QString() : request->in;  // standard input has none
-    std::optional<ImportKind> kind = importKindOf(name);
-    if (!kind) kind = importKindOfContent(*bytes);
+    const std::optional<ImportKind> kind = importKindOf(name, *bytes);
     if (request->blockChosen && !bytes->isEmpty() && !(kind == ImportKind::TapeOrSnapshot && isTape(*bytes, name)))
         return usageError(QStringLiteral("--block chooses a block of a tape, and %1 is not a tape").arg(request->in));
 

@@ -5,8 +5,8 @@
 
 namespace mosaikon {
 
-// The lines of the import command's options for the usage text.
-extern const char IMPORT_OPTIONS_USAGE[];
+// The notes under the command in the usage text.
+void printImportNotes();
 
 // Runs `mosaikon-cli import` with the arguments after the word "import".
 // Returns the exit status: 0 done, 1 bad or unreadable input or failed write

@@ -8,44 +8,37 @@
 #include "font_command.h"
 #include "import_command.h"
 #include "input_file.h"
+#include "usage_text.h"
 
 namespace mosaikon {
 namespace {
 
-constexpr char COLUMN[] = "                                        ";
-
-// The usage text's list of the formats of one role, from the format table.
-void printFormats(FormatRole role) {
-    for (const FileFormat& format : fileFormats())
-        if (format.role == role)
-            std::printf("%s  %-24s %s\n", COLUMN, qPrintable(format.patterns.join(u' ')), qPrintable(format.description));
+void printExportNotes() {
+    printNote(QStringLiteral("write the project file IN.zxt as OUT, in the format that OUT's extension names:"));
+    printFormatNotes(formatsOf(FormatRole::Export));
+    printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
 }
 
-void printUsage() {
-    std::printf("Usage: mosaikon-cli export IN.zxt OUT   write the project file IN.zxt as OUT, in the format\n"
-                "%sthat OUT's extension names:\n", COLUMN);
-    printFormats(FormatRole::Export);
-    std::printf("       mosaikon-cli check IN.zxt        tell whether IN.zxt is a valid project file\n"
-                "       IN.zxt may be a pipe, or - for standard input.\n"
-                "       mosaikon-cli import IN OUT.zxt [OPTIONS]\n"
-                "%sbring the screen of IN into a new project file;\n"
-                "%sIN may be - for standard input:\n", COLUMN, COLUMN);
-    printFormats(FormatRole::Import);
-    std::fputs(IMPORT_OPTIONS_USAGE, stdout);
+void printCheckNotes() {
+    printNote(QStringLiteral("tell whether IN.zxt is a valid project file"));
+    printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
 }
-constexpr char USAGE_END[] =
-    "       mosaikon-cli --help              show this text\n"
-    "Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.\n";
 
-int check(const QString& in) {
+int check(const QStringList& args) {
+    if (args.size() != 1) return usageError(QStringLiteral("check takes one file"));
+    const QString& in = args[0];
     if (!readProject(in)) return EXIT_BAD_FILE;
     std::printf("%s: valid project file\n", qPrintable(in));
     return EXIT_OK;
 }
 
-int exportTo(const QString& in, const QString& out) {
+int exportTo(const QStringList& args) {
+    if (args.size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
+    const QString &in = args[0], &out = args[1];
     const FileFormat* format = exportFormatFor(out);
-    if (!format) return usageError(out + QStringLiteral(": unknown output extension, use ") + exportExtensionList());
+    if (!format)
+        return usageError(out + QStringLiteral(": unknown output extension, use ") +
+                          extensionList(formatsOf(FormatRole::Export)));
     const std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
     const WriteResult result = format->write(out, *doc);
@@ -53,26 +46,56 @@ int exportTo(const QString& in, const QString& out) {
     return EXIT_OK;
 }
 
+int help(const QStringList& args);
+
+int version(const QStringList&) {
+    std::puts("mosaikon-cli " MOSAIKON_VERSION);
+    return EXIT_OK;
+}
+
+// Every command: what is typed, the notes the usage text shows under it, and what runs it.
+struct Command {
+    QStringList words;  // the command's words, as typed first
+    const char* arguments;
+    void (*notes)();
+    int (*run)(const QStringList& args);  // given the arguments after the words
+};
+
+const Command COMMANDS[] = {
+    {{"export"}, "IN.zxt OUT", printExportNotes, exportTo},
+    {{"check"}, "IN.zxt", printCheckNotes, check},
+    {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
+    {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
+    {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},
+    {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help},
+    {{"-h"}, "", nullptr, help},
+    {{"--version"}, "", [] { printNote(QStringLiteral("show the version")); }, version},
+};
+
+int help(const QStringList& args) {
+    if (!args.isEmpty()) return usageError(QStringLiteral("--help takes nothing more"));
+    std::puts("Usage: mosaikon-cli COMMAND ARGUMENTS, one of:");
+    for (const Command& command : COMMANDS) {
+        if (!command.notes) continue;
+        const QString arguments = QString::fromLatin1(command.arguments);
+        std::printf("  mosaikon-cli %s\n", qPrintable((command.words + QStringList{arguments}).join(u' ').trimmed()));
+        command.notes();
+    }
+    std::puts("Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.");
+    return EXIT_OK;
+}
+
 int run(const QStringList& args) {
-    if (args.size() == 1 && (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h"))) {
-        printUsage();
-        std::fputs(FONT_USAGE, stdout);
-        std::fputs(USAGE_END, stdout);
-        return EXIT_OK;
-    }
     if (args.isEmpty()) return usageError(QStringLiteral("no command given"));
-    const QString& command = args[0];
-    if (command == QLatin1String("check")) {
-        if (args.size() != 2) return usageError(QStringLiteral("check takes one file"));
-        return check(args[1]);
+    QStringList followers;  // the words that may follow a first word that is not a whole command
+    for (const Command& command : COMMANDS) {
+        if (args.mid(0, command.words.size()) == command.words)
+            return command.run(args.mid(command.words.size()));
+        if (command.words.size() > 1 && command.words[0] == args[0]) followers << command.words[1];
     }
-    if (command == QLatin1String("import")) return runImportCommand(args.mid(1));
-    if (command == QLatin1String("font")) return runFontCommand(args.mid(1));
-    if (command == QLatin1String("export")) {
-        if (args.size() != 3) return usageError(QStringLiteral("export takes an input and an output file"));
-        return exportTo(args[1], args[2]);
-    }
-    return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    if (!followers.isEmpty())
+        return usageError(QStringLiteral("%1 takes %2").arg(args[0], followers.join(QStringLiteral(" or "))));
+    return usageError(QStringLiteral("unknown command '%1'").arg(args[0]));
 }
 
 }  // namespace

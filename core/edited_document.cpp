@@ -49,6 +49,8 @@ void DocumentEdit::setCell(int K, std::int32_t symbol, std::int32_t atribut) {
 }
 
 void DocumentEdit::setBorder(std::int32_t colour) {
+    // Within an action (an import from a tape) the border is undone with the cells.
+    if (kind_ == EditKind::Action) target_.history_.record(BORDER_RECORD, target_.doc_);
     target_.doc_.BORDER = colour;
     changed_ = true;
     target_.announce(&ChangeListener::borderChanged);
@@ -82,7 +84,12 @@ void DocumentEdit::markSaved(const QString& name) {
 }
 
 EditHistory::CellWriter DocumentEdit::restoring() {
-    return [this](int K, std::int32_t symbol, std::int32_t atribut) { setCell(K, symbol, atribut); };
+    return [this](int K, std::int32_t symbol, std::int32_t atribut) {
+        if (K == BORDER_RECORD)
+            setBorder(symbol);
+        else
+            setCell(K, symbol, atribut);
+    };
 }
 
 bool DocumentEdit::undo() { return target_.history_.undo(target_.doc_, restoring()); }

@@ -143,8 +143,8 @@ public:
     // Opens a project file without asking, as Open does once a file is chosen.
     // Only regular files: a pipe or a device would block until its writer closes.
     bool openFile(const QString& name);
-    // Import (Ctrl+I): a screen dump, tape, snapshot or picture replaces the 768 cells
-    // as one action; the name, the border and the rest of the history stay.
+    // Import (Ctrl+I): a screen dump, tape, snapshot or picture replaces the 768 cells,
+    // and a tape's BORDER its border, as one action; the name and the rest of the history stay.
     void ImportBTNClick();
     bool importFile(const QString& name, const ImportOptions& options);
     // A file dropped on the window, or named when the editor started: an importable
@@ -187,6 +187,13 @@ private:
     bool cannotRead(const QString& name, const QString& reason);
     // False, after saying so, for anything but a regular file.
     bool isRegularFile(const QString& name);
+    // The whole of a file to import; empty, after saying why, when it cannot be read.
+    std::optional<QByteArray> readImported(const QString& name);
+    // Imports the bytes of the file `name`; false, after saying why, when they are refused.
+    bool importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
+                       const ImportOptions& options);
+    // The imported cells and border as one action, then the note saying what came in.
+    void applyImport(const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
     bool writeDocument(const QString& name, const FileFormat& format);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.

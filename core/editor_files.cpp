@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "editor.h"
-#include "file_names.h"
 
 namespace mosaikon {
 
@@ -19,15 +18,6 @@ const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit
 QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
 
 }  // namespace
-
-QString RASH(const QString& name) {
-    const qsizetype nameStart = name.lastIndexOf(u'/') + 1;
-    for (const qsizetype extension : {3, 4}) {
-        const qsizetype dot = name.size() - extension - 1;
-        if (dot >= nameStart && name[dot] == u'.') return name.left(dot);
-    }
-    return name;
-}
 
 bool Editor::confirmStep(const QString& prompt) {
     if (!hasUnsavedChanges()) return true;
@@ -60,11 +50,11 @@ void Editor::NewBTNClick() {
 
 void Editor::OpenBTNClick() {
     if (!confirmStep(PROMPT_OPEN)) return;
-    const std::optional<QString> chosen = host_.chooseOpenFile(openFilter(), openDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(openRows(), openDialogName_);
     if (!chosen) return;
-    openDialogName_ = *chosen;
-    if (!QFileInfo::exists(*chosen)) return;
-    openFile(*chosen);
+    openDialogName_ = chosen->name;
+    if (!QFileInfo::exists(chosen->name)) return;
+    openFile(chosen->name);
 }
 
 bool Editor::cannotRead(const QString& name, const QString& reason) {
@@ -110,14 +100,13 @@ bool Editor::SaveBTNClick() {
 }
 
 bool Editor::SaveAsBTNClick() {
-    const std::optional<SaveChoice> choice = host_.chooseSaveFile(saveFormats());
-    if (!choice) return false;
-    const FileFormat& format = *choice->format;
-    // The extension follows the chosen format, not the name that was typed.
-    const QString name = RASH(choice->name) + format.extension();
-    if (!writeDocument(name, format)) return false;
+    const std::vector<const FileFormat*> offered = saveFormats();
+    const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
+    if (!chosen) return false;
+    const auto [name, format] = savedChoice(*chosen, offered);
+    if (!writeDocument(name, *format)) return false;
     // An export is a copy: the document still has the same unsaved changes and name.
-    if (format.role != FormatRole::Project) return false;
+    if (format->role != FormatRole::Project) return false;
     edit(EditKind::Saved).markSaved(name);
     return true;
 }

@@ -1,51 +1,75 @@
 // Import: screens from screen dumps, tapes, snapshots and pictures become the
-// document's cells, as one action that a single Undo takes back.
+// document's cells (and a tape's border), as one action that a single Undo takes back.
 #include <QFile>
 
 #include "editor.h"
+#include "import_preview.h"
 #include "screen_import.h"
 
 namespace mosaikon {
 
 void Editor::ImportBTNClick() {
-    const std::optional<QString> chosen = host_.chooseOpenFile(importFilter(), importDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(importRows(), importDialogName_);
     if (!chosen) return;
-    importDialogName_ = *chosen;
-    ImportOptions options;
-    if (importKindOf(*chosen) == ImportKind::Picture) {
-        const std::optional<ImportOptions> chosenOptions = host_.chooseImportOptions();
-        if (!chosenOptions) return;
-        options = *chosenOptions;
+    importDialogName_ = chosen->name;
+    const std::optional<QByteArray> bytes = readImported(chosen->name);
+    if (!bytes) return;
+    const std::optional<ImportKind> kind = importKindOf(chosen->name, *bytes);
+    if (kind != ImportKind::Picture || bytes->isEmpty()) {
+        importBytesOf(chosen->name, *bytes, kind, ImportOptions{});
+        return;
     }
-    importFile(*chosen, options);
+    // Decoded once: the options box shows what each choice gives, and the import
+    // takes the very cells it showed.
+    const DecodedPicture decoded = decodeImportedPicture(*bytes, chosen->name);
+    if (!decoded.image) {
+        host_.showError(decoded.message);
+        return;
+    }
+    const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
+    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview))
+        applyImport(preview.imported(*options));
 }
 
 bool Editor::importFile(const QString& name, const ImportOptions& options) {
-    if (!isRegularFile(name)) return false;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return cannotRead(name, file.errorString());
-    QString reason;
-    const std::optional<QByteArray> bytes = readImportBytes(file, reason);
-    if (!bytes) return cannotRead(name, reason);
-    // A name that does not tell the kind leaves it to the content.
-    std::optional<ImportKind> kind = importKindOf(name);
-    if (!kind) kind = importKindOfContent(*bytes);
-    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
+    const std::optional<QByteArray> bytes = readImported(name);
+    return bytes && importBytesOf(name, *bytes, importKindOf(name, *bytes), options);
+}
 
-    const ImportResult result = importBytes(*bytes, *kind, name, document().SIMBOL, options);
+std::optional<QByteArray> Editor::readImported(const QString& name) {
+    if (!isRegularFile(name)) return std::nullopt;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cannotRead(name, file.errorString());
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<QByteArray> bytes = readImportBytes(file, reason);
+    if (!bytes) cannotRead(name, reason);
+    return bytes;
+}
+
+bool Editor::importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
+                           const ImportOptions& options) {
+    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
+    const ImportResult result = importBytes(bytes, kind, name, document().SIMBOL, options);
     if (!result.screen) {
         host_.showError(result.message);
         return false;
     }
+    applyImport(*result.screen);
+    return true;
+}
+
+void Editor::applyImport(const ImportedScreen& screen) {
     {
         DocumentEdit importing = edit(EditKind::Action);
-        for (int K = 0; K < SIZE_MONITOR; ++K)
-            importing.setCell(K, result.screen->cells[K], result.screen->attributes[K]);
+        for (int K = 0; K < SIZE_MONITOR; ++K) importing.setCell(K, screen.cells[K], screen.attributes[K]);
+        if (screen.borderIndex) importing.setBorder(NORMAL_COLOURS[*screen.borderIndex]);
     }
     pointAtCursorCell();
     invalidate();
-    host_.showImportReport(importReport(*result.screen));
-    return true;
+    host_.showImportReport(importReport(screen));
 }
 
 void Editor::takeFile(const QString& name) {

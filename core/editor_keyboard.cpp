@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor.h"
+#include "key_help.h"
 
 namespace mosaikon {
 
@@ -18,46 +19,80 @@ struct KeyCommand {
     bool hotKey;                // stops letters and the digits 1-8 from being typed
     bool (*applies)(const Editor&);
     void (*run)(Editor&, std::uint16_t& Key);
+    const char* help;           // the help window's words for it
 };
 
 bool inSelectMode(const Editor& e) { return e.modes().SELECTBTNON; }
 
-// Tried in this order; the modifier sets of one key never overlap.
+// Tried in this order, which is also the help window's; the modifier sets of one key never overlap.
 const KeyCommand KEY_COMMANDS[] = {
-    {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.cancelSelectionAndPaste(); }},
-    {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }},
-    {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }},
-    {KEY_LEFT, KEY_LEFT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(-1, 0); Key = 0; }},
-    {KEY_RIGHT, KEY_RIGHT, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(1, 0); Key = 0; }},
-    {KEY_UP, KEY_UP, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(0, -1); Key = 0; }},
-    {KEY_DOWN, KEY_DOWN, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t& Key) { e.moveKeyboardCursor(0, 1); Key = 0; }},
-    {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }},
-    {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }},
-    {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); }},
-    {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }},
-    {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }},
-    {KEY_I, KEY_I, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ImportBTNClick(); }},
-    {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.selectAll(); }},
-    {KEY_Z, KEY_Z, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.UndoClick(); }},
-    {KEY_Y, KEY_Y, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.RedoClick(); }},
-    {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }},
-    {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }},
-    {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }},
-    {KEY_D, KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }},
-    {KEY_E, KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); }},
-    {KEY_P, KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }},
-    {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); }},
-    {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.BringhtClick(); }},
-    {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashClick(); }},
-    {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); }},
-    {KEY_F, KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); }},
-    {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }},
+    {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }, "Save"},
+    {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }, "Save as..."},
+    {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); },
+     "on/off selecting area mode"},
+    {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.selectAll(); }, "select all"},
+    {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }, "Open"},
+    {KEY_I, KEY_I, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ImportBTNClick(); },
+     "Import a screen, tape, snapshot or picture"},
+    {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }, "New"},
+    {KEY_Z, KEY_Z, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.UndoClick(); }, "Undo"},
+    {KEY_Y, KEY_Y, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.RedoClick(); }, "Redo"},
+    {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }, "cut selected area"},
+    {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }, "copy selected area"},
+    {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }, "paste selected area"},
+    {KEY_D, KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }, "delete selected area"},
+    {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.BringhtClick(); }, "on/off bright mode"},
+    {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashClick(); }, "on/off flash mode"},
+    {KEY_P, KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }, "on/off pipette mode"},
+    {KEY_F, KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); },
+     "fill the screen with the pen"},
+    {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); },
+     "on/off grid on screen"},
     // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
-    {KEY_1, KEY_8, CTRL, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.chooseInk(Key - KEY_1); }},
-    {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr,
-     [](Editor& e, std::uint16_t& Key) { e.choosePaper(Key - KEY_1); }},
+    {KEY_1, KEY_8, CTRL, true, nullptr, [](Editor& e, std::uint16_t& Key) { e.chooseInk(Key - KEY_1); },
+     "select ink color"},
+    {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t& Key) { e.choosePaper(Key - KEY_1); },
+     "select paper color"},
+    {KEY_E, KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); },
+     "fill selected area with the pen"},
+    {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); },
+     "blinking on/off (FLASH button)"},
+    {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }, "swap ink and paper"},
+    {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
+     [](Editor& e, std::uint16_t& Key) {
+         // Left, Up, Right, Down
+         constexpr std::int32_t dx[] = {-1, 0, 1, 0}, dy[] = {0, -1, 0, 1};
+         e.moveKeyboardCursor(dx[Key - KEY_LEFT], dy[Key - KEY_LEFT]);
+         Key = 0;
+     },
+     "move the keyboard cursor"},
+    {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.cancelSelectionAndPaste(); },
+     "drop the selection and a waiting paste"},
+    {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }, "Help"},
+    {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }, "Exit"},
 };
+
+// Names of keys and runs of keys, for the help window.
+struct KeyName {
+    std::uint16_t first, last;
+    const char* name;
+};
+const KeyName KEY_NAMES[] = {
+    {KEY_1, KEY_8, "1...8"}, {KEY_LEFT, KEY_DOWN, "arrows"}, {KEY_ESC, KEY_ESC, "Esc"},
+    {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
+};
+
+QString keysOf(const KeyCommand& command) {
+    QString keys;
+    if (command.modifiers != ANY_MODIFIERS) {
+        if (command.modifiers & CTRL) keys += QStringLiteral("Ctrl+");
+        if (command.modifiers & SHIFT) keys += QStringLiteral("Shift+");
+        if (command.modifiers & ALT) keys += QStringLiteral("Alt+");
+    }
+    for (const KeyName& name : KEY_NAMES)
+        if (name.first == command.first && name.last == command.last) return keys + QLatin1String(name.name);
+    return keys + QChar(command.first);  // a letter
+}
 
 struct TypingKey {
     std::uint16_t key;
@@ -121,7 +156,24 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
     return shifted ? entry->shifted : entry->glyph;
 }
 
+// What the typing keys above type, for the help window.
+const KeyHelp TYPING_HELP[] = {
+    {QStringLiteral("F1...F8"), QStringLiteral("UDG symbols")},
+    {QStringLiteral("Shift+F1...F8"), QStringLiteral("inverse UDG symbols")},
+    {QStringLiteral("letters, digits"), QStringLiteral("type the character (Shift, Caps Lock)")},
+    {QStringLiteral("signs, Space"), QStringLiteral("type the sign on the key, a space")},
+    {QStringLiteral("number pad"), QStringLiteral("type the character on the key")},
+    {QStringLiteral("Ctrl+Shift+`"), QStringLiteral("type the pound sign")},
+};
+
 }  // namespace
+
+std::vector<KeyHelp> keyHelp() {
+    std::vector<KeyHelp> lines;
+    for (const KeyCommand& command : KEY_COMMANDS) lines.push_back({keysOf(command), QLatin1String(command.help)});
+    lines.insert(lines.end(), std::begin(TYPING_HELP), std::end(TYPING_HELP));
+    return lines;
+}
 
 void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const bool FLAG_CAPS = capsLock;

@@ -9,9 +9,6 @@
 
 namespace mosaikon {
 
-const QString FONT_OPEN_FILTER = QStringLiteral(
-    "Font, project or tape (*.ch8, *.bin, *.zxt, *.tap, *.tzx)|*.ch8;*.bin;*.zxt;*.tap;*.tzx|All files|*.*");
-
 namespace {
 
 QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
@@ -19,10 +16,10 @@ QString shownName(const QString& name) { return QDir::toNativeSeparators(name); 
 }  // namespace
 
 void FontCommands::loadFont() {
-    const std::optional<QString> chosen = host_.chooseOpenFile(FONT_OPEN_FILTER, lastName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(fontOpenRows(), lastName_);
     if (!chosen) return;
-    lastName_ = *chosen;
-    loadFontFile(*chosen);
+    lastName_ = chosen->name;
+    loadFontFile(chosen->name);
 }
 
 bool FontCommands::loadFontFile(const QString& name) {
@@ -50,12 +47,11 @@ bool FontCommands::loadFontFile(const QString& name) {
 }
 
 void FontCommands::saveFont() {
-    const std::optional<SaveChoice> chosen = host_.chooseSaveFile(fontFormats());
+    const std::vector<const FileFormat*> offered = fontFormats();
+    const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
     if (!chosen) return;
-    // The extension typed decides; a name without one gets the chosen filter's.
-    QString name = chosen->name;
-    if (!fontLayoutOf(name)) name += chosen->format->extension();
-    saveFontFile(name, fontLayoutOf(name).value_or(FontLayout::ZxFont));
+    const auto [name, format] = savedChoice(*chosen, offered);
+    saveFontFile(name, *format->font);
 }
 
 bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {

@@ -11,8 +11,6 @@
 
 namespace mosaikon {
 
-extern const QString FONT_OPEN_FILTER;  // the open dialog's filter, "description|patterns|..."
-
 class FontCommands {
 public:
     FontCommands(SymbolEditor& glyphs, Host& host) : glyphs_(glyphs), host_(host) {}

@@ -17,24 +17,31 @@ TSTACK POP(const TSTACK* ADDR, std::int32_t& COUNT) {
     return ADDR[COUNT];
 }
 
+namespace {
+
+// What cell K, or the border, holds now.
+void keep(TSTACK& record, int K, const Document& doc) {
+    record.INDEX = K;
+    record.NSIMBOL = K == BORDER_RECORD ? doc.BORDER : doc.SIMBOL_NEW[K];
+    record.ATRIBUT = K == BORDER_RECORD ? 0 : doc.ATRIBUT_NEW[K];
+}
+
+}  // namespace
+
 void EditHistory::beginAction() {
     UNDOST_.MOUSEACTION = 0;
     strokeOpen_ = false;
 }
 
 void EditHistory::record(int K, const Document& doc) {
-    UNDOST_.INDEX = K;
-    UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
-    UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
+    keep(UNDOST_, K, doc);
     PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
     ++UNDOST_.MOUSEACTION;
 }
 
 void EditHistory::recordSingle(int K, const Document& doc) {
     beginAction();
-    UNDOST_.INDEX = K;
-    UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
-    UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
+    keep(UNDOST_, K, doc);
     PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
 }
 
@@ -55,9 +62,7 @@ void EditHistory::moveTopRecord(const Document& doc, const CellWriter& write, St
                                 TSTACK& kept) {
     taken = POP(from.data(), fromCount);
     const int K = taken.INDEX;
-    kept.INDEX = K;
-    kept.NSIMBOL = doc.SIMBOL_NEW[K];
-    kept.ATRIBUT = doc.ATRIBUT_NEW[K];
+    keep(kept, K, doc);
     PUSH(to.data(), kept, toCount);
     ++kept.MOUSEACTION;
     write(K, taken.NSIMBOL, taken.ATRIBUT);

@@ -20,6 +20,8 @@ struct TSTACK {
 };
 
 constexpr std::int32_t MAX_COUNT = 76800;  // a hundred whole screens
+// The INDEX of a record that keeps the border: its colour in NSIMBOL.
+constexpr std::int32_t BORDER_RECORD = SIZE_MONITOR;
 constexpr std::int32_t UNDO_WHOLE_ACTION = 0, UNDO_ONE_RECORD = -1;
 
 // Stores a copy of STACK in slot COUNT and counts it; a full stack drops the record.
@@ -36,7 +38,8 @@ struct StackStorage {
 
 class EditHistory {
 public:
-    // Puts a cell back: (K, glyph, attribute). The history has already kept what it held.
+    // Puts a cell back: (K, glyph, attribute), or the border: (BORDER_RECORD, colour, 0).
+    // The history has already kept what it held.
     using CellWriter = std::function<void(int K, std::int32_t symbol, std::int32_t atribut)>;
 
     std::int32_t UNDOCNT() const { return UNDOCNT_; }
@@ -53,7 +56,8 @@ public:
     // The next record opens an action. Ends a stroke's action too, so cells a
     // stroke draws after another command never join that command's action.
     void beginAction();
-    // Keeps cell K's present content as the next record of the action being recorded.
+    // Keeps cell K's present content (or the border's, for BORDER_RECORD) as the
+    // next record of the action being recorded.
     void record(int K, const Document& doc);
     // A typed symbol: an action of one record that leaves the numbering where it was.
     void recordSingle(int K, const Document& doc);

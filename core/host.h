@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "file_formats.h"
 #include "import_options.h"
 
 namespace mosaikon {
@@ -18,12 +19,7 @@ public:
 
 enum class Answer { Yes, No, Cancel };
 
-struct FileFormat;
-
-struct SaveChoice {
-    QString name;               // full path as chosen
-    const FileFormat* format;  // the row of the format table chosen in the dialog
-};
+class ImportPreview;
 
 class Host : public MessageSink {
 public:
@@ -31,13 +27,16 @@ public:
     virtual void invalidateMonitor() = 0;
     // A warning box captioned "Warning" with Yes, No and Cancel.
     virtual Answer askWarning(const QString& text) = 0;
-    // Open dialog; `lastName` is the name chosen last time. Empty when cancelled.
-    virtual std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) = 0;
-    // Save dialog with an empty name, offering `formats` in order; the first one's
-    // extension is the default. Empty when cancelled.
-    virtual std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
-    // The choices for bringing a picture in. Empty when cancelled.
-    virtual std::optional<ImportOptions> chooseImportOptions() = 0;
+    // Open dialog offering `rows` in order; `lastName` is the name chosen last time.
+    // Gives the full path and the chosen row's format; empty when cancelled.
+    virtual std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) = 0;
+    // Save dialog with an empty name, offering `formats` in order, the first one
+    // chosen. Gives the name as typed and the chosen format (savedChoice then reads
+    // a typed extension); empty when cancelled.
+    virtual std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
+    // The choices for bringing in the picture that `preview` holds, with its file's
+    // name, decoded once. Empty when cancelled.
+    virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) = 0;
     // The symbol editor's window: created on first use, one instance, raised when open.
     virtual void showSymbolEditor() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.

@@ -6,21 +6,6 @@ namespace mosaikon {
 
 namespace {
 
-struct ToolLayout {
-    Tool tool;
-    const char* hint;
-};
-
-// Left to right; the Undo button's hint follows the undo mode.
-constexpr ToolLayout TOOL_HINTS[TOOL_COUNT] = {
-    {Tool::NewBTN, "NEW"},        {Tool::Open, "OPEN"},           {Tool::Save, "SAVE"},
-    {Tool::SaveAS, "SAVE AS"},    {Tool::Undo, "UNDO FULL"},      {Tool::Redo, "REDO"},
-    {Tool::GridBTN, "GRID"},      {Tool::FlashBTN, "FLASH"},      {Tool::SelectBTN, "SELECT"},
-    {Tool::CutBTN, "CUT"},        {Tool::CopyBTN, "COPY"},        {Tool::PasteBTN, "PASTE"},
-    {Tool::FillScreenBTN, "FILL SCREEN"}, {Tool::PipetteBTN, "PIPETTE"}, {Tool::BaseBTN, "BASE"},
-    {Tool::EditorSymbolBTN, "EDITOR SYMBOL "}, {Tool::HelpBTN, "HELP"}, {Tool::Quit, "EXIT"},
-};
-
 QString cellText(const char* axis, std::int32_t value, bool blank) {
     return QLatin1String(axis) + (blank ? QStringLiteral(" = ") : QStringLiteral("= ")) + QString::number(value);
 }
@@ -29,7 +14,7 @@ QString cellText(const char* axis, std::int32_t value, bool blank) {
 
 WindowState describeWindow(const Editor& e) {
     WindowState w;
-    for (const ToolLayout& t : TOOL_HINTS) w.tool(t.tool).hint = QString::fromLatin1(t.hint);
+    for (const ToolRow& row : toolRows()) w.tool(row.tool).hint = QString::fromLatin1(row.hint);
     const EditHistory& history = e.history();
     const Modes& modes = e.modes();
     if (history.UNREDOREG() == UNDO_ONE_RECORD) w.tool(Tool::Undo).hint = QStringLiteral("UNDO ONE");

@@ -5,15 +5,9 @@
 #include <array>
 
 #include "attributes.h"
+#include "tools.h"
 
 namespace mosaikon {
-
-// Toolbar buttons, left to right.
-enum class Tool {
-    NewBTN, Open, Save, SaveAS, Undo, Redo, GridBTN, FlashBTN, SelectBTN,
-    CutBTN, CopyBTN, PasteBTN, FillScreenBTN, PipetteBTN, BaseBTN, EditorSymbolBTN, HelpBTN, Quit,
-};
-constexpr int TOOL_COUNT = 18;
 
 struct ToolState {
     bool enabled = true;

@@ -13,93 +13,159 @@ namespace mosaikon {
 
 namespace {
 
-QString filterEntry(const QString& description, const QStringList& patterns) {
-    return description + QLatin1Char('|') + patterns.join(QLatin1Char(';'));
+template <FontLayout layout>
+WriteResult writeFontOf(const QString& name, const Document& doc) {
+    return writeFont(name, doc.SIMBOL, layout);
+}
+
+const QString EVERY_FILE = QStringLiteral("*.*");
+
+QString suffixPattern(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+}
+
+void addPatterns(QStringList& all, const QStringList& patterns) {
+    for (const QString& pattern : patterns)
+        if (!all.contains(pattern)) all << pattern;
 }
 
 }  // namespace
 
+bool FileFormat::names(const QString& name) const {
+    const QString pattern = suffixPattern(name);
+    return !pattern.isEmpty() && patterns.contains(pattern);
+}
+
 const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
-        {"zxt", "mosaikon file", {"*.zxt"}, "mosaikon file", FormatRole::Project, SAVESFILE, std::nullopt,
-         static_cast<Reader>(OPENFILE)},
-        {"scr", "SCR", {"*.scr"}, "standart zx spectrum screen (6912)", FormatRole::Export, SAVESSCRFILE,
-         std::nullopt},
-        {"bmp", "Bitmap Picture", {"*.bmp"}, "bitmap picture", FormatRole::Export, SAVESBMPFILE, std::nullopt},
-        {"png", "Portable Network Graphic", {"*.png"}, "portable network graphics", FormatRole::Export, SAVESPNGFILE,
-         std::nullopt},
-        {"tap", "Tape with loader", {"*.tap"}, "tape with loader: LOAD \"\" on a spectrum shows it", FormatRole::Export,
-         SAVESTAPFILE, std::nullopt},
-        {"tzx", "TZX tape", {"*.tzx"}, "the same tape as tzx", FormatRole::Export, SAVESTZXFILE, std::nullopt},
-        {"gif", "Animated GIF", {"*.gif"}, "animated gif, flash cells blinking", FormatRole::Export, SAVESGIFFILE,
-         std::nullopt},
-        {"screen", "ZX screen", {"*.scr"}, "zx spectrum screen (6912 or 6144 bytes)", FormatRole::Import, nullptr,
-         ImportKind::Screen},
-        {"tape", "Tape or snapshot", {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
-         "the loading screen of a tape, the screen of a snapshot", FormatRole::Import, nullptr,
-         ImportKind::TapeOrSnapshot},
-        {"picture", "Picture", {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
-         "a picture, fitted cell by cell", FormatRole::Import, nullptr, ImportKind::Picture},
+        {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
+         .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
+         .holdsGlyphs = true},
+        {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standart zx spectrum screen (6912)",
+         .role = FormatRole::Export, .write = SAVESSCRFILE},
+        {.id = "bmp", .description = "Bitmap Picture", .patterns = {"*.bmp"}, .help = "bitmap picture",
+         .role = FormatRole::Export, .write = SAVESBMPFILE},
+        {.id = "png", .description = "Portable Network Graphic", .patterns = {"*.png"},
+         .help = "portable network graphics", .role = FormatRole::Export, .write = SAVESPNGFILE},
+        {.id = "tap", .description = "Tape with loader", .patterns = {"*.tap"},
+         .help = "tape with loader: LOAD \"\" on a spectrum shows it", .role = FormatRole::Export,
+         .write = SAVESTAPFILE, .holdsGlyphs = true},
+        {.id = "tzx", .description = "TZX tape", .patterns = {"*.tzx"}, .help = "the same tape as tzx",
+         .role = FormatRole::Export, .write = SAVESTZXFILE, .holdsGlyphs = true},
+        {.id = "gif", .description = "Animated GIF", .patterns = {"*.gif"}, .help = "animated gif, flash cells blinking",
+         .role = FormatRole::Export, .write = SAVESGIFFILE},
+        {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
+         .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
+        {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
+         .help = "the loading screen of a tape, the screen of a snapshot", .role = FormatRole::Import,
+         .import = ImportKind::TapeOrSnapshot},
+        {.id = "picture", .description = "Picture",
+         .patterns = {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
+         .help = "a picture, fitted cell by cell", .role = FormatRole::Import, .import = ImportKind::Picture},
+        {.id = "ch8", .description = "ZX font, codes 32-127, 768 bytes", .patterns = {"*.ch8"},
+         .help = "zx font, codes 32-127 (768 bytes)", .role = FormatRole::Font,
+         .write = writeFontOf<FontLayout::ZxFont>, .font = FontLayout::ZxFont, .holdsGlyphs = true},
+        {.id = "bin", .description = "All 112 glyphs, 896 bytes", .patterns = {"*.bin"},
+         .help = "all 112 glyphs (896 bytes; 768 are read too)", .role = FormatRole::Font,
+         .write = writeFontOf<FontLayout::WholeSet>, .font = FontLayout::WholeSet, .holdsGlyphs = true},
     };
     return formats;
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }
 
-std::vector<const FileFormat*> saveFormats() {
+std::vector<const FileFormat*> formatsOf(FormatRole role) {
     std::vector<const FileFormat*> formats;
     for (const FileFormat& format : fileFormats())
-        if (format.write) formats.push_back(&format);
+        if (format.role == role) formats.push_back(&format);
     return formats;
 }
 
-const FileFormat* exportFormatFor(const QString& name) {
-    const QString suffix = QLatin1Char('.') + QFileInfo(name).suffix().toLower();
-    for (const FileFormat& format : fileFormats())
-        if (format.role == FormatRole::Export && format.extension() == suffix) return &format;
+std::vector<const FileFormat*> saveFormats() {
+    std::vector<const FileFormat*> formats = formatsOf(FormatRole::Project);
+    for (const FileFormat* format : formatsOf(FormatRole::Export)) formats.push_back(format);
+    return formats;
+}
+
+std::vector<const FileFormat*> fontFormats() { return formatsOf(FormatRole::Font); }
+
+const FileFormat* formatNamed(const std::vector<const FileFormat*>& formats, const QString& name) {
+    for (const FileFormat* format : formats)
+        if (format->names(name)) return format;
     return nullptr;
 }
 
+const FileFormat* exportFormatFor(const QString& name) { return formatNamed(formatsOf(FormatRole::Export), name); }
+
+FileChoice savedChoice(const FileChoice& chosen, const std::vector<const FileFormat*>& offered) {
+    if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed};
+    return {chosen.name + chosen.format->extension(), chosen.format};
+}
+
 std::optional<ImportKind> importKindOf(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix.isEmpty()) return std::nullopt;
-    const QString pattern = QStringLiteral("*.") + suffix;
+    const QString pattern = suffixPattern(fileName);
+    if (pattern.isEmpty()) return std::nullopt;
     for (const FileFormat& format : fileFormats())
         if (format.import && format.patterns.contains(pattern)) return format.import;
-    if (QImageReader::supportedImageFormats().contains(suffix.toLatin1())) return ImportKind::Picture;
+    // The table's other files are none of Qt's pictures; asking Qt would load every image plugin.
+    for (const FileFormat& format : fileFormats())
+        if (format.patterns.contains(pattern)) return std::nullopt;
+    if (QImageReader::supportedImageFormats().contains(pattern.mid(2).toLatin1())) return ImportKind::Picture;
     return std::nullopt;
 }
 
-QString openFilter() {
-    return filterEntry(projectFormat().description, projectFormat().patterns) + QStringLiteral("|All File|*.*");
+std::optional<ImportKind> importKindOf(const QString& fileName, const QByteArray& bytes) {
+    if (const std::optional<ImportKind> kind = importKindOf(fileName)) return kind;
+    return importKindOfContent(bytes);
 }
 
-QString dialogFilter(const std::vector<const FileFormat*>& formats) {
-    QStringList entries;
-    for (const FileFormat* format : formats) entries << filterEntry(format->description, format->patterns);
-    return entries.join(QLatin1Char('|'));
+FileRows rowsOf(const std::vector<const FileFormat*>& formats) {
+    FileRows rows;
+    for (const FileFormat* format : formats) rows.push_back({format->description, format->patterns, format});
+    return rows;
 }
 
-QString saveFilter() { return dialogFilter(saveFormats()); }
+FileRows openRows() {
+    FileRows rows = rowsOf(formatsOf(FormatRole::Project));
+    rows.push_back({QStringLiteral("All File"), {EVERY_FILE}});
+    return rows;
+}
 
-QString importFilter() {
-    QStringList all, entries;
-    for (const FileFormat& format : fileFormats()) {
-        if (format.role != FormatRole::Import) continue;
-        all << format.patterns;
-        entries << filterEntry(format.description, format.patterns);
-    }
-    return filterEntry(QStringLiteral("All importable files"), all) + QLatin1Char('|') + entries.join(QLatin1Char('|'));
+FileRows importRows() {
+    const std::vector<const FileFormat*> imports = formatsOf(FormatRole::Import);
+    QStringList all;
+    for (const FileFormat* format : imports) addPatterns(all, format->patterns);
+    FileRows rows{{QStringLiteral("All importable files"), all}};
+    for (const FileRow& row : rowsOf(imports)) rows.push_back(row);
+    return rows;
+}
+
+FileRows fontOpenRows() {
+    // The fonts themselves first, then the other files that hold glyphs.
+    QStringList all;
+    for (const FileFormat* font : fontFormats()) addPatterns(all, font->patterns);
+    for (const FileFormat& format : fileFormats())
+        if (format.holdsGlyphs) addPatterns(all, format.patterns);
+    return {{QStringLiteral("Font, project or tape"), all}, {QStringLiteral("All files"), {EVERY_FILE}}};
 }
 
 QString helpLine(const FileFormat& format) {
     return format.patterns.join(QLatin1Char(' ')) + QStringLiteral(" - ") + format.help;
 }
 
-QString exportExtensionList() {
-    QStringList extensions;
+const QString GLYPH_SOURCES_HELP = QStringLiteral("a project's glyphs, a tape's 768-byte block");
+
+QStringList glyphSourcePatterns() {
+    QStringList patterns;
     for (const FileFormat& format : fileFormats())
-        if (format.role == FormatRole::Export) extensions << format.extension();
+        if (format.holdsGlyphs && !format.font) addPatterns(patterns, format.patterns);
+    return patterns;
+}
+
+QString extensionList(const std::vector<const FileFormat*>& formats) {
+    QStringList extensions;
+    for (const FileFormat* format : formats) extensions << format->extension();
     const QString last = extensions.takeLast();
     return extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

@@ -1,6 +1,5 @@
 #include "font_file.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "atomic_file.h"
@@ -37,28 +36,9 @@ std::optional<libspectrum_id_t> tapeType(const QByteArray& bytes, const TapeName
 
 }  // namespace
 
-const std::vector<const FileFormat*>& fontFormats() {
-    static const FileFormat zxFont{
-        QStringLiteral("ch8"), QStringLiteral("ZX font, codes 32-127, 768 bytes"), {QStringLiteral("*.ch8")}, {},
-        FormatRole::Export, [](const QString& name, const Document& doc) {
-            return writeFont(name, doc.SIMBOL, FontLayout::ZxFont);
-        },
-        std::nullopt, nullptr};
-    static const FileFormat wholeSet{
-        QStringLiteral("bin"), QStringLiteral("All 112 glyphs, 896 bytes"), {QStringLiteral("*.bin")}, {},
-        FormatRole::Export, [](const QString& name, const Document& doc) {
-            return writeFont(name, doc.SIMBOL, FontLayout::WholeSet);
-        },
-        std::nullopt, nullptr};
-    static const std::vector<const FileFormat*> formats{&zxFont, &wholeSet};
-    return formats;
-}
-
 std::optional<FontLayout> fontLayoutOf(const QString& name) {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("ch8")) return FontLayout::ZxFont;
-    if (suffix == QLatin1String("bin")) return FontLayout::WholeSet;
-    return std::nullopt;
+    const FileFormat* font = formatNamed(fontFormats(), name);
+    return font ? font->font : std::nullopt;
 }
 
 QByteArray fontBytes(const Charset& glyphs, FontLayout layout) {

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <vector>
 
 #include "charset.h"
 #include "file_result.h"
@@ -21,12 +20,7 @@ enum class FontLayout {
     WholeSet,   // 896 bytes, ".bin"
 };
 
-struct FileFormat;
-
-// The rows the Save font dialog offers: ".ch8" first, then ".bin".
-const std::vector<const FileFormat*>& fontFormats();
-
-// The layout a file name's extension asks for, if any.
+// The layout a file name's extension asks for, if any, as the format table says.
 std::optional<FontLayout> fontLayoutOf(const QString& name);
 
 QByteArray fontBytes(const Charset& glyphs, FontLayout layout);

@@ -1,32 +1,37 @@
-// What a picture becomes under each choice of import options, for the options
-// box to show while the user chooses.
+// A picture chosen for import, decoded once and brought to 256 x 192 in each fit
+// mode, with what it becomes under each choice of options: the options box shows
+// these screens while the user chooses, and the import applies the one chosen.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "charset.h"
 #include "import_options.h"
+#include "imported_screen.h"
 
 namespace mosaikon {
 
 class ImportPreview {
 public:
-    // Brings the picture to 256 x 192 in each fit mode at once, so that any
-    // later change of options only fits again.
-    ImportPreview(const QImage& picture, const Charset& charset);
+    // `name` is the file the picture came from, for the user to see.
+    ImportPreview(const QImage& picture, const Charset& charset, const QString& name = {});
 
-    // The 256 x 192 screen the import gives with `options`.
+    const QString& name() const { return name_; }
+    const QImage& picture() const { return picture_; }
+    const Charset& charset() const { return charset_; }
+
+    // The cells the import gives with `options`.
+    ImportedScreen imported(const ImportOptions& options) const;
+    // Those cells as the 256 x 192 screen shows them.
     QImage screen(const ImportOptions& options) const;
 
 private:
+    QString name_;
+    QImage picture_;
     Charset charset_;
     std::array<QImage, 3> fitted_;  // by FitMode
 };
-
-// The picture in the file `name`, when it can be read and decoded.
-std::optional<QImage> pictureOfFile(const QString& name);
 
 }  // namespace mosaikon

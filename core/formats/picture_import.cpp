@@ -85,24 +85,55 @@ CellCosts cellCosts(int K, CostsOf costsOf) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint) {
-    admitPicturesWithinLimit();
+QByteArray pictureFormatOf(const QByteArray& bytes) {
+    struct Signature {
+        const char* format;
+        QByteArrayView start;
+    };
+    static constexpr Signature SIGNATURES[] = {
+        {"png", QByteArrayView("\x89PNG\r\n\x1a\n", 8)}, {"jpeg", QByteArrayView("\xff\xd8\xff", 3)},
+        {"gif", "GIF87a"}, {"gif", "GIF89a"}, {"bmp", "BM"},
+        {"tiff", QByteArrayView("II*\0", 4)}, {"tiff", QByteArrayView("MM\0*", 4)},
+    };
+    for (const Signature& signature : SIGNATURES)
+        if (bytes.startsWith(signature.start)) return signature.format;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return "webp";
+    return {};
+}
+
+namespace {
+
+// One decoding with the decoder of `format`, or with whichever recognises the bytes.
+DecodedPicture decodeAs(const QByteArray& bytes, const QByteArray& format, bool autoDetect) {
     const DecoderWatch watch;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatHint);
+    QImageReader reader(&buffer, format);
+    // Detecting the format asks every image plugin, loading each with its libraries.
+    reader.setAutoDetectImageFormat(autoDetect);
     reader.setAutoTransform(true);  // photos stand as they were taken
     const QSize size = reader.size();
-    const QByteArray format = reader.format();  // the reader forgets it once it has read
+    const QByteArray decoder = reader.format();  // the reader forgets it once it has read
     if (size.isValid() && !withinLimit(size)) return {std::nullopt, tooLarge(size)};
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return {std::nullopt, QStringLiteral("The picture cannot be decoded (%1)").arg(reader.errorString())};
     if (!withinLimit(image.size())) return {std::nullopt, tooLarge(image.size())};
-    if (watch.sawDamage() || isCutShort(bytes, format))
+    if (watch.sawDamage() || isCutShort(bytes, decoder))
         return {std::nullopt, QStringLiteral("The picture is incomplete or damaged")};
     return {image, {}};
+}
+
+}  // namespace
+
+DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint) {
+    admitPicturesWithinLimit();
+    if (const QByteArray bySignature = pictureFormatOf(bytes); !bySignature.isEmpty()) return decodeAs(bytes, bySignature, false);
+    if (formatHint.isEmpty()) return decodeAs(bytes, {}, true);
+    // A name may be wrong; a picture it does not describe is told by its content.
+    DecodedPicture hinted = decodeAs(bytes, formatHint, false);
+    return hinted.image ? hinted : decodeAs(bytes, formatHint, true);
 }
 
 QImage screenPicture(const QImage& picture, FitMode fit) {

@@ -23,10 +23,15 @@ struct DecodedPicture {
     QString message;  // why there is none
 };
 
+// The format a picture's first bytes name, as Qt's decoders are called ("png",
+// "jpeg", "gif", "bmp", "tiff", "webp"); empty for bytes without such a signature.
+QByteArray pictureFormatOf(const QByteArray& bytes);
+
 // Refused when too large, when the decoder fails, and when the picture is
-// incomplete or damaged though the decoder made something of it. The format
-// hint ("tga", as a file's extension names it) is tried first: formats without a
-// signature may pass for another by their content.
+// incomplete or damaged though the decoder made something of it. Only one
+// decoder is loaded: the one the signature names, else the one the format hint
+// names ("tga", as a file's extension names it). Only when neither tells, or
+// the hinted decoder fails, is every decoder asked.
 DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint = {});
 
 // The picture brought to 256 x 192 (one of that size as it is), opaque, with

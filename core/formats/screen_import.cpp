@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "picture_import.h"
 #include "screen_dump.h"
 #include "screen_recognition.h"
 #include "tape_snapshot_screen.h"
@@ -25,17 +24,15 @@ ImportResult recognised(QByteArrayView dump, std::optional<int> borderIndex, con
 }  // namespace
 
 std::optional<ImportKind> importKindOfContent(const QByteArray& bytes) {
+    if (!pictureFormatOf(bytes).isEmpty()) return ImportKind::Picture;
+    if (isScreenDumpSize(bytes.size())) return ImportKind::Screen;
+    if (zxFileKind(bytes, QString())) return ImportKind::TapeOrSnapshot;
+    // Formats without a signature, such as TGA, are told by guesses that a
+    // screen dump or a snapshot may pass; they come last.
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    // Formats without a signature, such as TGA, are told by guesses that a
-    // screen dump or a snapshot may pass; they come last.
-    for (const char* signedFormat : {"png", "jpeg", "gif", "bmp", "tiff", "webp"})
-        if (format == signedFormat) return ImportKind::Picture;
-    if (isScreenDumpSize(bytes.size())) return ImportKind::Screen;
-    if (zxFileKind(bytes, QString())) return ImportKind::TapeOrSnapshot;
-    if (!format.isEmpty()) return ImportKind::Picture;
+    if (!QImageReader::imageFormat(&buffer).isEmpty()) return ImportKind::Picture;
     return std::nullopt;
 }
 
@@ -61,6 +58,10 @@ std::optional<QByteArray> readImportBytes(QFile& file, QString& reason) {
     return bytes;
 }
 
+DecodedPicture decodeImportedPicture(const QByteArray& bytes, const QString& fileName) {
+    return decodePicture(bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
+}
+
 ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind, const QString& fileName,
                          const Charset& charset, const ImportOptions& options) {
     if (bytes.isEmpty()) return {std::nullopt, QStringLiteral("The file is empty")};
@@ -83,7 +84,7 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
             return result;
         }
         case ImportKind::Picture: {
-            const DecodedPicture decoded = decodePicture(bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
+            const DecodedPicture decoded = decodeImportedPicture(bytes, fileName);
             if (!decoded.image) return {std::nullopt, decoded.message};
             return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
                     {}};

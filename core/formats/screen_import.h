@@ -11,6 +11,7 @@
 #include "charset.h"
 #include "import_options.h"
 #include "imported_screen.h"
+#include "picture_import.h"
 
 namespace mosaikon {
 
@@ -31,6 +32,9 @@ bool isTape(const QByteArray& bytes, const QString& fileName);
 // The whole of an open file, pipe or standard input; beyond MAX_IMPORT_FILE_SIZE
 // nothing, and `reason` says why, as it does for a read error.
 std::optional<QByteArray> readImportBytes(QFile& file, QString& reason);
+
+// The picture in `bytes`, decoded with the hint of the file name's extension.
+DecodedPicture decodeImportedPicture(const QByteArray& bytes, const QString& fileName);
 
 struct ImportResult {
     std::optional<ImportedScreen> screen;

@@ -12,6 +12,7 @@
 #include "zx_files.h"
 #include "file_helpers.h"
 #include "program_run.h"
+#include "gif_export.h"
 #include "project_file.h"
 #include "screen_dump.h"
 #include "screen_import.h"
@@ -274,6 +275,36 @@ TEST_F(ImportCliTest, BlockIsForTapesOnly) {
         EXPECT_EQ(result.err, "mosaikon-cli: --block chooses a block of a tape, and " + in.toLocal8Bit() +
                                   " is not a tape (see mosaikon-cli --help)\n");
         EXPECT_FALSE(QFileInfo::exists(path("out.zxt")));
+    }
+}
+
+// A picture loads the one decoder it needs, never every image plugin with its
+// libraries: the dynamic loader names each library it loads.
+TEST_F(ImportCliTest, APictureLoadsOnlyItsOwnDecoder) {
+    QImage picture(256, 192, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    struct Case {
+        const char* name;
+        const char* format;
+        QStringList plugins;  // the image plugins loaded; PNG and BMP are built into Qt
+    };
+    ASSERT_TRUE(SAVESGIFFILE(path("red.gif"), Document()).ok);  // Qt writes no GIF
+    for (const Case& c : {Case{"red.png", "PNG", {}}, Case{"red.bmp", "BMP", {}}, Case{"red.gif", nullptr, {"libqgif"}},
+                          Case{"red.jpg", "JPEG", {"libqjpeg"}}, Case{"misnamed.tif", "PNG", {}}}) {
+        SCOPED_TRACE(c.name);
+        const QString in = c.format ? file(c.name, encoded(picture, c.format)) : path(c.name);
+        const Outcome result = runProgram("env", {"LD_DEBUG=files", MOSAIKON_CLI, "import", in, path("out.zxt")},
+                                          dir.path());
+        EXPECT_EQ(result.status, 0);
+        QStringList loaded;
+        for (const QByteArray& line : result.err.split('\n')) {
+            const qsizetype at = line.indexOf("/imageformats/");
+            if (at >= 0 && line.contains("file=")) {
+                const QString plugin = QString::fromLatin1(line.mid(at + 14).split('.').value(0));
+                if (!loaded.contains(plugin)) loaded << plugin;
+            }
+        }
+        EXPECT_EQ(loaded, c.plugins);
     }
 }
 

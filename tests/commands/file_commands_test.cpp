@@ -40,10 +40,35 @@ bool namesFileAndReason(const QString& message, const QString& file) {
 }
 
 TEST(FileCommandFilters, AreTheDialogsLists) {
-    EXPECT_EQ(openFilter(), "mosaikon file|*.zxt|All File|*.*");
-    EXPECT_EQ(saveFilter(),
+    EXPECT_EQ(listed(openRows()), "mosaikon file|*.zxt|All File|*.*");
+    EXPECT_EQ(listed(rowsOf(saveFormats())),
               "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
               "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif");
+}
+
+// Fonts are rows of the same table: Save font offers them, Load font lists every
+// file that holds glyphs, and neither Save As nor Import offers them.
+TEST(FileCommandFilters, FontsAreRowsOfTheTableWithTheirRole) {
+    EXPECT_EQ(listed(rowsOf(fontFormats())), "ZX font, codes 32-127, 768 bytes|*.ch8|All 112 glyphs, 896 bytes|*.bin");
+    EXPECT_EQ(listed(fontOpenRows()), "Font, project or tape|*.ch8;*.bin;*.zxt;*.tap;*.tzx|All files|*.*");
+    for (const FileFormat* format : saveFormats()) EXPECT_NE(format->role, FormatRole::Font) << format->id.toStdString();
+    EXPECT_EQ(importKindOf("font.ch8"), std::nullopt);
+    EXPECT_EQ(fontLayoutOf("FONT.BIN"), FontLayout::WholeSet);
+
+    // A typed extension of an offered row chooses it; any other keeps the chosen row.
+    const FileFormat* ch8 = fontFormats()[0];
+    const FileFormat* bin = fontFormats()[1];
+    struct Case {
+        FileChoice chosen;
+        QString name;
+        const FileFormat* format;
+    };
+    for (const Case& c : {Case{{"/f/a.CH8", bin}, "/f/a.CH8", ch8}, Case{{"/f/a.txt", bin}, "/f/a.txt.bin", bin},
+                          Case{{"/f.ch8/a", ch8}, "/f.ch8/a.ch8", ch8}, Case{{"/f/a.zxt", ch8}, "/f/a.zxt.ch8", ch8}}) {
+        const FileChoice saved = savedChoice(c.chosen, fontFormats());
+        EXPECT_EQ(saved.name, c.name);
+        EXPECT_EQ(saved.format, c.format) << c.name.toStdString();
+    }
 }
 
 // --- Save As by filter ----------------------------------------------------------
@@ -71,7 +96,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
 
     EXPECT_EQ(editor.SaveAsBTNClick(), c.project);
 
-    EXPECT_EQ(host.lastSaveFilter, saveFilter());
+    EXPECT_EQ(host.lastSaveFormats, saveFormats());
     EXPECT_EQ(host.lastSaveSuffix, ".zxt");
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     if (!c.written) {
@@ -103,15 +128,18 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
-                         ::testing::Values(SaveAsCase{"pic.zxt", 2, "pic.scr", false},
-                                           SaveAsCase{"pic.png", 2, "pic.scr", false},
-                                           SaveAsCase{"pic.jpeg", 1, "pic.zxt", true},
+                         // A typed extension of a listed format chooses it; any other keeps the
+                         // chosen filter and gets its extension.
+                         ::testing::Values(SaveAsCase{"pic.zxt", 2, "pic.zxt", true},
+                                           SaveAsCase{"pic.png", 2, "pic.png", false},
+                                           SaveAsCase{"pic.jpeg", 1, "pic.jpeg.zxt", true},
                                            SaveAsCase{"my.picture", 1, "my.picture.zxt", true},
                                            SaveAsCase{"pic.x", 4, "pic.x.png", false},
-                                           SaveAsCase{"pic..scr", 1, "pic..zxt", true},
+                                           SaveAsCase{"pic..scr", 1, "pic..scr", false},
+                                           SaveAsCase{"PIC.GIF", 1, "PIC.GIF", false},
                                            SaveAsCase{"pic", 3, "pic.bmp", false},
                                            SaveAsCase{"pic.zxt", 0, nullptr, false},
-                                           SaveAsCase{"pic.zxt", 5, "pic.tap", false},
+                                           SaveAsCase{"pic.zxt", 5, "pic.zxt", true},
                                            SaveAsCase{"pic", 6, "pic.tzx", false},
                                            SaveAsCase{"pic.gif", 7, "pic.gif", false},
                                            SaveAsCase{"pic.zxt", 8, nullptr, false}),
@@ -133,9 +161,9 @@ TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
 
 TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     change();
-    host.saveChoices.push_back(DialogAnswer{path("first.png"), 1});
+    host.saveChoices.push_back(DialogAnswer{path("first"), 1});
     EXPECT_TRUE(editor.SaveBTNClick());
-    EXPECT_EQ(host.lastSaveFilter, saveFilter());
+    EXPECT_EQ(host.lastSaveFormats, saveFormats());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
     EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.document()));
     EXPECT_EQ(editor.history().UNDOCNT(), 0);
@@ -151,7 +179,7 @@ TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
 
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_TRUE(host.saveChoices.empty());
-    EXPECT_EQ(host.lastSaveFilter, saveFilter());  // only the export asked for a name
+    EXPECT_EQ(host.lastSaveFormats, saveFormats());  // only the export asked for a name
     EXPECT_EQ(fileBytes(name), projectFileBytes(editor.document()));
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_FALSE(editor.hasUnsavedChanges());
@@ -392,7 +420,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     const Document edited = editor.document();
     host.answers.push_back(Answer::Yes);
     editor.QuitBTNClick();
-    EXPECT_TRUE(host.lastSaveFilter.isEmpty());
+    EXPECT_TRUE(host.lastSaveFormats.empty());
     EXPECT_EQ(fileBytes(name), projectFileBytes(edited));
     EXPECT_EQ(host.closeRequests, 1);
 }
@@ -449,7 +477,7 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
 
     editor.OpenBTNClick();
 
-    EXPECT_EQ(host.lastOpenFilter, openFilter());
+    EXPECT_EQ(host.lastOpenRows, openRows());
     EXPECT_EQ(editor.document(), other);
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_EQ(editor.openDialogName(), name);

@@ -41,7 +41,7 @@ protected:
 TEST_F(FontCommandsTest, LoadIsOneChangeOfTheSet) {
     host.openChoices.push_back(file("font.ch8", filled(768, 0x24)));
     commands.loadFont();
-    EXPECT_EQ(host.lastOpenFilter, FONT_OPEN_FILTER);
+    EXPECT_EQ(host.lastOpenRows, fontOpenRows());
     EXPECT_EQ(glyphs, withFont(filled(768, 0x24)));
     EXPECT_TRUE(host.errors.empty());
     editor.undo();
@@ -107,7 +107,7 @@ TEST_F(FontCommandsTest, SaveWritesTheLayoutOfTheExtensionOrTheFilter) {
         commands.saveFont();
         EXPECT_EQ(fileBytes(dir.filePath(c.written)), filled(c.size, 0x42)) << c.written.toStdString();
     }
-    EXPECT_EQ(host.lastSaveFilter, dialogFilter(fontFormats()));
+    EXPECT_EQ(host.lastSaveFormats, fontFormats());
     EXPECT_EQ(host.lastSaveSuffix, ".ch8");
     EXPECT_TRUE(host.errors.empty());
 

@@ -6,6 +6,8 @@
 #include "editor_fixture.h"
 #include "editor_setup.h"
 #include "file_formats.h"
+#include "import_preview.h"
+#include "loader_tape.h"
 #include "project_file.h"
 #include "screen_dump.h"
 #include "zx_files.h"
@@ -23,7 +25,7 @@ Document pictureDocument() {
 }
 
 TEST(ImportFilter, ListsAllImportableFilesFirst) {
-    EXPECT_EQ(importFilter(),
+    EXPECT_EQ(listed(importRows()),
               "All importable files|*.scr;*.tap;*.tzx;*.sna;*.z80;*.szx;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;"
               "*.webp;*.tga|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
               "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga");
@@ -41,7 +43,7 @@ TEST_F(EditorTest, ImportReplacesTheCellsAsOneActionAndKeepsNameBorderAndHistory
     std::uint16_t key = KEY_I;
     press(key, CTRL);
 
-    EXPECT_EQ(host.lastOpenFilter, importFilter());
+    EXPECT_EQ(host.lastOpenRows, importRows());
     EXPECT_EQ(editor.document().SIMBOL_NEW, source.SIMBOL_NEW);
     EXPECT_EQ(editor.document().ATRIBUT_NEW, source.ATRIBUT_NEW);
     EXPECT_EQ(editor.document().BORDER, RED_COLOR_NORMAL);
@@ -116,6 +118,64 @@ TEST_F(EditorTest, ImportTellsAKindByContentAndReportsFailedChecksums) {
     EXPECT_TRUE(editor.importFile(path("bad.tap"), ImportOptions{}));
     ASSERT_EQ(host.importReports.size(), 2u);
     EXPECT_TRUE(host.importReports.back().contains("block 1 fails its checksum"));
+}
+
+// A tape's BORDER comes in with its screen, as mosaikon-cli import takes it, and
+// one Undo takes both back.
+TEST_F(EditorTest, ImportOfATapeSetsItsBorderInTheSameUndoStep) {
+    Document source = pictureDocument();
+    source.BORDER = MAGNET_COLOR_NORMAL;
+    ASSERT_TRUE(writeBytes(path("title.tap"), loaderTapeBytes(source, "title", TapeFormat::Tap)));
+    change(5, 40);
+    const Document before = editor.document();
+
+    ASSERT_TRUE(editor.importFile(path("title.tap"), ImportOptions{}));
+    EXPECT_EQ(editor.document().SIMBOL_NEW, source.SIMBOL_NEW);
+    EXPECT_EQ(editor.document().BORDER, MAGNET_COLOR_NORMAL);
+    EXPECT_EQ(editor.window().BorderShape, MAGNET_COLOR_NORMAL);
+
+    editor.UndoClick();
+    EXPECT_EQ(editor.document(), before);
+    EXPECT_EQ(editor.window().BorderShape, before.BORDER);
+    editor.RedoClick();
+    EXPECT_EQ(editor.document().BORDER, MAGNET_COLOR_NORMAL);
+    EXPECT_EQ(editor.document().SIMBOL_NEW, source.SIMBOL_NEW);
+    editor.UndoClick();
+    editor.UndoClick();  // the edit before the import is an action of its own
+    EXPECT_EQ(editor.document().SIMBOL_NEW[5], 0);
+    EXPECT_EQ(editor.document().BORDER, before.BORDER);
+}
+
+// The options box is handed the picture decoded once with the file's name, and the
+// cells imported are those its preview showed for the options chosen.
+TEST_F(EditorTest, ImportOfAPictureAppliesThePreviewOfTheChosenOptions) {
+    QImage picture(300, 170, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 255 / 300, y, (x ^ y) & 0xFF));
+    // A PNG by its content whatever its name says; without an extension it is told by content.
+    for (const QString& name : {path("scene.png"), path("scene.tga"), path("scene")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(picture.save(name, "PNG"));
+        ImportOptions contain;
+        contain.fit = FitMode::Contain;
+        contain.dither = Dither::FloydSteinberg;
+        host.openChoices.push_back(name);
+        host.importChoices.push_back(contain);
+        editor.ImportBTNClick();
+        EXPECT_EQ(host.lastImportName, name);
+        const ImportedScreen shown = ImportPreview(picture, Document().SIMBOL).imported(contain);
+        EXPECT_EQ(editor.document().SIMBOL_NEW, shown.cells);
+        EXPECT_EQ(editor.document().ATRIBUT_NEW, shown.attributes);
+    }
+    EXPECT_TRUE(host.errors.empty());
+
+    // A picture that cannot be decoded is refused before any options are asked.
+    ASSERT_TRUE(writeBytes(path("broken.png"), "not a picture"));
+    host.lastImportName.clear();
+    host.openChoices.push_back(path("broken.png"));
+    editor.ImportBTNClick();
+    EXPECT_TRUE(host.lastImportName.isEmpty());
+    ASSERT_EQ(host.errors.size(), 1u);
 }
 
 TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {

@@ -264,10 +264,10 @@ TEST_F(KeyboardTest, CtrlBAndCtrlFInvertTheCheckBoxes) {
 TEST_F(KeyboardTest, CommandKeysReachTheirCommands) {
     change();
     press(KEY_S, CTRL);  // unnamed: Save asks for a name
-    EXPECT_EQ(host.lastSaveFilter, saveFilter());
-    host.lastSaveFilter.clear();
+    EXPECT_EQ(host.lastSaveFormats, saveFormats());
+    host.lastSaveFormats.clear();
     press(KEY_S, CTRL | SHIFT);
-    EXPECT_EQ(host.lastSaveFilter, saveFilter());
+    EXPECT_EQ(host.lastSaveFormats, saveFormats());
     press(KEY_S, CTRL | ALT);
     EXPECT_TRUE(editor.modes().SELECTBTNON);
     press(KEY_G, CTRL | SHIFT);

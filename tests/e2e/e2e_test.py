@@ -767,6 +767,20 @@ def scenario(ed, workdir):
     ed.wait_file(dump_path, 6912)
     check_scr(dump_path, doc)
 
+    # A typed extension chooses its format though the list shows the project file:
+    # picture.gif is an animated GIF, and no project is written. The name is typed
+    # relative to the dialog's folder, the last one saved in: a typed absolute path
+    # brings up the completer, which takes keys.
+    gif_path = os.path.join(workdir, "picture.gif")
+    ed.main_keys("ctrl+shift+s")
+    ed.file_dialog("Save As", "picture.gif")
+    ed.wait_file(gif_path)
+    if open(gif_path, "rb").read(6) != b"GIF89a":
+        raise Failure(f"{gif_path} is not a GIF")
+    check_png(gif_path, render(doc))
+    if os.path.exists(os.path.join(workdir, "picture.zxt")) or os.path.exists(gif_path + ".zxt"):
+        raise Failure("Save As wrote a project for a name typed as .gif")
+
     # New with an unsaved edit: the prompt, answered No, then a blank picture.
     ed.click_at(MONITOR[0] + cell_centre(30, 22)[0], MONITOR[1] + cell_centre(30, 22)[1])
     ed.park()

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@
 #include "import_preview.h"
 #include "screen_dump.h"
 #include "screen_import.h"
+#include "symbol_editor_window.h"
 
 namespace mosaikon {
 namespace {
@@ -57,6 +60,27 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     const QImage exported(dir.filePath("picture.png"));
     EXPECT_EQ(exported.size(), QSize(256, 192));
     EXPECT_EQ(panel(INDEX_NAME), project);  // exports leave the current name alone
+}
+
+// Both save dialogs' buttons say what they do, though no name is typed yet.
+TEST_F(GuiTest, SaveDialogsAcceptButtonReadsSave) {
+    QStringList labels;
+    const auto readLabel = [&labels] {
+        whenModalShows<QFileDialog>([&labels](QFileDialog* dialog) {
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) labels << button->text().remove('&');
+            dialog->reject();
+        });
+    };
+    readLabel();
+    clickTool(Tool::SaveAS);
+    clickTool(Tool::EditorSymbolBTN);
+    auto* symbols = window->findChild<SymbolEditorWindow*>();
+    ASSERT_NE(symbols, nullptr);
+    readLabel();
+    symbols->command("Save font...")->trigger();
+    EXPECT_EQ(labels, QStringList({"Save", "Save"}));
 }
 
 TEST_F(GuiTest, CloseBoxAsksAboutUnsavedChanges) {
@@ -109,6 +133,13 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_TRUE(text.contains("*.ch8 - zx font, codes 32-127 (768 bytes)"));
     for (const char* format : {"*.tap - tape with loader", "*.gif - animated gif", "*.sna *.z80 *.szx"})
         EXPECT_TRUE(text.contains(format)) << format;
+    // Every key of the main window is listed, the ones added since the first help text
+    // too, in words true of this platform.
+    for (const char* key : {"- Ctrl+E           - ", "- Ctrl+Shift+F     - ", "- Ctrl+T           - ",
+                            "- arrows           - ", "- Esc              - ", "- F1               - Help",
+                            "- Alt+F4           - Exit", "- mouse wheel      - zoom screen"})
+        EXPECT_TRUE(text.contains(key)) << key;
+    for (const char* wrong : {"windows", "whell", "bight", "pippete"}) EXPECT_FALSE(text.contains(wrong)) << wrong;
     // Every key line has its second dash in the same column.
     for (int i = 18; i <= 40; ++i) EXPECT_EQ(lines[i].indexOf(" - ", 6), 23) << lines[i].toStdString();
 

@@ -7,8 +7,16 @@
 
 #include "file_formats.h"
 #include "host.h"
+#include "import_preview.h"
 
 namespace mosaikon {
+
+// A dialog's list written out as "words|patterns|words|patterns", patterns joined by ';'.
+inline QString listed(const FileRows& rows) {
+    QStringList entries;
+    for (const FileRow& row : rows) entries << row.description << row.patterns.join(QLatin1Char(';'));
+    return entries.join(QLatin1Char('|'));
+}
 
 // A save dialog's answer as a user gives it: a name and the place of the chosen filter (from 1).
 struct DialogAnswer {
@@ -24,7 +32,9 @@ public:
     int helpShown = 0;
     int symbolEditorShown = 0;
     int closeRequests = 0;
-    QString lastOpenFilter, lastOpenName, lastSaveFilter, lastSaveSuffix;
+    FileRows lastOpenRows;
+    std::vector<const FileFormat*> lastSaveFormats;
+    QString lastOpenName, lastSaveSuffix, lastImportName;
 
     std::deque<Answer> answers;                        // for askWarning; Cancel when empty
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
@@ -40,20 +50,23 @@ public:
         warnings.push_back(text);
         return take(answers).value_or(Answer::Cancel);
     }
-    std::optional<QString> chooseOpenFile(const QString& filter, const QString& lastName) override {
-        lastOpenFilter = filter;
+    std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override {
+        lastOpenRows = rows;
         lastOpenName = lastName;
-        return take(openChoices).value_or(std::nullopt);
+        const std::optional<QString> name = take(openChoices).value_or(std::nullopt);
+        if (!name) return std::nullopt;
+        return FileChoice{*name, rows.front().format};
     }
-    std::optional<SaveChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override {
-        lastSaveFilter = dialogFilter(formats);
+    std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override {
+        lastSaveFormats = formats;
         lastSaveSuffix = formats.front()->extension();
         const std::optional<DialogAnswer> answer = take(saveChoices).value_or(std::nullopt);
         if (!answer || answer->filterIndex < 1 || answer->filterIndex > static_cast<int>(formats.size()))
             return std::nullopt;
-        return SaveChoice{answer->name, formats[answer->filterIndex - 1]};
+        return FileChoice{answer->name, formats[answer->filterIndex - 1]};
     }
-    std::optional<ImportOptions> chooseImportOptions() override {
+    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) override {
+        lastImportName = preview.name();
         if (importChoices.empty()) return ImportOptions{};
         return take(importChoices).value_or(std::nullopt);
     }
