@@ -108,7 +108,7 @@ void PlaceFullScreen(benchmark::State& state) {
     b.copyAll();
     for (auto _ : state) {
         EditorSetup::resetHistory(b.e);
-        EditorSetup::pasteMode(b.e, true);
+        EditorSetup::pasteMode(b.e);
         b.e.OpenGLCMouseDown(MouseButton::Left, 113, 91);  // anchor cell (0, 0)
         benchmark::ClobberMemory();
     }

@@ -22,7 +22,17 @@ void EditHistory::beginAction() {
     strokeOpen_ = false;
 }
 
+void EditHistory::losesMarkOnRecord() {
+    if (savedAt_ > UNDOCNT_ || (savedAt_ == UNDOCNT_ && UNDOCNT_ >= MAX_COUNT)) savedAt_ = NO_MARK;
+}
+
+void EditHistory::discardRedo() {
+    if (savedAt_ > UNDOCNT_) savedAt_ = NO_MARK;
+    REDOCNT_ = 0;
+}
+
 void EditHistory::record(int K, const Document& doc) {
+    losesMarkOnRecord();
     UNDOST_.INDEX = K;
     UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
     UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
@@ -32,6 +42,7 @@ void EditHistory::record(int K, const Document& doc) {
 
 void EditHistory::recordSingle(int K, const Document& doc) {
     beginAction();
+    losesMarkOnRecord();
     UNDOST_.INDEX = K;
     UNDOST_.NSIMBOL = doc.SIMBOL_NEW[K];
     UNDOST_.ATRIBUT = doc.ATRIBUT_NEW[K];
@@ -47,6 +58,7 @@ void EditHistory::recordInStroke(int K, const Document& doc) {
 void EditHistory::clear() {
     REDOCNT_ = 0;
     UNDOCNT_ = 0;
+    savedAt_ = 0;
     beginAction();
 }
 

@@ -409,8 +409,10 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EditorSetup::penSymbol(editor, 9);
     EditorSetup::penAttribute(editor, 0x0A);
     EditorSetup::gridShown(editor, false);
-    for (int offset = 0; offset < 4; ++offset) EditorSetup::copied(editor, offset, 0, DEFAULT_ATRIBUT);
-    EditorSetup::zoom(editor, 0.5f);
+    editor.SelectBTNClick();
+    EditorSetup::selection(editor, 0, 0, 1, 4);
+    editor.CopyBTNClick();  // four cells, and select mode off again
+    EditorSetup::zoom(editor, -0.5f);
     const int invalidations = host.invalidations;
     host.answers.push_back(Answer::No);
 
@@ -424,7 +426,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EXPECT_EQ(editor.pen().ATRIBUT, 0x0A);
     EXPECT_FALSE(editor.modes().GRIDON);
     EXPECT_EQ(editor.history().PASTECNT(), 4);
-    EXPECT_EQ(editor.buffers().NEAR_Z, 0.5f);
+    EXPECT_EQ(editor.buffers().NEAR_Z, -0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
     EXPECT_EQ(editor.history().UNDOCNT(), 0);
     EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
