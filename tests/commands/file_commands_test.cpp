@@ -93,7 +93,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
     if (c.project) {
         EXPECT_EQ(editor.currentFileName(), path(c.written));
         EXPECT_FALSE(editor.hasUnsavedChanges());
-        EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
+        EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);  // Save keeps the history
     } else {
         EXPECT_EQ(editor.currentFileName(), previousName);
         EXPECT_EQ(editor.history().UNDOCNT(), 1);
@@ -138,7 +138,8 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     EXPECT_EQ(host.lastSaveFilter, saveFilter());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
     EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.document()));
-    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), 1);  // Save keeps the history
+    EXPECT_FALSE(editor.hasUnsavedChanges());
 }
 
 TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {

@@ -98,7 +98,6 @@ TEST_F(DocumentChangedTest, EveryPathClosesOneEditThatSaysWhatChangedAndWritesTh
     ASSERT_TRUE(writeBytes(path("font.ch8"), QByteArray(768, 0x24)));
     host.saveChoices.push_back(DialogAnswer{path("start.zxt"), 1});
     ASSERT_TRUE(e.SaveAsBTNClick());
-    e.chooseGlyph(F);
 
     Charset fontBefore;
     struct Path {
@@ -123,7 +122,7 @@ TEST_F(DocumentChangedTest, EveryPathClosesOneEditThatSaysWhatChangedAndWritesTh
         {"redo", [](DocumentChangedTest& t) { t.e.RedoClick(); }, allCells},
         {"border", [](DocumentChangedTest& t) { t.e.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 28, 2 * 27 + 13); },
          [] { return flags(true, false, false); }},
-        {"invert", [](DocumentChangedTest& t) { t.e.runGlyphCommand(GlyphCommand::Invert); },
+        {"invert", [](DocumentChangedTest& t) { t.e.chooseGlyph(F); t.e.runGlyphCommand(GlyphCommand::Invert); },
          [] { return changeOf({}, {F}); }},
         {"flip left-right", [](DocumentChangedTest& t) { t.e.runGlyphCommand(GlyphCommand::FlipLeftRight); },
          [] { return changeOf({}, {F}); }},
