@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "gui_fixture.h"
+#include "panel_view.h"
 
 namespace mosaikon {
 namespace {
@@ -14,6 +15,7 @@ class SaveKeepsUndoTest : public GuiTest {};
 TEST_F(SaveKeepsUndoTest, CtrlZAfterSaveUndoesAndNewThenAsks) {
     QTemporaryDir dir;
     const QString project = dir.filePath("kept.zxt");
+    QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, QPoint(156, 372));  // the full block
     const QPoint cell = cellCentre(4, 5);
     QTest::mouseMove(window->OpenGLC, cell);
     QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cell);
