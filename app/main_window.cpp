@@ -19,6 +19,7 @@
 #include "monitor_widget.h"
 #include "panel_view.h"
 #include "status_bar.h"
+#include "symbol_editor_window.h"
 #include "toolbar.h"
 
 // The icons live in a static library: their registration must be pulled in by hand.
@@ -164,6 +165,7 @@ void TZX_form::sync() {
     if (!ui.Timer1) Timer1->stop();
     Palitr->update();
     Simbol->update();
+    if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
 }
 
 void TZX_form::openAtStart(const QString& name) {

@@ -21,6 +21,7 @@ class IndicatorShape;
 class MonitorWidget;
 class PanelView;
 class StatusBar;
+class SymbolEditorWindow;
 class TForm1;
 class ToolBar;
 
@@ -31,7 +32,13 @@ public:
     ~TZX_form() override;
 
     Editor& editor() { return *editor_; }
-    // Shows the editor's state in the widgets.
+    // Every event of either window goes through here, so that both follow the editor.
+    template <typename Handler>
+    void run(Handler&& handler) {
+        handler();
+        sync();
+    }
+    // Shows the editor's state in the widgets of both windows.
     void sync();
     // Quit has already asked about unsaved changes.
     void closeWithoutAsking();
@@ -61,6 +68,7 @@ public:
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     TForm1* FORMHELP = nullptr;
+    SymbolEditorWindow* SymbolEditor = nullptr;  // made when first asked for
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,12 +80,6 @@ private:
     void buildPalette();
     void connectEvents();
     bool previewKey(QWidget* receiver, QKeyEvent* event);
-    // Every forwarded event goes through here so the widgets follow the editor.
-    template <typename Handler>
-    void run(Handler&& handler) {
-        handler();
-        sync();
-    }
 
     WindowHost host_;
     std::unique_ptr<Editor> editor_;

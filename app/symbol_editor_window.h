@@ -1,14 +1,13 @@
-// The symbol editor: a tool window showing the glyph chosen in the SYMBOL panel
-// as a large grid, with its commands as buttons and keys. Every change goes to the
-// document through Editor::setCharset; the rules live in the core's SymbolEditor.
+// The symbol editor: a tool window showing the pen's glyph as a large grid, with
+// its commands as buttons and keys. It holds no state of its own: every event goes
+// through the main window's `run` into the editor, and the window shows
+// `Editor::symbolEditorWindow()` after each.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-#include "change_listener.h"
-#include "font_commands.h"
-#include "symbol_editor.h"
+#include "window_state.h"
 
 class QAction;
 class QLabel;
@@ -17,41 +16,28 @@ namespace mosaikon {
 
 class Editor;
 class GlyphGrid;
-class Host;
+class TZX_form;
 
-class SymbolEditorWindow : public QWidget, private ChangeListener {
+class SymbolEditorWindow : public QWidget {
     Q_OBJECT
 public:
-    // `refresh` brings the main window's widgets up to date after a change.
-    SymbolEditorWindow(Editor& editor, Host& host, std::function<void()> refresh, QWidget* parent);
+    explicit SymbolEditorWindow(TZX_form& main);
 
-    SymbolEditor& glyphEditor() { return glyphs_; }
     GlyphGrid* grid() const { return grid_; }
     QLabel* caption() const { return caption_; }
     // The command of that name ("Invert", "Undo", ...), as its button and key run it.
     QAction* command(const QString& name) const;
+    void mirror(const SymbolEditorState& state);
 
 private:
-    // ChangeListener
-    void charsetChanged() override { showGlyph(); }
-    void penChanged() override { showGlyph(); }
-    void documentReplaced() override;
-
-    int glyph() const;
-    void showGlyph();
-    void step(int by);
-    // Runs a change, then the window and the main window follow.
-    void act(const std::function<void()>& change);
-    void restoreAll();
-    void afterDialog(const std::function<void()>& withDialog);
+    // Runs a handler of the editor, then both windows show its state.
+    void run(const std::function<void(Editor&)>& handler);
+    // A handler that shows a dialog of the main window: the keys come back here after it.
+    void runWithDialog(const std::function<void(Editor&)>& handler);
     QAction* addCommand(const QString& name, const QString& hint, const QKeySequence& key,
-                        const std::function<void()>& change);
+                        const std::function<void()>& trigger);
 
-    Editor& editor_;
-    Host& host_;
-    std::function<void()> refresh_;
-    SymbolEditor glyphs_;
-    FontCommands files_;
+    TZX_form& main_;
     GlyphGrid* grid_ = nullptr;
     QLabel* caption_ = nullptr;
     QAction* undo_ = nullptr;
@@ -59,8 +45,5 @@ private:
     QAction* paste_ = nullptr;
     QList<QAction*> commands_;
 };
-
-// "Glyph 33: code 65, A" and the like; the block graphics are named as such.
-QString glyphCaption(int glyph);
 
 }  // namespace mosaikon

@@ -101,17 +101,10 @@ void WindowHost::showHelp() {
 }
 
 void WindowHost::showSymbolEditor() {
-    if (!symbolEditor_)
-        symbolEditor_ = new SymbolEditorWindow(
-            window_.editor(), *this,
-            [this] {
-                window_.sync();
-                invalidateMonitor();
-            },
-            &window_);
-    symbolEditor_->show();
-    symbolEditor_->raise();
-    symbolEditor_->activateWindow();
+    if (!window_.SymbolEditor) window_.SymbolEditor = new SymbolEditorWindow(window_);
+    window_.SymbolEditor->show();
+    window_.SymbolEditor->raise();
+    window_.SymbolEditor->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

@@ -9,7 +9,6 @@
 namespace mosaikon {
 
 class ImportNote;
-class SymbolEditorWindow;
 class TZX_form;
 
 class WindowHost : public Host {
@@ -31,7 +30,6 @@ public:
 private:
     TZX_form& window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
-    SymbolEditorWindow* symbolEditor_ = nullptr;  // made on first use, a child of the main window
 };
 
 // The rows as Qt's name filters, "words (*.a *.b)", in order.

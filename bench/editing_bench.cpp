@@ -46,7 +46,9 @@ void finish(benchmark::State& state, Editor& e, std::size_t bytes) {
 void FillScreen(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
+        state.PauseTiming();
         EditorSetup::resetHistory(b.e);  // keeps the undo stack from filling up
+        state.ResumeTiming();
         b.e.FillScreenBTNClick();
         benchmark::ClobberMemory();
     }
@@ -107,8 +109,10 @@ void PlaceFullScreen(benchmark::State& state) {
     Bench b;
     b.copyAll();
     for (auto _ : state) {
+        state.PauseTiming();
         EditorSetup::resetHistory(b.e);
-        EditorSetup::pasteMode(b.e, true);
+        EditorSetup::pasteMode(b.e);
+        state.ResumeTiming();
         b.e.OpenGLCMouseDown(MouseButton::Left, 113, 91);  // anchor cell (0, 0)
         benchmark::ClobberMemory();
     }

@@ -45,8 +45,9 @@ void FlushRecoveryCopy(benchmark::State& state) {
     b.keeper.discard();
 }
 
-// A pen stroke through three cells of a busy document, the glyph changing each
-// time so that every stroke is an edit.
+// A pen stroke along row 0 of a busy document through `state.range(0)` cells,
+// the glyph changing each time so that every stroke is an edit. The stroke is one
+// edit: with the recovery copy, it is written once, at the release.
 struct Stroke {
     RecordingHost host;
     Editor e{host};
@@ -54,17 +55,26 @@ struct Stroke {
     Stroke() { EditorSetup::document(e, busyDocument()); }
     void draw(benchmark::State& state) {
         EditorSetup::penSymbol(e, static_cast<std::int32_t>(state.iterations() % GLYPHS));
-        e.OpenGLCMouseDown(MouseButton::Left, 122, 101);  // cell (0, 0)
-        e.OpenGLCMouseMove(143, 101);
-        e.OpenGLCMouseMove(164, 101);
-        e.OpenGLCMouseUp(MouseButton::Left, 164, 101);
+        const QPoint first = EditorSetup::pixelOf(e, 0, 0);
+        e.OpenGLCMouseDown(MouseButton::Left, first.x(), first.y());
+        for (int column = 1; column < state.range(0); ++column) {
+            const QPoint at = EditorSetup::pixelOf(e, column, 0);
+            e.OpenGLCMouseMove(at.x(), at.y());
+        }
+        e.OpenGLCMouseUp(MouseButton::Left, 0, 0);
+    }
+    // Keeps the undo stack from filling up, outside the timing.
+    void reset(benchmark::State& state) {
+        state.PauseTiming();
+        EditorSetup::resetHistory(e);
+        state.ResumeTiming();
     }
 };
 
 void PenStroke(benchmark::State& state) {
     Stroke s;
     for (auto _ : state) {
-        EditorSetup::resetHistory(s.e);  // keeps the undo stack from filling up
+        s.reset(state);
         s.draw(state);
     }
 }
@@ -77,7 +87,7 @@ void PenStrokeWithRecoveryCopy(benchmark::State& state) {
     for (auto _ : state) {
         // The history is reset as for the stroke alone, without a copy of its own.
         s.e.removeListener(&recorder);
-        EditorSetup::resetHistory(s.e);
+        s.reset(state);
         s.e.addListener(&recorder);
         s.draw(state);
     }
@@ -87,8 +97,8 @@ void PenStrokeWithRecoveryCopy(benchmark::State& state) {
 BENCHMARK(WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteRecoveryCopy_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlushRecoveryCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PenStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PenStrokeWithRecoveryCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PenStroke)->Arg(3)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PenStrokeWithRecoveryCopy)->Arg(3)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaikon

@@ -2,8 +2,34 @@
 
 namespace mosaikon {
 
-DocumentEdit::DocumentEdit(EditedDocument& target, EditKind kind) : target_(target), kind_(kind) {
-    if (kind == EditKind::Action || kind == EditKind::Placement) target_.history_.beginAction();
+EditedDocument::~EditedDocument() {
+    // No listener is told of a stroke cut short by the end of the editor.
+    std::vector<ChangeListener*>().swap(listeners_);
+    held_.reset();
+}
+
+DocumentEdit& EditedDocument::hold(EditKind kind) {
+    const bool continues =
+        held_ && (held_->kind() == kind || (kind == EditKind::Stroke && held_->kind() == EditKind::Placement));
+    if (!continues) {
+        held_.reset();
+        held_.emplace(*this, kind);
+    }
+    // A drag after placing draws as a stroke does, in the placement's action.
+    held_->kind_ = kind;
+    return *held_;
+}
+
+DocumentEdit::DocumentEdit(EditedDocument& target, EditKind kind)
+    : target_(target), kind_(kind), wasUnsaved_(target.hasUnsavedChanges()), oldName_(target.fileName_) {
+    // The clipboard and the undo mode leave a stroke open: its next cells stay in its action.
+    if (kind != EditKind::ClipboardAndModes) target_.closeHeld();
+    switch (kind) {
+        case EditKind::Action:
+        case EditKind::Placement: target_.history_.beginAction(); break;
+        case EditKind::Stroke: target_.history_.beginStroke(); break;
+        default: break;
+    }
 }
 
 DocumentEdit::~DocumentEdit() {
@@ -13,16 +39,15 @@ DocumentEdit::~DocumentEdit() {
         case EditKind::Single:
             target_.history_.discardRedo();
             break;
-        case EditKind::Unrecorded:
-            if (changed_) target_.unsavedOutsideHistory_ = true;
+        case EditKind::Glyphs:
+            if (glyphsBefore_ && *glyphsBefore_ != target_.doc_.SIMBOL)
+                target_.glyphHistory_.keep(*glyphsBefore_, target_.doc_.SIMBOL);
             break;
-        case EditKind::Placement:
-        case EditKind::Restore:
-        case EditKind::Replace:
-        case EditKind::Saved:
+        default:
             break;
     }
-    if (changed_) target_.announce(&ChangeListener::documentChanged);
+    change_.saved = change_.saved || wasUnsaved_ != target_.hasUnsavedChanges() || oldName_ != target_.fileName_;
+    if (change_.any()) target_.announce(&ChangeListener::documentChanged, change_);
 }
 
 void DocumentEdit::setCell(int K, std::int32_t symbol, std::int32_t atribut) {
@@ -30,6 +55,10 @@ void DocumentEdit::setCell(int K, std::int32_t symbol, std::int32_t atribut) {
     Document& doc = target_.doc_;
     switch (kind_) {
         case EditKind::Stroke:
+            // The redo stack goes with the first cell, as the window shows it during the stroke.
+            history.discardRedo();
+            history.recordInStroke(K, doc);
+            break;
         case EditKind::Placement:
             history.recordInStroke(K, doc);
             break;
@@ -44,7 +73,7 @@ void DocumentEdit::setCell(int K, std::int32_t symbol, std::int32_t atribut) {
     }
     doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
     doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
-    changed_ = true;
+    change_.cells.set(static_cast<std::size_t>(K));
     target_.announce(&ChangeListener::cellChanged, K);
 }
 
@@ -52,35 +81,40 @@ void DocumentEdit::setBorder(std::int32_t colour) {
     // Within an action (an import from a tape) the border is undone with the cells.
     if (kind_ == EditKind::Action) target_.history_.record(BORDER_RECORD, target_.doc_);
     target_.doc_.BORDER = colour;
-    changed_ = true;
+    if (kind_ == EditKind::Border) target_.changedOutsideHistories_ = true;
+    change_.border = true;
     target_.announce(&ChangeListener::borderChanged);
 }
 
+void DocumentEdit::setGlyph(int k, const Glyph& glyph) {
+    Charset& set = target_.doc_.SIMBOL;
+    if (glyphAt(set, k) == glyph) return;
+    if (!glyphsBefore_) glyphsBefore_ = set;
+    putGlyph(set, k, glyph);
+    change_.glyphs.set(static_cast<std::size_t>(k));
+    target_.announce(&ChangeListener::glyphChanged, k);
+}
+
 void DocumentEdit::setCharset(const Charset& glyphs) {
-    target_.doc_.SIMBOL = glyphs;
-    changed_ = true;
-    target_.announce(&ChangeListener::charsetChanged);
-    target_.announce(&ChangeListener::allCellsChanged);
+    for (int k = 0; k < GLYPHS; ++k) setGlyph(k, glyphAt(glyphs, k));
 }
 
 void DocumentEdit::replace(const Document& doc, const QString& name, bool unsaved) {
-    const Document old = target_.doc_;
     target_.doc_ = doc;
     target_.fileName_ = name;
     target_.history_.clear();
-    target_.unsavedOutsideHistory_ = unsaved;
-    changed_ = true;
-    if (doc.BORDER != old.BORDER) target_.announce(&ChangeListener::borderChanged);
-    if (doc.SIMBOL != old.SIMBOL) target_.announce(&ChangeListener::charsetChanged);
-    target_.announce(&ChangeListener::allCellsChanged);
+    target_.glyphHistory_.clear();
+    target_.changedOutsideHistories_ = unsaved;
+    change_.replaced = true;
     target_.announce(&ChangeListener::documentReplaced);
 }
 
 void DocumentEdit::markSaved(const QString& name) {
     target_.fileName_ = name;
-    target_.history_.clear();
-    target_.unsavedOutsideHistory_ = false;
-    changed_ = true;
+    target_.history_.markSaved();
+    target_.glyphHistory_.markSaved();
+    target_.changedOutsideHistories_ = false;
+    change_.saved = true;
 }
 
 EditHistory::CellWriter DocumentEdit::restoring() {
@@ -95,5 +129,25 @@ EditHistory::CellWriter DocumentEdit::restoring() {
 bool DocumentEdit::undo() { return target_.history_.undo(target_.doc_, restoring()); }
 
 bool DocumentEdit::redo() { return target_.history_.redo(target_.doc_, restoring()); }
+
+bool DocumentEdit::undoGlyphs() {
+    const Charset* shown = target_.glyphHistory_.undo();
+    if (shown) setCharset(*shown);
+    return shown != nullptr;
+}
+
+bool DocumentEdit::redoGlyphs() {
+    const Charset* shown = target_.glyphHistory_.redo();
+    if (shown) setCharset(*shown);
+    return shown != nullptr;
+}
+
+void DocumentEdit::clearClipboard() { target_.history_.clearClipboard(); }
+
+void DocumentEdit::copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut) {
+    target_.history_.copyToClipboard(offset, symbol, atribut);
+}
+
+void DocumentEdit::setUndoMode(std::int32_t mode) { target_.history_.setUndoMode(mode); }
 
 }  // namespace mosaikon

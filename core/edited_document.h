@@ -1,85 +1,128 @@
-// The document being edited, with its history, file name and unsaved state, and the
-// one way to change any of them: a scoped edit. An edit records into the history as
-// its kind says, announces each change to the views, and when it closes does the
-// common tail and tells every listener once that the document changed.
+// Everything edited: the document, its two histories (the cells' and the
+// glyphs'), the file name and the saved state, and the one way to change any of
+// them, a scoped edit. An edit records into a history as its kind says, announces
+// each change to the views as it is made, and when it closes tells every listener
+// once what it changed. A stroke or a glyph drag is one edit held open from the
+// press to the release; any other edit closes it first.
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "change_listener.h"
 #include "document.h"
+#include "glyph_history.h"
+#include "glyph_operations.h"
 #include "history.h"
 
 namespace mosaikon {
 
 enum class EditKind {
-    Stroke,      // a pen stroke's next cell: the stroke's first record opens its action
-    Placement,   // Paste placing the clipboard: opens an action that a drag continues; redo stays
-    Action,      // many records as one action: block commands, fill, import
-    Single,      // one typed symbol: an action of one record
-    Restore,     // Undo and Redo: the history keeps what it moves
-    Unrecorded,  // the border and the glyphs: nothing to undo, yet the document is unsaved
-    Replace,     // New, Open, a recovered copy: another document, the history empty
-    Saved,       // Save and Save As: the document now matches its file
+    Stroke,        // a pen stroke: its first record opens its action
+    Placement,     // Paste placing the clipboard: opens an action that a drag continues; redo stays
+    Action,        // many records as one action: block commands, fill, import
+    Single,        // one typed symbol: an action of one record
+    Restore,       // Undo and Redo of cells: the history keeps what it moves
+    Border,        // nothing to undo, yet the document is unsaved
+    Glyphs,        // a change of the character set: one change of the glyph history
+    RestoreGlyphs, // Undo and Redo of the glyph history
+    Replace,       // New, Open, a recovered copy: another document, the histories empty
+    Saved,         // Save and Save As: the document now matches its file
+    ClipboardAndModes,  // the clipboard and the undo mode: no change of the document
 };
 
-class DocumentEdit;
-
-class EditedDocument {
-public:
-    const Document& document() const { return doc_; }
-    const EditHistory& history() const { return history_; }
-    // The clipboard, the undo mode and a stroke's start change no document.
-    EditHistory& clipboardAndModes() { return history_; }
-    const QString& fileName() const { return fileName_; }
-    // A border or glyph change records nothing, yet the project file holds it.
-    bool hasUnsavedChanges() const { return history_.UNDOCNT() > 0 || unsavedOutsideHistory_; }
-
-    // A new listener hears every later announcement.
-    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
-    // For a listener that ends before the document.
-    void removeListener(ChangeListener* listener) { std::erase(listeners_, listener); }
-    template <typename... Args>
-    void announce(void (ChangeListener::*what)(Args...), Args... args) {
-        for (ChangeListener* listener : listeners_) (listener->*what)(args...);
-    }
-
-private:
-    friend class DocumentEdit;
-    friend struct EditorSetup;  // builds states for tests and benchmarks
-    Document doc_;
-    EditHistory history_;
-    QString fileName_;
-    bool unsavedOutsideHistory_ = false;
-    std::vector<ChangeListener*> listeners_;
-};
+class EditedDocument;
 
 class DocumentEdit {
 public:
+    // Closes any held edit first, so that edits of the document never overlap.
     DocumentEdit(EditedDocument& target, EditKind kind);
     ~DocumentEdit();
     DocumentEdit(const DocumentEdit&) = delete;
     DocumentEdit& operator=(const DocumentEdit&) = delete;
 
+    EditKind kind() const { return kind_; }
+
     // Writes a symbol and the low 8 bits of an attribute into cell K.
     void setCell(int K, std::int32_t symbol, std::int32_t atribut);
     void setBorder(std::int32_t colour);
+    // Glyph k, or every glyph that differs from `glyphs`.
+    void setGlyph(int k, const Glyph& glyph);
     void setCharset(const Charset& glyphs);
     // The whole document; with `unsaved` it counts as changed against the file `name`.
     void replace(const Document& doc, const QString& name, bool unsaved);
     // The document matches the file `name`.
     void markSaved(const QString& name);
-    // One action (or one record) back or forward; false when there was none.
+    // One action (or one record) of cells back or forward; false when there was none.
     bool undo();
     bool redo();
+    // One change of the glyphs back or forward; false when there was none.
+    bool undoGlyphs();
+    bool redoGlyphs();
+
+    // The clipboard and the undo mode live in the history but change no document.
+    void clearClipboard();
+    void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
+    void setUndoMode(std::int32_t mode);
 
 private:
+    friend class EditedDocument;  // a drag continues a placement as a stroke
     EditHistory::CellWriter restoring();
 
     EditedDocument& target_;
     EditKind kind_;
-    bool changed_ = false;
+    DocumentChange change_;
+    const bool wasUnsaved_;
+    const QString oldName_;
+    std::optional<Charset> glyphsBefore_;  // the set at the first glyph written
+};
+
+class EditedDocument {
+public:
+    EditedDocument() = default;
+    EditedDocument(const EditedDocument&) = delete;
+    EditedDocument& operator=(const EditedDocument&) = delete;
+    ~EditedDocument();
+
+    const Document& document() const { return doc_; }
+    const EditHistory& history() const { return history_; }
+    const GlyphHistory& glyphHistory() const { return glyphHistory_; }
+    const QString& fileName() const { return fileName_; }
+    // Unsaved exactly when a history stands away from its mark of the last Save or
+    // Open, or the border (which no history keeps) changed since.
+    bool hasUnsavedChanges() const {
+        return !history_.atSavedMark() || !glyphHistory_.atSavedMark() || changedOutsideHistories_;
+    }
+
+    // The edit held open by a stroke or a glyph drag: the one of `kind` already held
+    // (a stroke continues a placement), or a new one after closing any other.
+    DocumentEdit& hold(EditKind kind);
+    // The release: the held edit closes and announces.
+    void closeHeld() { held_.reset(); }
+    std::optional<EditKind> heldKind() const {
+        return held_ ? std::optional<EditKind>(held_->kind()) : std::nullopt;
+    }
+
+    // A new listener hears every later announcement.
+    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
+    // For a listener that ends before the document.
+    void removeListener(ChangeListener* listener) { std::erase(listeners_, listener); }
+
+private:
+    friend class DocumentEdit;
+    template <typename... Params, typename... Args>
+    void announce(void (ChangeListener::*what)(Params...), const Args&... args) {
+        for (ChangeListener* listener : listeners_) (listener->*what)(args...);
+    }
+
+    Document doc_;
+    EditHistory history_;
+    GlyphHistory glyphHistory_;
+    QString fileName_;
+    bool changedOutsideHistories_ = false;  // the border since the last Save or Open, or a recovered copy
+    std::vector<ChangeListener*> listeners_;
+    std::optional<DocumentEdit> held_;
 };
 
 }  // namespace mosaikon

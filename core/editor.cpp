@@ -25,10 +25,13 @@ Editor::Editor(Host& host) : host_(host) {
     announcePen();
 }
 
+// A stroke or drag still held is dropped with the document, unannounced.
+Editor::~Editor() = default;
+
 void Editor::announcePen() {
     pen_.INKCOL = inkOf(pen_.ATRIBUT);
     pen_.PAPERCOL = paperOf(pen_.ATRIBUT);
-    edited_.announce(&ChangeListener::penChanged);
+    panelsView_.penChanged();
 }
 
 void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.ZY, blank}; }
@@ -48,13 +51,9 @@ void Editor::markGlyph(std::int32_t N) {
     picker_.framed = true;
 }
 
-void Editor::setCharset(const Charset& glyphs) {
-    edit(EditKind::Unrecorded).setCharset(glyphs);
-    monitorView_.drawCursor(pen_, cellCursor_.NX, cellCursor_.NY);
-    invalidate();
-}
-
 WindowState Editor::window() const { return describeWindow(*this); }
+
+SymbolEditorState Editor::symbolEditorWindow() const { return describeSymbolEditor(*this); }
 
 MonitorScene Editor::monitorScene() const {
     return {gl_, GRIDXY_, document().BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_};

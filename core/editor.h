@@ -1,5 +1,7 @@
-// The editor: the document, its history, the state parts and every handler of the
-// main window. The Qt layer forwards events here and shows `window()`.
+// The editor: the one model of everything edited (the document with both
+// histories, the clipboard, the undo mode, the symbol editor's state and the font
+// commands), the state parts and every handler of both windows. The Qt layer
+// forwards events here and shows `window()` and `symbolEditorWindow()`.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include "edited_document.h"
 #include "editor_parts.h"
 #include "file_formats.h"
+#include "font_commands.h"
 #include "history.h"
 #include "host.h"
 #include "monitor_buffers.h"
@@ -18,6 +21,7 @@
 #include "monitor_view.h"
 #include "panels_view.h"
 #include "records.h"
+#include "symbol_editor.h"
 #include "window_state.h"
 
 namespace mosaikon {
@@ -52,12 +56,14 @@ PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRID
 class Editor {
 public:
     explicit Editor(Host& host);
+    ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     // --- state, read only: handlers are the only way to change it ------------------------
     const Document& document() const { return edited_.document(); }
     const EditHistory& history() const { return edited_.history(); }
+    const SymbolEditor& symbolEditor() const { return symbols_; }
     const Pen& pen() const { return pen_; }
     const Pointer& pointer() const { return pointer_; }
     const CellCursor& cellCursor() const { return cellCursor_; }
@@ -71,6 +77,8 @@ public:
     const TGRID& grid() const { return GRIDXY_; }  // the monitor's 32 x 24 grid
     // What the window shows besides the monitor, worked out from the state above.
     WindowState window() const;
+    // What the symbol editor's window shows.
+    SymbolEditorState symbolEditorWindow() const;
     // What the monitor shows.
     MonitorScene monitorScene() const;
     QString currentFileName() const { return edited_.fileName(); }
@@ -130,9 +138,27 @@ public:
     // The arrow keys move the keyboard cursor; it may stand past the edges until a key is handled.
     void moveKeyboardCursor(std::int32_t dx, std::int32_t dy);
 
+    // --- the symbol editor's window, on the pen's glyph -------------------------------------
+    // A press on the large grid: ink (left) or paper (right); a drag is one change.
+    void glyphPressed(int row, int column, bool ink);
+    void glyphDragged(int row, int column);
+    void glyphReleased();
+    void runGlyphCommand(GlyphCommand command);
+    void copyGlyph();
+    void pasteGlyph();
+    void restoreGlyph();
+    // Asks first.
+    void restoreAllGlyphs();
+    void undoGlyphChange();
+    void redoGlyphChange();
+    // Previous and Next: the pen's glyph steps, wrapping around.
+    void stepGlyph(int by);
+    void loadFont();
+    void saveFont() { fonts_.saveFont(); }
+
     // --- the document's glyphs and a recovered copy ------------------------------------------
-    // The character set as one edit: cells showing a changed glyph and the picker follow;
-    // the document counts as unsaved, and the cell history records nothing.
+    // The character set as one change of the glyph history: the cells showing a
+    // changed glyph and its square in the picker follow.
     void setCharset(const Charset& glyphs);
     // As Open, but the document counts as unsaved and keeps the file name `name`.
     void restoreDocument(const Document& doc, const QString& name);
@@ -167,8 +193,6 @@ public:
     void removeListener(ChangeListener* listener) { edited_.removeListener(listener); }
 
 private:
-    friend struct EditorSetup;  // builds states for tests and benchmarks
-
     // Opens the one scoped edit through which the document changes.
     DocumentEdit edit(EditKind kind) { return DocumentEdit(edited_, kind); }
     // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
@@ -200,6 +224,10 @@ private:
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Records the cell under the pointer as the stroke's next record and draws the pen into it.
     void drawStrokeCell();
+    // The release: the stroke's (or the placement's) edit closes.
+    void endStroke();
+    // The monitor's cell cursor follows a changed glyph.
+    void afterGlyphChange();
     // Left pipette press: the pen takes the cell's attribute.
     void pickAttribute(int K);
 
@@ -220,6 +248,8 @@ private:
     QString importDialogName_;  // and so does the import dialog
     MonitorView monitorView_{gl_, edited_.document()};
     PanelsView panelsView_{pen_, edited_.document(), picker_, palette_};
+    SymbolEditor symbols_{edited_};
+    FontCommands fonts_{symbols_, host_};
 };
 
 }  // namespace mosaikon

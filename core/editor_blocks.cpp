@@ -67,23 +67,24 @@ void Editor::PipetteBTNClick() {
 }
 
 void Editor::CopyBTNClick() {
-    EditHistory& clipboard = edited_.clipboardAndModes();
-    clipboard.clearClipboard();
-    walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
-        clipboard.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
-    });
+    {
+        DocumentEdit copying = edit(EditKind::ClipboardAndModes);
+        copying.clearClipboard();
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+            copying.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+        });
+    }
     SelectBTNClick();
     modes_.pasteEnabled = true;
     invalidate();
 }
 
 void Editor::CutBTNClick() {
-    EditHistory& clipboard = edited_.clipboardAndModes();
-    clipboard.clearClipboard();
     {
         DocumentEdit cutting = edit(EditKind::Action);
+        cutting.clearClipboard();
         walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
-            clipboard.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+            cutting.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
             cutting.setCell(K, 0, DEFAULT_ATRIBUT);
         });
     }

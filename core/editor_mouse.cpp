@@ -40,8 +40,14 @@ void Editor::pickAttribute(int K) {
 }
 
 void Editor::drawStrokeCell() {
-    edit(EditKind::Stroke).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
+    // The stroke is one edit: opened by its first cell, closed at the release.
+    edited_.hold(EditKind::Stroke).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
     pointAtCursorCell();
+}
+
+void Editor::endStroke() {
+    const std::optional<EditKind> held = edited_.heldKind();
+    if (held == EditKind::Stroke || held == EditKind::Placement) edited_.closeHeld();
 }
 
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
@@ -53,7 +59,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     pointer_.ZY = cell.ZY;
     if (left) {
         pointer_.MBMOUSE = 1;
-        edited_.clipboardAndModes().beginStroke();
+        endStroke();  // a press starts a stroke of its own
     }
 
     if (modes_.PIPETTEBTNON) {
@@ -91,7 +97,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
     if (modes_.PASTEBTNON) {
         // Placing keeps the redo stack, so an undone action can still be redone. The
         // last copied record is placed first; a drag that follows continues the action.
-        DocumentEdit placing = edit(EditKind::Placement);
+        DocumentEdit& placing = edited_.hold(EditKind::Placement);
         const TSTACK* records = history().clipboardRecords();
         for (std::int32_t n = history().PASTECNT() - 1; n >= 0; --n) {
             const TSTACK& R = records[n];
@@ -102,6 +108,8 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
         modes_.PASTEBTNON = false;
         pointAtCursorCell();
     }
+    // Only a left press is followed by a drag.
+    if (pointer_.MBMOUSE != 1) endStroke();
 
     showCursorCell(true);
     invalidate();
@@ -134,6 +142,7 @@ void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
     if (Button == MouseButton::Left) {
         pointer_.MBMOUSE = 0;
         selection_.SELECTFLAG = false;
+        endStroke();
     }
     if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
         modes_.cutCopyEnabled = true;

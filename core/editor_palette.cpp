@@ -19,7 +19,7 @@ void Editor::ZXPalitMouseDown(MouseButton Button, int X, int Y) {
             break;
         default:
             // The ZX border has no BRIGHT.
-            edit(EditKind::Unrecorded).setBorder(NORMAL_COLOURS[row]);
+            edit(EditKind::Border).setBorder(NORMAL_COLOURS[row]);
             invalidate();
             announcePen();
             break;

@@ -33,7 +33,17 @@ void EditHistory::beginAction() {
     strokeOpen_ = false;
 }
 
+void EditHistory::losesMarkOnRecord() {
+    if (savedAt_ > UNDOCNT_ || (savedAt_ == UNDOCNT_ && UNDOCNT_ >= MAX_COUNT)) savedAt_ = NO_MARK;
+}
+
+void EditHistory::discardRedo() {
+    if (savedAt_ > UNDOCNT_) savedAt_ = NO_MARK;
+    REDOCNT_ = 0;
+}
+
 void EditHistory::record(int K, const Document& doc) {
+    losesMarkOnRecord();
     keep(UNDOST_, K, doc);
     PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
     ++UNDOST_.MOUSEACTION;
@@ -41,6 +51,7 @@ void EditHistory::record(int K, const Document& doc) {
 
 void EditHistory::recordSingle(int K, const Document& doc) {
     beginAction();
+    losesMarkOnRecord();
     keep(UNDOST_, K, doc);
     PUSH(UNDOSTACK_.data(), UNDOST_, UNDOCNT_);
 }
@@ -54,6 +65,7 @@ void EditHistory::recordInStroke(int K, const Document& doc) {
 void EditHistory::clear() {
     REDOCNT_ = 0;
     UNDOCNT_ = 0;
+    savedAt_ = 0;
     beginAction();
 }
 

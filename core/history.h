@@ -66,9 +66,15 @@ public:
     // Records a cell drawn by the stroke (or placed by Paste, which a drag continues).
     void recordInStroke(int K, const Document& doc);
     // An edit empties the redo stack.
-    void discardRedo() { REDOCNT_ = 0; }
-    // Save, Open and New: nothing to undo or redo.
+    void discardRedo();
+    // Open and New: nothing to undo or redo, and the document matches its file.
     void clear();
+
+    // Save: the document matches its file while the undo stack stands where it
+    // stands now. The mark is lost with the records that lead back to it: a new
+    // record made after undoing past it, or one a full stack drops.
+    void markSaved() { savedAt_ = UNDOCNT_; }
+    bool atSavedMark() const { return savedAt_ == UNDOCNT_; }
 
     // Takes one action (or one record) back, each cell's present content moving to
     // the redo stack. Returns false when there was nothing to undo.
@@ -82,6 +88,9 @@ public:
 private:
     // Takes the top record of one stack back into its cell and keeps what the cell
     // held as the next record of `kept`'s action on the other stack.
+    // Before a new record is pushed: records above the stack's top (the redo side)
+    // or a record the full stack drops take the way back to the mark.
+    void losesMarkOnRecord();
     void moveTopRecord(const Document& doc, const CellWriter& write, StackStorage& from, std::int32_t& fromCount,
                        TSTACK& taken, StackStorage& to, std::int32_t& toCount, TSTACK& kept);
 
@@ -90,6 +99,8 @@ private:
     TSTACK UNDOST_, REDOST_, PASTEST_;  // the record being built for each stack
     std::int32_t UNREDOREG_ = UNDO_WHOLE_ACTION;
     bool strokeOpen_ = false;  // the current stroke has recorded a cell
+    static constexpr std::int32_t NO_MARK = -1;
+    std::int32_t savedAt_ = 0;  // UNDOCNT at the last Save or Open; NO_MARK once lost
 };
 
 }  // namespace mosaikon

@@ -2,6 +2,11 @@
 
 namespace mosaikon {
 
+void MonitorView::glyphChanged(int k) {
+    for (int K = 0; K < SIZE_MONITOR; ++K)
+        if (doc_.SIMBOL_NEW[K] == k) gl_.drawCell(doc_, K);
+}
+
 void MonitorView::drawBlinkStep(bool swapped) {
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const std::uint8_t a = doc_.ATRIBUT_NEW[K];

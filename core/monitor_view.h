@@ -15,7 +15,9 @@ class MonitorView : public ChangeListener {
 public:
     MonitorView(MonitorBuffers& gl, const Document& doc) : gl_(gl), doc_(doc) {}
     void cellChanged(int K) override { gl_.drawCell(doc_, K); }
-    void allCellsChanged() override { gl_.DRAWSCREENGL(doc_); }
+    // Only the cells that show glyph k.
+    void glyphChanged(int k) override;
+    void documentReplaced() override { gl_.DRAWSCREENGL(doc_); }
 
     // FLASH cells with ink and paper swapped, or back.
     void drawBlinkStep(bool swapped);

@@ -14,6 +14,29 @@ bool hasCells(const TGRID& grid) {
     return grid.N_GRID.NX > 0 && grid.N_GRID.NY > 0 && grid.DELT_GRID.DX > 0 && grid.DELT_GRID.DY > 0;
 }
 
+// The red frame around the picker cell whose corner is (X_SC, Y_SC).
+void drawFrame(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t X_SC, std::int32_t Y_SC) {
+    const int d = GRIDSC.DELT_GRID.DX;
+    Simbol.setPenColour(FRAME_COLOUR);
+    Simbol.setPenWidth(2);
+    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + d - 1, Y_SC + 1);
+    Simbol.line(X_SC + 1, Y_SC + d - 1, X_SC + d - 1, Y_SC + d - 1);
+    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + 1, Y_SC + d - 1);
+    Simbol.line(X_SC + d - 1, Y_SC + 1, X_SC + d - 1, Y_SC + d - 1);
+}
+
+// A picker glyph drawn in the default attribute's colours with its top-left corner at (x, y).
+void drawPickerSquare(Canvas& Simbol, std::int32_t k, int x, int y, const Charset& SIMBOL) {
+    const TCOLORIT colours = SETATRIBUT(DEFAULT_ATRIBUT);
+    TPOINTS glyph;
+    glyph.SIZE = SIZE_SC;
+    glyph.COLORINK = colours.COLORINK;
+    glyph.COLORPAPE = colours.COLORPAPE;
+    glyph.XYZ.NX = x;
+    glyph.XYZ.NY = y;
+    DRAWSIMBOL(Simbol, glyph, k, SIMBOL);
+}
+
 void swatch(Canvas& Palitr, Colour colour, int x1, int y1, int x2, int y2) {
     Palitr.setPenWidth(1);
     Palitr.setBrushColour(colour);
@@ -71,20 +94,31 @@ void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool back
         Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
         Simbol.fillRect(1, 1, Simbol.width(), Simbol.height());
     }
-    const TCOLORIT colours = SETATRIBUT(DEFAULT_ATRIBUT);
-    TPOINTS glyph;
-    glyph.SIZE = SIZE_SC;
-    glyph.COLORINK = colours.COLORINK;
-    glyph.COLORPAPE = colours.COLORPAPE;
     // Placed by the fixed picker cell: the grid's own cell size is not known
     // until it is first drawn, after the glyphs.
     const int count = std::min(GRIDSC.N_GRID.NX * GRIDSC.N_GRID.NY, GLYPHS);
-    for (int k = 0; k < count; ++k) {
-        glyph.XYZ.NX = PICKER_CELL * (k / PICKER_ROWS) + 1;
-        glyph.XYZ.NY = PICKER_CELL * (k % PICKER_ROWS) + 1;
-        DRAWSIMBOL(Simbol, glyph, k, SIMBOL);
-    }
+    for (int k = 0; k < count; ++k)
+        drawPickerSquare(Simbol, k, PICKER_CELL * (k / PICKER_ROWS) + 1, PICKER_CELL * (k % PICKER_ROWS) + 1, SIMBOL);
     GRID(Simbol, GRIDSC);
+}
+
+void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, bool framed, std::int32_t X_SC,
+                     std::int32_t Y_SC, const Charset& SIMBOL) {
+    if (!hasCells(GRIDSC) || k < 0 || k >= std::min(GRIDSC.N_GRID.NX * GRIDSC.N_GRID.NY, GLYPHS)) return;
+    const int x = PICKER_CELL * (k / PICKER_ROWS), y = PICKER_CELL * (k % PICKER_ROWS);
+    // The framed glyph is drawn again at its cell's corner, as MARKSIMBOL draws it.
+    const bool isFramed = framed && pickerGlyphAt(GRIDSC, X_SC, Y_SC) == k;
+    if (isFramed) drawPickerSquare(Simbol, k, X_SC, Y_SC, SIMBOL);
+    else drawPickerSquare(Simbol, k, x + 1, y + 1, SIMBOL);
+    // The grid lines the square may cover, within the grid's extent.
+    Simbol.setPen(GRIDSC.COLOR, GRIDSC.WIDTH_LINE, GRIDSC.STYLE_LINE);
+    const int dx = GRIDSC.DELT_GRID.DX, dy = GRIDSC.DELT_GRID.DY;
+    const int bottom = std::min(y + dy + 1, GRIDSC.HEIGHT), right = std::min(x + dx + 1, GRIDSC.WIDTH);
+    for (const int lineX : {x, x + dx})
+        if (lineX <= GRIDSC.LEFT + GRIDSC.N_GRID.NX * dx) Simbol.line(lineX, y, lineX, bottom);
+    for (const int lineY : {y, y + dy})
+        if (lineY <= GRIDSC.TOP + GRIDSC.N_GRID.NY * dy) Simbol.line(x, lineY, right, lineY);
+    if (framed) drawFrame(Simbol, GRIDSC, X_SC, Y_SC);
 }
 
 void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
@@ -103,13 +137,7 @@ void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t&
     if (!hasCells(GRIDSC)) return;
     X_SC = (N / GRIDSC.N_GRID.NY) * GRIDSC.DELT_GRID.DX;
     Y_SC = (N % GRIDSC.N_GRID.NY) * GRIDSC.DELT_GRID.DY;
-    const int d = GRIDSC.DELT_GRID.DX;
-    Simbol.setPenColour(FRAME_COLOUR);
-    Simbol.setPenWidth(2);
-    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + d - 1, Y_SC + 1);
-    Simbol.line(X_SC + 1, Y_SC + d - 1, X_SC + d - 1, Y_SC + d - 1);
-    Simbol.line(X_SC + 1, Y_SC + 1, X_SC + 1, Y_SC + d - 1);
-    Simbol.line(X_SC + d - 1, Y_SC + 1, X_SC + d - 1, Y_SC + d - 1);
+    drawFrame(Simbol, GRIDSC, X_SC, Y_SC);
 }
 
 void DRAWPALITR(Canvas& Palitr, const TGRID& GRIDPL, std::int32_t ATRIBUT, bool withBorder) {

@@ -24,6 +24,10 @@ void GRID(Canvas& IMAGE, TGRID& GRID);
 
 // The whole picker: optional white background, the 112 glyphs, the grid.
 void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool background);
+// Glyph k's square in the picker as DRAWSIMBOLS and MARKSIMBOL leave it: the glyph,
+// the grid lines around it, and the frame of the glyph framed at (X_SC, Y_SC), if any.
+void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, bool framed, std::int32_t X_SC,
+                     std::int32_t Y_SC, const Charset& SIMBOL);
 // Redraws the framed glyph without frame and frames glyph N in red.
 void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
                 const Charset& SIMBOL);

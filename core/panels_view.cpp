@@ -10,7 +10,11 @@ void PanelsView::penChanged() {
     }
 }
 
-void PanelsView::charsetChanged() {
+void PanelsView::glyphChanged(int k) {
+    DRAWPICKERGLYPH(picker_.Simbol, picker_.GRIDSC, k, picker_.framed, picker_.X_SC, picker_.Y_SC, doc_.SIMBOL);
+}
+
+void PanelsView::documentReplaced() {
     DRAWSIMBOLS(picker_.Simbol, picker_.GRIDSC, doc_.SIMBOL, false);
     // The glyphs were drawn over the red frame: frame the same glyph again.
     if (picker_.framed)

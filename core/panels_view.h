@@ -13,9 +13,11 @@ public:
         : pen_(pen), doc_(doc), picker_(picker), palette_(palette) {}
 
     // The palette's INK and PAPER columns when the pen's BRIGHT changed.
-    void penChanged() override;
+    void penChanged();
+    // Glyph k's square in the picker.
+    void glyphChanged(int k) override;
     // The picker shows the new glyphs, with the frame where it was.
-    void charsetChanged() override;
+    void documentReplaced() override;
 
     // Draws the palette's columns in the pen's BRIGHT from now on.
     void paletteDrawnIn(bool bright) { paletteBright_ = bright; }

@@ -1,7 +1,5 @@
 #include "symbol_editor.h"
 
-#include <utility>
-
 namespace mosaikon {
 
 Glyph applyCommand(GlyphCommand command, const Glyph& glyph) {
@@ -19,32 +17,29 @@ Glyph applyCommand(GlyphCommand command, const Glyph& glyph) {
     return glyph;
 }
 
-SymbolEditor::SymbolEditor(Current current, Apply apply) : current_(std::move(current)), apply_(std::move(apply)) {}
-
 void SymbolEditor::run(GlyphCommand command, int glyph) {
-    changeGlyph(glyph, applyCommand(command, glyphAt(current_(), glyph)));
+    changeGlyph(glyph, applyCommand(command, glyphAt(glyphs(), glyph)));
 }
+
+bool SymbolEditor::dragging() const { return drag_ && edited_.heldKind() == EditKind::Glyphs; }
 
 void SymbolEditor::press(int glyph, int row, int column, bool ink) {
     release();
-    drag_ = Drag{glyph, ink, current_()};
+    drag_ = Drag{glyph, ink};
+    edited_.hold(EditKind::Glyphs);
     drag(row, column);
 }
 
 void SymbolEditor::drag(int row, int column) {
-    if (!drag_ || row < 0 || row >= GLYPH_EDGE || column < 0 || column >= GLYPH_EDGE) return;
-    Charset glyphs = current_();
-    const Glyph before = glyphAt(glyphs, drag_->glyph);
-    const Glyph after = withPixel(before, row, column, drag_->ink);
-    if (after == before) return;
-    putGlyph(glyphs, drag_->glyph, after);
-    apply_(glyphs);
+    // A drag ends with its edit: another edit of the document closes it.
+    if (!dragging() || row < 0 || row >= GLYPH_EDGE || column < 0 || column >= GLYPH_EDGE) return;
+    const Glyph before = glyphAt(glyphs(), drag_->glyph);
+    edited_.hold(EditKind::Glyphs).setGlyph(drag_->glyph, withPixel(before, row, column, drag_->ink));
 }
 
 void SymbolEditor::release() {
-    if (!drag_) return;
-    const Charset before = std::exchange(drag_, std::nullopt)->before;
-    keep(before, current_());
+    if (dragging()) edited_.closeHeld();
+    drag_.reset();
 }
 
 void SymbolEditor::pasteGlyph(int glyph) {
@@ -54,49 +49,29 @@ void SymbolEditor::pasteGlyph(int glyph) {
 void SymbolEditor::restoreGlyph(int glyph) { changeGlyph(glyph, builtInGlyph(glyph)); }
 
 void SymbolEditor::restoreAll() {
-    Charset glyphs;
-    INISIMBOL(glyphs);
-    change(glyphs);
+    Charset builtIn;
+    INISIMBOL(builtIn);
+    replaceSet(builtIn);
 }
 
-void SymbolEditor::undo() { takeBack(undo_, redo_, &Change::before); }
-
-void SymbolEditor::redo() { takeBack(redo_, undo_, &Change::after); }
-
-void SymbolEditor::takeBack(std::vector<Change>& from, std::vector<Change>& to, Charset Change::*shown) {
+void SymbolEditor::replaceSet(const Charset& set) {
     release();
-    if (from.empty()) return;
-    Change last = std::move(from.back());
-    from.pop_back();
-    apply_(last.*shown);
-    to.push_back(std::move(last));
+    DocumentEdit(edited_, EditKind::Glyphs).setCharset(set);
 }
 
-void SymbolEditor::clearHistory() {
-    drag_.reset();
-    undo_.clear();
-    redo_.clear();
+void SymbolEditor::undo() {
+    release();
+    DocumentEdit(edited_, EditKind::RestoreGlyphs).undoGlyphs();
+}
+
+void SymbolEditor::redo() {
+    release();
+    DocumentEdit(edited_, EditKind::RestoreGlyphs).redoGlyphs();
 }
 
 void SymbolEditor::changeGlyph(int glyph, const Glyph& to) {
-    Charset glyphs = current_();
-    putGlyph(glyphs, glyph, to);
-    change(glyphs);
-}
-
-void SymbolEditor::change(const Charset& after) {
     release();
-    const Charset before = current_();
-    if (after == before) return;
-    apply_(after);
-    keep(before, after);
-}
-
-void SymbolEditor::keep(const Charset& before, const Charset& after) {
-    if (before == after) return;
-    if (undo_.size() == MAX_CHANGES) undo_.erase(undo_.begin());
-    undo_.push_back({before, after});
-    redo_.clear();
+    DocumentEdit(edited_, EditKind::Glyphs).setGlyph(glyph, to);
 }
 
 }  // namespace mosaikon

@@ -1,16 +1,14 @@
 // The symbol editor's rules: commands on one glyph, drawing its pixels, copy and
-// paste of a glyph, restoring the built-in glyphs, loading a font, and an undo
-// history of glyph-set changes of its own (the cell history never sees them).
-// Every change hands the whole new set to the document through one callback.
+// paste of a glyph, restoring the built-in glyphs and loading a font. Every change
+// is an edit of the document of kind Glyphs, kept in the glyph history beside the
+// cell history; a drag is one edit held from the press to the release.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
-#include <vector>
 
-#include "change_listener.h"
 #include "charset.h"
+#include "edited_document.h"
 #include "glyph_operations.h"
 
 namespace mosaikon {
@@ -29,19 +27,14 @@ enum class GlyphCommand {
 
 Glyph applyCommand(GlyphCommand command, const Glyph& glyph);
 
-class SymbolEditor : public ChangeListener {
+class SymbolEditor {
 public:
-    // `current` reads the document's set; `apply` makes a set the document's.
-    using Current = std::function<const Charset&()>;
-    using Apply = std::function<void(const Charset&)>;
+    static constexpr std::size_t MAX_CHANGES = GlyphHistory::MAX_CHANGES;
 
-    // Older changes are forgotten beyond this many.
-    static constexpr std::size_t MAX_CHANGES = 1000;
-
-    SymbolEditor(Current current, Apply apply);
+    explicit SymbolEditor(EditedDocument& edited) : edited_(edited) {}
 
     // The document's set as it is now.
-    const Charset& glyphs() const { return current_(); }
+    const Charset& glyphs() const { return edited_.document().SIMBOL; }
 
     void run(GlyphCommand command, int glyph);
 
@@ -49,45 +42,31 @@ public:
     void press(int glyph, int row, int column, bool ink);
     void drag(int row, int column);
     void release();
-    bool dragging() const { return drag_.has_value(); }
+    bool dragging() const;
 
-    void copyGlyph(int glyph) { clipboard_ = glyphAt(current_(), glyph); }
+    void copyGlyph(int glyph) { clipboard_ = glyphAt(glyphs(), glyph); }
     bool canPaste() const { return clipboard_.has_value(); }
     void pasteGlyph(int glyph);
 
     void restoreGlyph(int glyph);
     void restoreAll();
     // A font loaded from a file becomes the set.
-    void replaceSet(const Charset& glyphs) { change(glyphs); }
+    void replaceSet(const Charset& set);
 
-    bool canUndo() const { return !undo_.empty(); }
-    bool canRedo() const { return !redo_.empty(); }
+    bool canUndo() const { return edited_.glyphHistory().canUndo(); }
+    bool canRedo() const { return edited_.glyphHistory().canRedo(); }
     void undo();
     void redo();
-    // A different document: nothing to undo or redo.
-    void clearHistory();
-    void documentReplaced() override { clearHistory(); }
 
 private:
-    struct Change {
-        Charset before, after;
-    };
+    void changeGlyph(int glyph, const Glyph& to);
+
+    EditedDocument& edited_;
+    // The glyph and the colour a drag draws, while its edit is held.
     struct Drag {
         int glyph;
         bool ink;
-        Charset before;
     };
-
-    void changeGlyph(int glyph, const Glyph& to);
-    // Applies the set and keeps the change; a set equal to the current one is no change.
-    void change(const Charset& after);
-    void keep(const Charset& before, const Charset& after);
-    // Undo and Redo: the newest change of `from` moves to `to`, and its `shown` set becomes the document's.
-    void takeBack(std::vector<Change>& from, std::vector<Change>& to, Charset Change::*shown);
-
-    Current current_;
-    Apply apply_;
-    std::vector<Change> undo_, redo_;
     std::optional<Drag> drag_;
     std::optional<Glyph> clipboard_;
 };

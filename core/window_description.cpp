@@ -6,6 +6,19 @@ namespace mosaikon {
 
 namespace {
 
+constexpr int FIRST_CODE = 32, FIRST_BLOCK = 96;
+
+// The ZX characters that differ from ASCII.
+QString zxCharacter(int code) {
+    switch (code) {
+        case 32: return QStringLiteral("space");
+        case 94: return QStringLiteral("\u2191");
+        case 96: return QStringLiteral("\u00A3");
+        case 127: return QStringLiteral("\u00A9");
+        default: return QString(QChar(code));
+    }
+}
+
 QString cellText(const char* axis, std::int32_t value, bool blank) {
     return QLatin1String(axis) + (blank ? QStringLiteral(" = ") : QStringLiteral("= ")) + QString::number(value);
 }
@@ -47,6 +60,19 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_NAME] = e.currentFileName();
     w.Timer1 = e.flash().timerOn;
     return w;
+}
+
+QString glyphCaption(int glyph) {
+    const int code = glyph + FIRST_CODE;
+    const QString character = glyph < FIRST_BLOCK ? zxCharacter(code) : QStringLiteral("block graphic");
+    return QStringLiteral("Glyph %1: code %2, %3").arg(glyph).arg(code).arg(character);
+}
+
+SymbolEditorState describeSymbolEditor(const Editor& e) {
+    const Pen& pen = e.pen();
+    const SymbolEditor& symbols = e.symbolEditor();
+    return {glyphCaption(pen.NSIMBOL), glyphAt(e.document().SIMBOL, pen.NSIMBOL), static_cast<Colour>(pen.INKCOL),
+            static_cast<Colour>(pen.PAPERCOL), symbols.canUndo(), symbols.canRedo(), symbols.canPaste()};
 }
 
 }  // namespace mosaikon

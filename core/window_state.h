@@ -5,6 +5,7 @@
 #include <array>
 
 #include "attributes.h"
+#include "glyph_operations.h"
 #include "tools.h"
 
 namespace mosaikon {
@@ -32,6 +33,14 @@ struct WindowState {
 
     ToolState& tool(Tool t) { return tools[static_cast<int>(t)]; }
     const ToolState& tool(Tool t) const { return tools[static_cast<int>(t)]; }
+};
+
+// What the symbol editor's window shows: the pen's glyph and which commands are offered.
+struct SymbolEditorState {
+    QString caption;  // "Glyph 33: code 65, A"
+    Glyph glyph{};
+    Colour ink = 0, paper = 0;  // the grid's squares: the pen's INKCOL and PAPERCOL
+    bool undo = false, redo = false, paste = false;
 };
 
 }  // namespace mosaikon

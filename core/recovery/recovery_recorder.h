@@ -1,5 +1,5 @@
 // Keeps an editor's recovery copy in step with its document: every closed edit
-// and every new document is written before the next event is handled.
+// (a new document included) is written once, before the next event is handled.
 #pragma once
 
 #include <QString>
@@ -26,8 +26,7 @@ public:
     RecoveryRecorder(const RecoveryRecorder&) = delete;
     RecoveryRecorder& operator=(const RecoveryRecorder&) = delete;
 
-    void documentChanged() override { record(); }
-    void documentReplaced() override { record(); }
+    void documentChanged(const DocumentChange&) override { record(); }
 
 private:
     void record();

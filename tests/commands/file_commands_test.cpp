@@ -118,7 +118,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
     if (c.project) {
         EXPECT_EQ(editor.currentFileName(), path(c.written));
         EXPECT_FALSE(editor.hasUnsavedChanges());
-        EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);
+        EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);  // Save keeps the history
     } else {
         EXPECT_EQ(editor.currentFileName(), previousName);
         EXPECT_EQ(editor.history().UNDOCNT(), 1);
@@ -166,7 +166,8 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     EXPECT_EQ(host.lastSaveFormats, saveFormats());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
     EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.document()));
-    EXPECT_EQ(editor.history().UNDOCNT(), 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), 1);  // Save keeps the history
+    EXPECT_FALSE(editor.hasUnsavedChanges());
 }
 
 TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
@@ -437,8 +438,10 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EditorSetup::penSymbol(editor, 9);
     EditorSetup::penAttribute(editor, 0x0A);
     EditorSetup::gridShown(editor, false);
-    for (int offset = 0; offset < 4; ++offset) EditorSetup::copied(editor, offset, 0, DEFAULT_ATRIBUT);
-    EditorSetup::zoom(editor, 0.5f);
+    editor.SelectBTNClick();
+    EditorSetup::selection(editor, 0, 0, 1, 4);
+    editor.CopyBTNClick();  // four cells, and select mode off again
+    EditorSetup::zoom(editor, -0.5f);
     const int invalidations = host.invalidations;
     host.answers.push_back(Answer::No);
 
@@ -452,7 +455,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EXPECT_EQ(editor.pen().ATRIBUT, 0x0A);
     EXPECT_FALSE(editor.modes().GRIDON);
     EXPECT_EQ(editor.history().PASTECNT(), 4);
-    EXPECT_EQ(editor.buffers().NEAR_Z, 0.5f);
+    EXPECT_EQ(editor.buffers().NEAR_Z, -0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
     EXPECT_EQ(editor.history().UNDOCNT(), 0);
     EXPECT_FALSE(editor.window().tool(Tool::Undo).enabled);

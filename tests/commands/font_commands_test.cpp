@@ -18,13 +18,10 @@ class FontCommandsTest : public ::testing::Test {
 protected:
     RecordingHost host;
     QTemporaryDir dir;
-    Charset glyphs = [] {
-        Charset set;
-        INISIMBOL(set);
-        return set;
-    }();
+    EditedDocument edited;
+    const Charset& glyphs = edited.document().SIMBOL;
     const Charset builtIn = glyphs;
-    SymbolEditor editor{[this]() -> const Charset& { return glyphs; }, [this](const Charset& set) { glyphs = set; }};
+    SymbolEditor editor{edited};
     FontCommands commands{editor, host};
 
     QString file(const QString& name, const QByteArray& bytes) const {
@@ -95,7 +92,9 @@ TEST_F(FontCommandsTest, RefusedFilesShowTheErrorAndChangeNothing) {
 }
 
 TEST_F(FontCommandsTest, SaveWritesTheLayoutOfTheExtensionOrTheFilter) {
-    glyphs.fill(0x42);
+    Charset filledSet;
+    filledSet.fill(0x42);
+    DocumentEdit(edited, EditKind::Glyphs).setCharset(filledSet);
     struct Case {
         DialogAnswer choice;
         QString written;

@@ -333,14 +333,16 @@ TEST_F(KeyboardTest, SelectAllFromSelectModeStaysInSelectMode) {
 }
 
 TEST_F(KeyboardTest, EscapeEndsPasteModeAndEmptiesTheSelection) {
-    EditorSetup::pasteMode(editor, true);
+    press(KEY_A, CTRL);
+    press(KEY_C, CTRL);  // the whole screen copied, select mode off
     EditorSetup::selection(editor, 2, 3, 5, 6);
+    EditorSetup::pasteMode(editor);
     press(KEY_ESC);
     EXPECT_FALSE(editor.modes().PASTEBTNON);
     EXPECT_EQ(editor.selection().SELX_END, 5);  // select mode off: the corners stay
 
     press(KEY_A, CTRL);
-    EditorSetup::pasteMode(editor, true);
+    EditorSetup::pasteMode(editor);
     press(KEY_ESC);
     EXPECT_TRUE(editor.modes().SELECTBTNON);
     EXPECT_FALSE(editor.modes().PASTEBTNON);

@@ -8,12 +8,21 @@
 namespace mosaikon {
 namespace {
 
+// The symbol editor's commands as its window sends them: on the pen's glyph.
+struct GlyphCommands {
+    Editor& e;
+    void run(GlyphCommand command, int k) {
+        e.chooseGlyph(k);
+        e.runGlyphCommand(command);
+    }
+    void undo() { e.undoGlyphChange(); }
+    bool canUndo() const { return e.symbolEditor().canUndo(); }
+    bool canRedo() const { return e.symbolEditor().canRedo(); }
+};
+
 class SymbolEditorDocumentTest : public EditorTest {
 protected:
-    SymbolEditor glyphs{[this]() -> const Charset& { return editor.document().SIMBOL; },
-                        [this](const Charset& set) { editor.setCharset(set); }};
-
-    void SetUp() override { editor.addListener(&glyphs); }
+    GlyphCommands glyphs{editor};
     Glyph glyph(int k) { return glyphAt(editor.document().SIMBOL, k); }
 };
 

@@ -1,4 +1,4 @@
-// The symbol editor's rules on a set standing for the document's.
+// The symbol editor's rules on a document of its own.
 #include <gtest/gtest.h>
 
 #include "symbol_editor.h"
@@ -8,20 +8,26 @@ namespace {
 
 constexpr int A = 33, B = 34;
 
+// Every set the document shows as a glyph changes, in order.
+class SetsShown : public ChangeListener {
+public:
+    explicit SetsShown(const EditedDocument& edited) : edited_(edited) {}
+    void glyphChanged(int) override { sets.push_back(edited_.document().SIMBOL); }
+    std::vector<Charset> sets;
+
+private:
+    const EditedDocument& edited_;
+};
+
 class SymbolEditorTest : public ::testing::Test {
 protected:
-    Charset glyphs = [] {
-        Charset set;
-        INISIMBOL(set);
-        return set;
-    }();
-    std::vector<Charset> applied;  // every set handed to the document, in order
-    SymbolEditor editor{[this]() -> const Charset& { return glyphs; },
-                        [this](const Charset& set) {
-                            glyphs = set;
-                            applied.push_back(set);
-                        }};
+    EditedDocument edited;
+    const Charset& glyphs = edited.document().SIMBOL;
+    SetsShown shown{edited};
+    std::vector<Charset>& applied = shown.sets;  // every set handed to the document, in order
+    SymbolEditor editor{edited};
 
+    void SetUp() override { edited.addListener(&shown); }
     Glyph glyph(int k) const { return glyphAt(glyphs, k); }
 };
 
@@ -133,7 +139,7 @@ TEST_F(SymbolEditorTest, ClearedHistoryKeepsTheGlyphs) {
     editor.run(GlyphCommand::Invert, B);
     editor.undo();
     editor.press(A, 3, 1, true);  // a drag cut short by a new document
-    editor.clearHistory();
+    DocumentEdit(edited, EditKind::Replace).replace(edited.document(), QString(), false);
     editor.release();
     EXPECT_FALSE(editor.canUndo());
     EXPECT_FALSE(editor.canRedo());

@@ -126,10 +126,10 @@ TEST_F(PaletteTest, ToggleSwapsInkAndPaper) {
 
 class BlinkTest : public EditingTest {
 public:
-    // A FLASH cell and a plain cell whose buffer was never redrawn, so any drawing into it shows.
+    // A FLASH cell and a plain cell, whose colours no blink step may swap.
     void SetUp() override {
         setCell(3, 4, 33, 0xC5);
-        EditorSetup::undrawnCell(e, cellIndex(9, 9), 33, 0x45);
+        setCell(9, 9, 33, 0x45);
     }
     ::testing::AssertionResult flashCellShows(bool exchanged) const {
         const Colour ink = 0xFFFF00, paper = 0x000000;
@@ -137,7 +137,7 @@ public:
                          exchanged ? ink : paper);
     }
     ::testing::AssertionResult plainCellUntouched() const {
-        return cellShows(e.buffers().COLORBUFFER, e.document().SIMBOL, cellIndex(9, 9), 0, 0xFFFFFF, 0xFFFFFF);
+        return monitorShows(e, cellIndex(9, 9), 33, 0x45);
     }
 };
 

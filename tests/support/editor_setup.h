@@ -1,61 +1,90 @@
-// Builds editor states for tests and benchmarks that no short run of handlers
-// reaches. Everything else is reached through the editor's own operations.
+// Builds editor states for tests and benchmarks through the editor's own
+// commands, so that every state a test starts from is one a user can reach.
 #pragma once
+
+#include <cmath>
 
 #include "editor.h"
 
 namespace mosaikon {
 
 struct EditorSetup {
-    static void pen(Editor& e, std::int32_t symbol, std::int32_t atribut) {
-        e.pen_.NSIMBOL = symbol;
-        e.pen_.ATRIBUT = atribut;
-        e.announcePen();
+    // The control pixel at the middle of cell (column, row) at the present zoom;
+    // columns 32 and rows 24 are the grid's last lines, past the screen.
+    static QPoint pixelOf(const Editor& e, int column, int row) {
+        const double MK = 2.0 + e.buffers().NEAR_Z * (-0.6666667);
+        const double hw = std::nearbyint(MONITOR_WIDTH / MK) / 2, hh = std::nearbyint(MONITOR_HEIGHT / MK) / 2;
+        const double XM = MONITOR_WIDTH / 2 - std::floor(hw), YM = MONITOR_HEIGHT / 2 - std::floor(hh);
+        return QPoint(static_cast<int>(std::lround(XM + (28 * column + 14) / MK)),
+                      static_cast<int>(std::lround(YM + (30 * row + 15) / MK)));
     }
-    static void penSymbol(Editor& e, std::int32_t symbol) { pen(e, symbol, e.pen_.ATRIBUT); }
-    static void penAttribute(Editor& e, std::int32_t atribut) { pen(e, e.pen_.NSIMBOL, atribut); }
+    static void pen(Editor& e, std::int32_t symbol, std::int32_t atribut) {
+        e.chooseGlyph(symbol);
+        e.chooseInk(atribut & 7);
+        e.choosePaper(7 - ((atribut >> 3) & 7));
+        e.setBringChecked((atribut & BRIGHT_BIT) != 0);
+        e.setFlashChecked((atribut & FLASH_BIT) != 0);
+    }
+    static void penSymbol(Editor& e, std::int32_t symbol) { pen(e, symbol, e.pen().ATRIBUT); }
+    static void penAttribute(Editor& e, std::int32_t atribut) { pen(e, e.pen().NSIMBOL, atribut); }
     // The pointer's cell, as a key or a move leaves it.
     static void pointer(Editor& e, std::int32_t ZX, std::int32_t ZY) {
-        e.pointer_.ZX = ZX;
-        e.pointer_.ZY = ZY;
+        e.moveKeyboardCursor(ZX - e.pointer().ZX, ZY - e.pointer().ZY);
     }
-    // The selection's corners, without the select mode.
+    // The selection's corners by a drag in select mode, which is left as it was.
+    // Not in paste mode: the press would place the clipboard.
     static void selection(Editor& e, std::int32_t X, std::int32_t Y, std::int32_t XEnd, std::int32_t YEnd) {
-        e.selection_.SELX = X;
-        e.selection_.SELY = Y;
-        e.selection_.SELX_END = XEnd;
-        e.selection_.SELY_END = YEnd;
+        const bool selecting = e.modes().SELECTBTNON;
+        if (!selecting) e.SelectBTNClick();
+        const QPoint from = pixelOf(e, X, Y), to = pixelOf(e, XEnd, YEnd);
+        e.OpenGLCMouseDown(MouseButton::Left, from.x(), from.y());
+        e.OpenGLCMouseMove(to.x(), to.y());
+        e.OpenGLCMouseUp(MouseButton::Left, to.x(), to.y());
+        if (!selecting) e.SelectBTNClick();
     }
-    static void pipetteMode(Editor& e, bool on) { e.modes_.PIPETTEBTNON = on; }
-    static void pasteMode(Editor& e, bool on) { e.modes_.PASTEBTNON = on; }
-    static void gridShown(Editor& e, bool on) { e.modes_.GRIDON = on; }
-    static void copied(Editor& e, std::int32_t offset, std::int32_t symbol, std::int32_t atribut) {
-        e.edited_.history_.copyToClipboard(offset, symbol, atribut);
+    static void pipetteMode(Editor& e, bool on) {
+        if (e.modes().PIPETTEBTNON != on) e.PipetteBTNClick();
     }
-    // One recorded edit of cell K, as any block command makes it.
+    // Paste mode with the clipboard's preview shown; something must have been copied.
+    static void pasteMode(Editor& e) {
+        if (!e.modes().PASTEBTNON) e.PasteBTNClick();
+    }
+    static void gridShown(Editor& e, bool on) {
+        if (e.modes().GRIDON != on) e.GridBTNClick();
+    }
+    // One recorded edit of cell K, as a click of the pen makes it; the pen stays.
     static void recordedCell(Editor& e, int K, std::int32_t symbol, std::int32_t atribut) {
-        e.edit(EditKind::Action).setCell(K, symbol, atribut);
+        const Pen kept = e.pen();
+        pen(e, symbol, atribut);
+        const QPoint at = pixelOf(e, columnOf(K), rowOf(K));
+        e.OpenGLCMouseMove(at.x(), at.y());
+        e.OpenGLCMouseDown(MouseButton::Left, at.x(), at.y());
+        e.OpenGLCMouseUp(MouseButton::Left, at.x(), at.y());
+        pen(e, kept.NSIMBOL, kept.ATRIBUT);
     }
-    // Cell K written and drawn, with nothing recorded.
+    // Another document in place, drawn, with the name kept, as a recovered copy
+    // comes in: nothing to undo or redo, and unsaved.
+    static void document(Editor& e, const Document& doc) { e.restoreDocument(doc, e.currentFileName()); }
+    // Cell K written and drawn as part of the document; the histories start afresh.
     static void cell(Editor& e, int K, std::int32_t symbol, std::int32_t atribut) {
-        e.edit(EditKind::Restore).setCell(K, symbol, atribut);
+        Document doc = e.document();
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(symbol);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(atribut);
+        document(e, doc);
     }
-    // Cell K written into the document alone: the monitor's buffer keeps what it showed.
-    static void undrawnCell(Editor& e, int K, std::uint8_t symbol, std::uint8_t atribut) {
-        e.edited_.doc_.SIMBOL_NEW[K] = symbol;
-        e.edited_.doc_.ATRIBUT_NEW[K] = atribut;
+    // The document under the name `name`, as a recovered copy of that file comes in.
+    static void fileName(Editor& e, const QString& name) { e.restoreDocument(e.document(), name); }
+    // The border, by a press on its swatch in the palette (a colour without BRIGHT).
+    static void border(Editor& e, Colour colour) {
+        for (int row = 0; row < 8; ++row)
+            if (NORMAL_COLOURS[row] == colour) e.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 28, row * 27 + 13);
     }
-    // The document as if it had been opened from `name`, or edited after that.
-    static void fileName(Editor& e, const QString& name) { e.edited_.fileName_ = name; }
-    static void border(Editor& e, std::int32_t colour) { e.edited_.doc_.BORDER = colour; }
-    // Another document in place, drawn, with the history and name kept.
-    static void document(Editor& e, const Document& doc) {
-        e.edited_.doc_ = doc;
-        e.edited_.announce(&ChangeListener::allCellsChanged);
+    // Nothing to undo or redo.
+    static void resetHistory(Editor& e) { document(e, e.document()); }
+    // The zoom by wheel steps, nearest to `near` from above.
+    static void zoom(Editor& e, float near) {
+        while (e.buffers().NEAR_Z - 1.5f >= near - 1e-3f && e.buffers().NEAR_Z > MIN_NEAR) e.OpenGLCMouseWheel(-120);
     }
-    // Nothing to undo or redo and nothing unsaved, as after a Save.
-    static void resetHistory(Editor& e) { e.edit(EditKind::Saved).markSaved(e.currentFileName()); }
-    static void zoom(Editor& e, float near) { e.gl_.setNear(near); }
 };
 
 }  // namespace mosaikon
