@@ -33,10 +33,7 @@ bool Editor::importFile(const QString& name, const ImportOptions& options) {
     if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
 
     const ImportResult result = importBytes(*bytes, *kind, name, document().SIMBOL, options);
-    if (!result.screen) {
-        host_.showError(result.message);
-        return false;
-    }
+    if (!result.screen) return cannotRead(name, result.message);
     {
         DocumentEdit importing = edit(EditKind::Action);
         for (int K = 0; K < SIZE_MONITOR; ++K)
