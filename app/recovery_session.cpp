@@ -14,7 +14,7 @@ const QString TITLE = QStringLiteral("Recover unsaved work");
 
 enum class Choice { Recover, Discard, Later };
 
-Choice ask(QWidget* parent, const OrphanCopy& orphan) {
+Choice askOnce(QWidget* parent, const OrphanCopy& orphan) {
     QMessageBox box(QMessageBox::Question, TITLE, orphan.question(), QMessageBox::NoButton, parent);
     QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
@@ -24,6 +24,24 @@ Choice ask(QWidget* parent, const OrphanCopy& orphan) {
     box.exec();
     if (box.clickedButton() == recover) return Choice::Recover;
     return box.clickedButton() == discard ? Choice::Discard : Choice::Later;
+}
+
+// Discarding cannot be taken back, so it is confirmed; Cancel asks the first question again.
+bool confirmDiscard(QWidget* parent, const OrphanCopy& orphan) {
+    QMessageBox box(QMessageBox::Warning, TITLE, orphan.discardQuestion(), QMessageBox::NoButton, parent);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == discard;
+}
+
+Choice ask(QWidget* parent, const OrphanCopy& orphan) {
+    for (;;) {
+        const Choice choice = askOnce(parent, orphan);
+        if (choice != Choice::Discard || confirmDiscard(parent, orphan)) return choice;
+    }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ private:
     // Frames glyph N in the picker.
     void markGlyph(std::int32_t N);
     bool confirmStep(const QString& prompt);
-    // Shows "Cannot read the file NAME: reason" and gives false.
+    // Shows "NAME: reason" and gives false.
     bool cannotRead(const QString& name, const QString& reason);
     // False, after saying so, for anything but a regular file.
     bool isRegularFile(const QString& name);

@@ -58,7 +58,7 @@ void Editor::OpenBTNClick() {
 }
 
 bool Editor::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
+    host_.showError(QStringLiteral("%1: %2").arg(shownName(name), reason));
     return false;
 }
 
@@ -75,11 +75,7 @@ bool Editor::openFile(const QString& name) {
     QFile file(name);
     const ReadResult result = file.open(QIODevice::ReadOnly) ? projectFormat().read(file, loaded)
                                                              : ReadResult{ReadStatus::Unreadable, file.errorString()};
-    if (result.status == ReadStatus::Unreadable) return cannotRead(name, result.reason);
-    if (result.status == ReadStatus::Rejected) {
-        host_.showError(result.reason);
-        return false;
-    }
+    if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
 
     edit(EditKind::Replace).replace(loaded, name, false);
     invalidate();

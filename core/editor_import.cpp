@@ -23,7 +23,7 @@ void Editor::ImportBTNClick() {
     // takes the very cells it showed.
     const DecodedPicture decoded = decodeImportedPicture(*bytes, chosen->name);
     if (!decoded.image) {
-        host_.showError(decoded.message);
+        cannotRead(chosen->name, decoded.message);
         return;
     }
     const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
@@ -53,10 +53,7 @@ bool Editor::importBytesOf(const QString& name, const QByteArray& bytes, std::op
                            const ImportOptions& options) {
     if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
     const ImportResult result = importBytes(bytes, kind, name, document().SIMBOL, options);
-    if (!result.screen) {
-        host_.showError(result.message);
-        return false;
-    }
+    if (!result.screen) return cannotRead(name, result.message);
     applyImport(*result.screen);
     return true;
 }

@@ -38,10 +38,7 @@ bool FontCommands::loadFontFile(const QString& name) {
         block = *chosen;
     }
     Charset loaded = glyphs_.glyphs();
-    if (const std::optional<QString> message = readFont(*bytes, name, block, loaded)) {
-        host_.showError(*message);
-        return false;
-    }
+    if (const std::optional<QString> message = readFont(*bytes, name, block, loaded)) return cannotRead(name, *message);
     glyphs_.replaceSet(loaded);
     return true;
 }
@@ -62,7 +59,7 @@ bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {
 }
 
 bool FontCommands::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(QStringLiteral("Cannot read the file %1: %2").arg(shownName(name), reason));
+    host_.showError(QStringLiteral("%1: %2").arg(shownName(name), reason));
     return false;
 }
 

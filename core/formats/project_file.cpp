@@ -10,10 +10,6 @@
 
 namespace mosaikon {
 
-const QString MESSAGE_WRONG_FORMAT = QStringLiteral("The file you are opening does not match the selected format!");
-const QString MESSAGE_WRONG_SIZE = QStringLiteral("File size incorrect!");
-const QString MESSAGE_WRONG_SUM = QStringLiteral("File checksum incorrect!");
-
 namespace {
 
 constexpr char MAGIC[] = "ZX_TESRA";
@@ -39,17 +35,35 @@ void copyBytes(QByteArrayView bytes, qsizetype at, std::array<std::uint8_t, N>& 
     std::copy(from, from + N, into.begin());
 }
 
+// The first bytes of a file that is not a project, so the user can tell what it is:
+// as text when they are printable, else as hexadecimal bytes.
+QString firstBytes(QByteArrayView head) {
+    const QByteArrayView shown = head.first(std::min<qsizetype>(head.size(), MAGIC_SIZE));
+    const bool text = std::ranges::all_of(shown, [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (text) return QStringLiteral("\u201C%1\u201D").arg(QString::fromLatin1(shown));
+    return QStringLiteral("the bytes %1").arg(QString::fromLatin1(shown.toByteArray().toHex(' ').toUpper()));
+}
+
 // `head` holds the first bytes of a file of `length` bytes (all of them up to 2452).
 // The whole file is checked before the document is touched.
 std::optional<QString> readProjectFile(QByteArrayView head, qint64 length, Document& doc) {
-    if (!hasProjectMagic(head)) return MESSAGE_WRONG_FORMAT;
-    if (length < PROJECT_FILE_SIZE || head.size() < PROJECT_FILE_SIZE || readLE32(head, LENGTH_AT) != length)
-        return MESSAGE_WRONG_SIZE;
-    if (readLE32(head, SUM_AT) != checksum(head)) return MESSAGE_WRONG_SUM;
+    if (length == 0) return QStringLiteral("the file is empty");
+    if (!hasProjectMagic(head))
+        return QStringLiteral("not a Mosaikon project (it starts with %1)").arg(firstBytes(head));
+    if (length < PROJECT_FILE_SIZE || head.size() < PROJECT_FILE_SIZE)
+        return QStringLiteral("the file is cut short: %1 of the %2 bytes of a project").arg(length).arg(PROJECT_FILE_SIZE);
+    if (const std::uint32_t recorded = readLE32(head, LENGTH_AT); recorded != length)
+        return QStringLiteral("the file is damaged: it has %1 bytes but records %2").arg(length).arg(recorded);
+    if (readLE32(head, SUM_AT) != checksum(head))
+        return QStringLiteral("the file is damaged: its checksum does not match its contents");
     // A cell may only name one of the 112 glyphs of the set.
     const QByteArrayView cells = head.sliced(CELLS_AT, SIZE_MONITOR);
-    if (std::ranges::any_of(cells, [](char code) { return static_cast<std::uint8_t>(code) >= GLYPHS; }))
-        return MESSAGE_WRONG_FORMAT;
+    const auto beyond = std::ranges::find_if(cells, [](char code) { return static_cast<std::uint8_t>(code) >= GLYPHS; });
+    if (beyond != cells.end()) {
+        const int K = static_cast<int>(beyond - cells.begin());
+        return QStringLiteral("the file is damaged: the cell at column %1, row %2 holds symbol %3, past the last (%4)")
+            .arg(columnOf(K)).arg(rowOf(K)).arg(static_cast<std::uint8_t>(*beyond)).arg(GLYPHS - 1);
+    }
 
     copyBytes(head, SIMBOL_AT, doc.SIMBOL);
     copyBytes(head, CELLS_AT, doc.SIMBOL_NEW);

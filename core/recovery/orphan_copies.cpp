@@ -39,10 +39,17 @@ QSet<QString> editorIds(const QString& folder) {
 OrphanCopy::OrphanCopy(QString folder, QString id, RecoveryCopy copy, QDateTime changed, HeldLock lock)
     : folder_(std::move(folder)), id_(std::move(id)), copy_(std::move(copy)), changed_(changed), lock_(std::move(lock)) {}
 
+QString OrphanCopy::shownName() const {
+    return copy_.fileName.isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy_.fileName).fileName();
+}
+
 QString OrphanCopy::question() const {
-    const QString name = copy_.fileName.isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy_.fileName).fileName();
-    return QStringLiteral("Mosaikon closed without saving. Recover the screen %1 (changed %2)?")
-        .arg(name, changed_.toLocalTime().toString(QStringLiteral("HH:mm")));
+    return QStringLiteral("Mosaikon editor stopped without saving \u201C%1\u201D (last changed %2). Recover it?")
+        .arg(shownName(), changed_.toLocalTime().toString(QStringLiteral("HH:mm")));
+}
+
+QString OrphanCopy::discardQuestion() const {
+    return QStringLiteral("Discard the unsaved changes to %1 for good?").arg(shownName());
 }
 
 QString damagedCopiesMessage(const QStringList& damaged) {

@@ -19,14 +19,19 @@ public:
 
     const RecoveryCopy& copy() const { return copy_; }
     QDateTime changed() const { return changed_; }
-    // "Mosaikon closed without saving. Recover the screen NAME (changed HH:MM)?"
+    // "Mosaikon editor stopped without saving “NAME” (last changed HH:MM). Recover it?"
     QString question() const;
+    // Asked before a discarded copy goes: "Discard the unsaved changes to NAME for good?"
+    QString discardQuestion() const;
     // Recovered into this editor's own copy, or discarded: the file goes.
     void remove();
     // Kept for the next start: the lock is released, the file stays.
     void keep() { lock_.release(); }
 
 private:
+    // The file's name without its folder, or "untitled".
+    QString shownName() const;
+
     QString folder_;
     QString id_;
     RecoveryCopy copy_;

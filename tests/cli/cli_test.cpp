@@ -74,8 +74,9 @@ TEST_F(CliTest, BadOrUnreadableInputExitsOneAndWritesNothing) {
         QStringList args;
         QString message;
     };
-    for (const Case& c : {Case{{"check", path("bad.zxt")}, MESSAGE_WRONG_SUM},
-                          Case{{"export", path("bad.zxt"), path("out.png")}, MESSAGE_WRONG_SUM},
+    const QString damaged = "the file is damaged: its checksum does not match its contents";
+    for (const Case& c : {Case{{"check", path("bad.zxt")}, damaged},
+                          Case{{"export", path("bad.zxt"), path("out.png")}, damaged},
                           Case{{"check", path("missing.zxt")}, "No such file or directory"},
                           Case{{"export", path("missing.zxt"), path("out.scr")}, "No such file or directory"}}) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -138,7 +139,8 @@ TEST_F(CliTest, ReadsStandardInputAndNamedPipes) {
 
     result = run({"check", "-"}, path("out.scr"));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "mosaikon-cli: -: " + MESSAGE_WRONG_FORMAT.toUtf8() + "\n");
+    EXPECT_TRUE(result.err.startsWith("mosaikon-cli: -: not a Mosaikon project (it starts with the bytes "))
+        << result.err.constData();
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
     corrupt[1000] = static_cast<char>(corrupt[1000] ^ 1);
     const QString bad = file("bad.zxt", corrupt);
     const QString shortFont = file("short.ch8", randomBytes(767));
+    const QString damaged = "the file is damaged: its checksum does not match its contents";
     struct Case {
         QStringList args;
         QString out, message;
@@ -123,12 +124,12 @@ TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
          {Case{{"font", "set", in, shortFont, path("out.zxt")}, path("out.zxt"), shortFont + ": Not a font: "},
           Case{{"font", "set", in, path("missing.ch8"), path("out.zxt")}, path("out.zxt"),
                path("missing.ch8") + ": No such file or directory"},
-          Case{{"font", "set", in, bad, path("out.zxt")}, path("out.zxt"), bad + ": " + MESSAGE_WRONG_SUM},
-          Case{{"font", "set", bad, font, path("out.zxt")}, path("out.zxt"), bad + ": " + MESSAGE_WRONG_SUM},
+          Case{{"font", "set", in, bad, path("out.zxt")}, path("out.zxt"), bad + ": " + damaged},
+          Case{{"font", "set", bad, font, path("out.zxt")}, path("out.zxt"), bad + ": " + damaged},
           Case{{"font", "set", in, font, path("missing/out.zxt")}, path("missing/out.zxt"),
                path("missing/out.zxt") + ": No such file or directory"},
-          Case{{"font", "get", bad, path("out.ch8")}, path("out.ch8"), bad + ": " + MESSAGE_WRONG_SUM},
-          Case{{"font", "get", font, path("out.bin")}, path("out.bin"), font + ": " + MESSAGE_WRONG_FORMAT},
+          Case{{"font", "get", bad, path("out.ch8")}, path("out.ch8"), bad + ": " + damaged},
+          Case{{"font", "get", font, path("out.bin")}, path("out.bin"), font + ": not a Mosaikon project"},
           Case{{"import", file("in.scr", QByteArray(6912, 0)), path("out.zxt"), "--charset", shortFont},
                path("out.zxt"), shortFont + ": Not a font: "}}) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -160,7 +160,7 @@ TEST_F(ImportCliTest, BadInputExitsOneAndWritesNothing) {
           Case{{file("notes.txt", "words"), path("out.zxt")},
                path("notes.txt") + ": not a screen dump, tape, snapshot or picture"},
           Case{{screen, path("out.zxt"), "--charset", file("bad.zxt", corrupt)},
-               path("bad.zxt") + ": " + MESSAGE_WRONG_SUM},
+               path("bad.zxt") + ": " + "the file is damaged: its checksum does not match its contents"},
           Case{{screen, path("missing/out.zxt")}, path("missing/out.zxt") + ": No such file or directory"}}) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         ASSERT_TRUE(writeBytes(path("out.zxt"), before));

@@ -399,7 +399,7 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
         host.openChoices.push_back(name);
         editor.OpenBTNClick();
         ASSERT_EQ(host.errors.size(), 1u);
-        EXPECT_EQ(host.errors[0], QStringLiteral("Cannot read the file %1: not a regular file").arg(name));
+        EXPECT_EQ(host.errors[0], QStringLiteral("%1: not a regular file").arg(name));
         EXPECT_EQ(editor.document(), before);
         EXPECT_EQ(editor.history().UNDOCNT(), 1);
     }
@@ -556,8 +556,13 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     switch (GetParam()) {
     case OpenFailure::Cancelled:
     case OpenFailure::Missing: EXPECT_TRUE(host.errors.empty()); break;
-    case OpenFailure::WrongFormat: EXPECT_EQ(host.errors, std::vector<QString>{MESSAGE_WRONG_FORMAT}); break;
-    case OpenFailure::WrongChecksum: EXPECT_EQ(host.errors, std::vector<QString>{MESSAGE_WRONG_SUM}); break;
+    case OpenFailure::WrongFormat:
+        EXPECT_EQ(host.errors, std::vector<QString>{chosen + ": not a Mosaikon project (it starts with \u201Cxxxxxxxx\u201D)"});
+        break;
+    case OpenFailure::WrongChecksum:
+        EXPECT_EQ(host.errors,
+                  std::vector<QString>{chosen + ": the file is damaged: its checksum does not match its contents"});
+        break;
     case OpenFailure::Unreadable:
         ASSERT_EQ(host.errors.size(), 1u);
         EXPECT_TRUE(namesFileAndReason(host.errors[0], chosen)) << host.errors[0].toStdString();

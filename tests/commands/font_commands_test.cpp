@@ -77,10 +77,10 @@ TEST_F(FontCommandsTest, RefusedFilesShowTheErrorAndChangeNothing) {
     struct Case {
         QString name, message;
     };
-    for (const Case& c : {Case{file("odd.ch8", filled(700, 1)), "Not a font: "},
+    for (const Case& c : {Case{file("odd.ch8", filled(700, 1)), file("odd.ch8", filled(700, 1)) + ": Not a font: "},
                           Case{dir.filePath("missing.ch8"),
-                               "Cannot read the file " + QDir::toNativeSeparators(dir.filePath("missing.ch8"))},
-                          Case{folder, "Cannot read the file " + QDir::toNativeSeparators(folder) + ": not a regular file"}}) {
+                               QDir::toNativeSeparators(dir.filePath("missing.ch8")) + ": "},
+                          Case{folder, QDir::toNativeSeparators(folder) + ": not a regular file"}}) {
         SCOPED_TRACE(c.name.toStdString());
         host.errors.clear();
         EXPECT_FALSE(commands.loadFontFile(c.name));

@@ -114,33 +114,38 @@ TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
     struct Case {
         const char* name;
         QByteArray bytes;
-        const QString& message;
+        QString message;
     };
     const Case cases[] = {
-        {"empty", QByteArray(), MESSAGE_WRONG_FORMAT},
-        {"five bytes of the magic", "ZX_TE", MESSAGE_WRONG_FORMAT},
-        {"eight bytes, not the magic", "ZX_TESRB", MESSAGE_WRONG_FORMAT},
-        {"the magic alone", "ZX_TESRA", MESSAGE_WRONG_SIZE},
-        {"ten bytes with the magic", valid.first(10), MESSAGE_WRONG_SIZE},
-        {"twelve bytes, length 12", truncated(12, true), MESSAGE_WRONG_SIZE},
-        {"twelve bytes, length 2452", valid.first(12), MESSAGE_WRONG_SIZE},
-        {"wrong magic", edited([](QByteArray& b) { b[0] = 'z'; }), MESSAGE_WRONG_FORMAT},
-        {"length field one less", edited([](QByteArray& b) { putLE32(b, 8, 2451); }), MESSAGE_WRONG_SIZE},
-        {"length field one more", edited([](QByteArray& b) { putLE32(b, 8, 2453); }), MESSAGE_WRONG_SIZE},
-        {"one byte appended", valid + '\0', MESSAGE_WRONG_SIZE},
-        {"cut in the character set", truncated(500, false), MESSAGE_WRONG_SIZE},
-        {"cut in the cells, length matching", truncated(1000, true), MESSAGE_WRONG_SIZE},
-        {"cut in the attributes, length matching", truncated(2000, true), MESSAGE_WRONG_SIZE},
-        {"cut in the border, length matching", truncated(2446, true), MESSAGE_WRONG_SIZE},
-        {"last byte missing", truncated(2451, false), MESSAGE_WRONG_SIZE},
-        {"last byte missing, length matching", truncated(2451, true), MESSAGE_WRONG_SIZE},
-        {"character set byte changed", edited([](QByteArray& b) { b[12] = '\x55'; }), MESSAGE_WRONG_SUM},
-        {"cell byte changed", edited([](QByteArray& b) { b[1000] = 3; }), MESSAGE_WRONG_SUM},
-        {"attribute byte changed", edited([](QByteArray& b) { b[2443] ^= 1; }), MESSAGE_WRONG_SUM},
-        {"checksum changed", edited([](QByteArray& b) { b[2451] = 1; }), MESSAGE_WRONG_SUM},
-        {"symbol code 112",
-         edited([](QByteArray& b) { b[908 + 767] = 112; fixChecksum(b); }), MESSAGE_WRONG_FORMAT},
-        {"symbol code 255", edited([](QByteArray& b) { b[908] = '\xFF'; fixChecksum(b); }), MESSAGE_WRONG_FORMAT},
+        {"empty", QByteArray(), QStringLiteral("the file is empty")},
+        {"five bytes of the magic", "ZX_TE", QStringLiteral("not a Mosaikon project (it starts with \u201CZX_TE\u201D)")},
+        {"eight bytes, not the magic", "ZX_TESRB",
+         QStringLiteral("not a Mosaikon project (it starts with \u201CZX_TESRB\u201D)")},
+        {"a screen dump", QByteArray(6912, 0),
+         QStringLiteral("not a Mosaikon project (it starts with the bytes 00 00 00 00 00 00 00 00)")},
+        {"the magic alone", "ZX_TESRA", QStringLiteral("the file is cut short: 8 of the 2452 bytes of a project")},
+        {"ten bytes with the magic", valid.first(10), QStringLiteral("the file is cut short: 10 of the 2452 bytes of a project")},
+        {"twelve bytes, length 12", truncated(12, true), QStringLiteral("the file is cut short: 12 of the 2452 bytes of a project")},
+        {"twelve bytes, length 2452", valid.first(12), QStringLiteral("the file is cut short: 12 of the 2452 bytes of a project")},
+        {"wrong magic", edited([](QByteArray& b) { b[0] = 'z'; }),
+         QStringLiteral("not a Mosaikon project (it starts with \u201CzX_TESRA\u201D)")},
+        {"length field one less", edited([](QByteArray& b) { putLE32(b, 8, 2451); }), QStringLiteral("the file is damaged: it has 2452 bytes but records 2451")},
+        {"length field one more", edited([](QByteArray& b) { putLE32(b, 8, 2453); }), QStringLiteral("the file is damaged: it has 2452 bytes but records 2453")},
+        {"one byte appended", valid + '\0', QStringLiteral("the file is damaged: it has 2453 bytes but records 2452")},
+        {"cut in the character set", truncated(500, false), QStringLiteral("the file is cut short: 500 of the 2452 bytes of a project")},
+        {"cut in the cells, length matching", truncated(1000, true), QStringLiteral("the file is cut short: 1000 of the 2452 bytes of a project")},
+        {"cut in the attributes, length matching", truncated(2000, true), QStringLiteral("the file is cut short: 2000 of the 2452 bytes of a project")},
+        {"cut in the border, length matching", truncated(2446, true), QStringLiteral("the file is cut short: 2446 of the 2452 bytes of a project")},
+        {"last byte missing", truncated(2451, false), QStringLiteral("the file is cut short: 2451 of the 2452 bytes of a project")},
+        {"last byte missing, length matching", truncated(2451, true), QStringLiteral("the file is cut short: 2451 of the 2452 bytes of a project")},
+        {"character set byte changed", edited([](QByteArray& b) { b[12] = '\x55'; }), QStringLiteral("the file is damaged: its checksum does not match its contents")},
+        {"cell byte changed", edited([](QByteArray& b) { b[1000] = 3; }), QStringLiteral("the file is damaged: its checksum does not match its contents")},
+        {"attribute byte changed", edited([](QByteArray& b) { b[2443] ^= 1; }), QStringLiteral("the file is damaged: its checksum does not match its contents")},
+        {"checksum changed", edited([](QByteArray& b) { b[2451] = 1; }), QStringLiteral("the file is damaged: its checksum does not match its contents")},
+        {"symbol code 112", edited([](QByteArray& b) { b[908 + 767] = 112; fixChecksum(b); }),
+         QStringLiteral("the file is damaged: the cell at column 31, row 23 holds symbol 112, past the last (111)")},
+        {"symbol code 255", edited([](QByteArray& b) { b[908] = '\xFF'; fixChecksum(b); }),
+         QStringLiteral("the file is damaged: the cell at column 0, row 0 holds symbol 255, past the last (111)")},
     };
 
     Document before;
@@ -171,7 +176,7 @@ TEST_F(ProjectFileTest, UnreadableFileShowsNoFormatMessage) {
         const ReadResult result = OPENFILE(name, doc);
         EXPECT_EQ(result.status, ReadStatus::Unreadable);
         EXPECT_FALSE(result.reason.isEmpty());
-        EXPECT_FALSE(result.reason.startsWith(MESSAGE_WRONG_FORMAT));
+        EXPECT_FALSE(result.reason.startsWith("not a Mosaikon project"));
         EXPECT_EQ(doc, before);
     }
 }

@@ -62,16 +62,19 @@ TEST_F(RecoveryQuestionTest, NewestFirstAndReturnRecovers) {
     const QString wanted = leaveCopy("/screens/wanted.zxt", 60, 300);
     RecoverySession session(*window, folder);
 
-    answerInTurn({Reply::EscapeKey, Reply::ClickDiscard, Reply::ReturnKey});
+    // Later; Discard, then Escape on the confirmation asks again; Discard twice; Return recovers.
+    answerInTurn({Reply::EscapeKey, Reply::ClickDiscard, Reply::EscapeKey, Reply::ClickDiscard, Reply::ClickDiscard,
+                  Reply::ReturnKey});
     session.askAboutOrphanCopies();
 
-    ASSERT_EQ(questions.size(), 3);
-    const QStringList names{"later.zxt", "dropped.zxt", "wanted.zxt"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(questions[i].startsWith("Mosaikon closed without saving. Recover the screen " + names[i] +
-                                            " (changed "))
-            << questions[i].toStdString();
-    }
+    const auto asked = [](const char* name) {
+        return QStringLiteral("Mosaikon editor stopped without saving \u201C%1\u201D (last changed ").arg(name);
+    };
+    const QString confirm = "Discard the unsaved changes to dropped.zxt for good?";
+    ASSERT_EQ(questions.size(), 6);
+    const QStringList expected{asked("later.zxt"), asked("dropped.zxt"), confirm,
+                               asked("dropped.zxt"), confirm, asked("wanted.zxt")};
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(questions[i].startsWith(expected[i])) << questions[i].toStdString();
     EXPECT_EQ(editor().document().SIMBOL_NEW[cellIndex(2, 3)], 60);
     EXPECT_EQ(editor().currentFileName(), "/screens/wanted.zxt");
     EXPECT_TRUE(editor().hasUnsavedChanges());

@@ -144,13 +144,16 @@ TEST_F(RecoveryKeeperTest, QuestionNamesTheScreenAndWhenItChanged) {
     const time_t changed = QDateTime(QDate(2026, 3, 4), QTime(13, 7)).toSecsSinceEpoch();
     const struct utimbuf times{changed, changed};
     for (const auto& [fileName, question] :
-         {std::pair{"/home/ann/title.zxt", "Mosaikon closed without saving. Recover the screen title.zxt (changed 13:07)?"},
-          std::pair{"", "Mosaikon closed without saving. Recover the screen untitled (changed 13:07)?"}}) {
+         {std::pair{"/home/ann/title.zxt",
+                    "Mosaikon editor stopped without saving \u201Ctitle.zxt\u201D (last changed 13:07). Recover it?"},
+          std::pair{"", "Mosaikon editor stopped without saving \u201Cuntitled\u201D (last changed 13:07). Recover it?"}}) {
         const QString path = leaveCopy(copyWithBorder(RED_COLOR_BRIGHT, fileName));
         ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);
         OrphanScan scan = claimOrphanCopies(folder);
         ASSERT_EQ(scan.copies.size(), 1u);
         EXPECT_EQ(scan.copies[0].question(), question);
+        EXPECT_EQ(scan.copies[0].discardQuestion(), QStringLiteral("Discard the unsaved changes to %1 for good?")
+                                                        .arg(*fileName ? "title.zxt" : "untitled"));
         scan.copies[0].remove();
     }
 }
