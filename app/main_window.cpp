@@ -17,7 +17,7 @@
 #include "indicator_shape.h"
 #include "key_map.h"
 #include "monitor_widget.h"
-#include "panel_view.h"
+#include "canvas_widget.h"
 #include "status_bar.h"
 #include "symbol_editor_window.h"
 #include "toolbar.h"
@@ -84,7 +84,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"), QRect(901, 48, 172, 334));
     buildPalette();
     ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"), QRect(901, 384, 172, 404));
-    Simbol = place(new PanelView(editor_->picker().Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
+    Simbol = place(new CanvasWidget(editor_->picker().Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
     ToolBar1 = new ToolBar(this);
     ToolBar1->setGeometry(0, 0, CLIENT_WIDTH, 50);
     StatusBar1 = new StatusBar(this);
@@ -102,7 +102,7 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
 TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
 
 void TZX_form::buildPalette() {
-    Palitr = place(new PanelView(editor_->palette().Palitr, ZX_PALIT), "Palitr", {0, 14});
+    Palitr = place(new CanvasWidget(editor_->palette().Palitr, ZX_PALIT), "Palitr", {0, 14});
     INK = label(ZX_PALIT, "INK", QStringLiteral("INK"), {18, 0});
     PAPER = label(ZX_PALIT, "PAPER", QStringLiteral("PAPER"), {64, 0});
     BORDER_Label = label(ZX_PALIT, "BORDER_Label", QStringLiteral("BORDER"), {118, 0});
@@ -138,12 +138,12 @@ void TZX_form::connectEvents() {
     connect(OpenGLC, &MonitorWidget::wheeled, this, [this, &e](int delta) { run([&] { e.OpenGLCMouseWheel(delta); }); });
     connect(OpenGLC, &MonitorWidget::left, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
 
-    connect(Palitr, &PanelView::pressed, this,
+    connect(Palitr, &CanvasWidget::pressed, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.ZXPalitMouseDown(b, x, y); }); });
-    connect(Simbol, &PanelView::pressed, this,
+    connect(Simbol, &CanvasWidget::pressed, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.ZXSimbolMouseDown(b, x, y); }); });
-    for (PanelView* panel : {Palitr, Simbol})
-        connect(panel, &PanelView::moved, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
+    for (CanvasWidget* panel : {Palitr, Simbol})
+        connect(panel, &CanvasWidget::moved, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
 
     connect(BRING, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setBringChecked(on); }); });
     connect(FLASH, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setFlashChecked(on); }); });

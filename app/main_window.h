@@ -19,7 +19,7 @@ namespace mosaikon {
 
 class IndicatorShape;
 class MonitorWidget;
-class PanelView;
+class CanvasWidget;
 class StatusBar;
 class SymbolEditorWindow;
 class TForm1;
@@ -51,7 +51,7 @@ public:
     QGroupBox* ZX_MONITOR = nullptr;
     MonitorWidget* OpenGLC = nullptr;
     QGroupBox* ZX_PALIT = nullptr;
-    PanelView* Palitr = nullptr;
+    CanvasWidget* Palitr = nullptr;
     QLabel* INK = nullptr;
     QLabel* PAPER = nullptr;
     QLabel* BORDER_Label = nullptr;
@@ -64,7 +64,7 @@ public:
     QLabel* paper_label = nullptr;
     QToolButton* Toggle = nullptr;
     QGroupBox* ZX_SIMBOLS = nullptr;
-    PanelView* Simbol = nullptr;
+    CanvasWidget* Simbol = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     TForm1* FORMHELP = nullptr;

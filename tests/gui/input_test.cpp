@@ -6,7 +6,7 @@
 
 #include "gui_fixture.h"
 #include "indicator_shape.h"
-#include "panel_view.h"
+#include "canvas_widget.h"
 
 namespace mosaikon {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "gui_fixture.h"
-#include "panel_view.h"
+#include "canvas_widget.h"
 
 namespace mosaikon {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "glyph_grid.h"
 #include "gui_fixture.h"
-#include "panel_view.h"
+#include "canvas_widget.h"
 #include "symbol_editor_window.h"
 
 namespace mosaikon {

@@ -8,10 +8,10 @@
 
 namespace mosaikon {
 
-class PanelView : public QWidget {
+class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
-    PanelView(const Canvas& canvas, QWidget* parent);
+    CanvasWidget(const Canvas& canvas, QWidget* parent);
 
 signals:
     void pressed(mosaikon::MouseButton button, int x, int y);

@@ -1,4 +1,4 @@
-#include "panel_view.h"
+#include "canvas_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,22 +7,22 @@
 
 namespace mosaikon {
 
-PanelView::PanelView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+CanvasWidget::CanvasWidget(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setFixedSize(canvas.width(), canvas.height());
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PanelView::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_.image());
 }
 
-void PanelView::mousePressEvent(QMouseEvent* event) {
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit pressed(toMouseButton(event->button()), at.x(), at.y());
 }
 
-void PanelView::mouseMoveEvent(QMouseEvent*) { emit moved(); }
+void CanvasWidget::mouseMoveEvent(QMouseEvent*) { emit moved(); }
 
 }  // namespace mosaikon
