@@ -214,5 +214,29 @@ TEST_F(StartedEditor, MarkSimbolMovesTheRedFrame) {
     EXPECT_EQ(picker.pixel(55, 24), GREY);
 }
 
+// A glyph change redraws only its square, yet the picker ends as a whole redraw
+// leaves it: for the framed glyph, its neighbours (whose squares touch the frame) and
+// one far away.
+TEST_F(StartedEditor, AChangedGlyphLeavesThePickerAsAWholeRedrawWould) {
+    Editor& e = *editor;
+    constexpr int FRAMED = 33;
+    e.chooseGlyph(FRAMED);
+    for (const int k : {FRAMED, FRAMED - 1, FRAMED + 1, FRAMED - 16, FRAMED + 16, 100}) {
+        SCOPED_TRACE(k);
+        Charset glyphs = e.document().SIMBOL;
+        putGlyph(glyphs, k, invertGlyph(glyphAt(glyphs, k)));
+        e.setCharset(glyphs);
+
+        // As a new document redraws it: every glyph, then the framed one framed again.
+        Picker whole;
+        whole.GRIDSC = gridRecord(7, 16, SIMBOL_WIDTH, SIMBOL_HEIGHT);
+        DRAWSIMBOLS(whole.Simbol, whole.GRIDSC, glyphs, true);
+        MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, 0, glyphs);  // glyph 0, as at start-up
+        MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, FRAMED, glyphs);
+        MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, FRAMED, glyphs);
+        EXPECT_EQ(e.picker().Simbol.image(), whole.Simbol.image());
+    }
+}
+
 }  // namespace
 }  // namespace mosaikon
