@@ -71,8 +71,10 @@ QString glyphCaption(int glyph) {
 SymbolEditorState describeSymbolEditor(const Editor& e) {
     const Pen& pen = e.pen();
     const SymbolEditor& symbols = e.symbolEditor();
-    return {glyphCaption(pen.NSIMBOL), glyphAt(e.document().SIMBOL, pen.NSIMBOL), static_cast<Colour>(pen.INKCOL),
-            static_cast<Colour>(pen.PAPERCOL), symbols.canUndo(), symbols.canRedo(), symbols.canPaste()};
+    // The grid shows the pen's ink and paper as the monitor would, bright when the pen is.
+    const TCOLORIT colours = SETATRIBUT(pen.ATRIBUT);
+    return {glyphCaption(pen.NSIMBOL), glyphAt(e.document().SIMBOL, pen.NSIMBOL), colours.COLORINK, colours.COLORPAPE,
+            symbols.canUndo(), symbols.canRedo(), symbols.canPaste()};
 }
 
 }  // namespace mosaikon

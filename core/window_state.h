@@ -39,7 +39,7 @@ struct WindowState {
 struct SymbolEditorState {
     QString caption;  // "Glyph 33: code 65, A"
     Glyph glyph{};
-    Colour ink = 0, paper = 0;  // the grid's squares: the pen's INKCOL and PAPERCOL
+    Colour ink = 0, paper = 0;  // the grid's squares: the pen's ink and paper colours
     bool undo = false, redo = false, paste = false;
 };
 

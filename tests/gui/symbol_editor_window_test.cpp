@@ -113,6 +113,24 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
     EXPECT_FALSE(editor().hasUnsavedChanges());
 }
 
+TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
+    // Blue ink and yellow paper from the palette's INK and PAPER columns.
+    QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 1 * 27 + 13));
+    QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(84, 6 * 27 + 13));
+    SymbolEditorWindow* symbols = open();
+    ASSERT_TRUE(symbols);
+    GlyphGrid* grid = symbols->grid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, GlyphGrid::centreOf(0, 0));
+    const auto square = [grid](int r, int c) {
+        return pixelAt(grid->grab().toImage(), c * GlyphGrid::SQUARE + 5, r * GlyphGrid::SQUARE + 5);
+    };
+    EXPECT_EQ(square(0, 0), 0x0000D7u);  // ink: blue
+    EXPECT_EQ(square(4, 4), 0xD7D700u);  // paper: yellow
+    QTest::mouseClick(window->BRING, Qt::LeftButton);
+    EXPECT_EQ(square(0, 0), 0x0000FFu);
+    EXPECT_EQ(square(4, 4), 0xFFFF00u);
+}
+
 TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
     SymbolEditorWindow* symbols = open();
     ASSERT_TRUE(symbols);
