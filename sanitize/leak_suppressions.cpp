@@ -13,5 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {
         // stays for what else it may drop. libspectrum is built without frame
         // pointers, so its stacks end at its allocator: the reader cannot be
         // named, but only libspectrum itself calls libspectrum_realloc.
-        "leak:libspectrum_realloc\n";
+        "leak:libspectrum_realloc\n"
+        // The file dialogs talk to the desktop over D-Bus; libdbus keeps its
+        // connection's buffer for the life of the process.
+        "leak:libdbus-1.so\n";
 }

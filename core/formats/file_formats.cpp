@@ -117,7 +117,8 @@ std::optional<ImportKind> importKindOf(const QString& fileName) {
 
 std::optional<ImportKind> importKindOf(const QString& fileName, const QByteArray& bytes) {
     if (const std::optional<ImportKind> kind = importKindOf(fileName)) return kind;
-    return importKindOfContent(bytes);
+    // A name the table does not know may still tell libspectrum a kind of tape or snapshot.
+    return importKindOfContent(bytes, fileName);
 }
 
 FileRows rowsOf(const std::vector<const FileFormat*>& formats) {

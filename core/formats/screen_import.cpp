@@ -23,10 +23,10 @@ ImportResult recognised(QByteArrayView dump, std::optional<int> borderIndex, con
 
 }  // namespace
 
-std::optional<ImportKind> importKindOfContent(const QByteArray& bytes) {
+std::optional<ImportKind> importKindOfContent(const QByteArray& bytes, const QString& fileName) {
     if (!pictureFormatOf(bytes).isEmpty()) return ImportKind::Picture;
     if (isScreenDumpSize(bytes.size())) return ImportKind::Screen;
-    if (zxFileKind(bytes, QString())) return ImportKind::TapeOrSnapshot;
+    if (zxFileKind(bytes, fileName)) return ImportKind::TapeOrSnapshot;
     // Formats without a signature, such as TGA, are told by guesses that a
     // screen dump or a snapshot may pass; they come last.
     QBuffer buffer;

@@ -24,7 +24,7 @@ constexpr qint64 MAX_IMPORT_FILE_SIZE = qint64{256} << 20;
 // with a name that does not tell: pictures with a signature (PNG, JPEG, GIF, BMP,
 // TIFF, WebP), then a screen dump by its size, then a tape or a snapshot (see
 // zxFileKind), then any other picture Qt recognises.
-std::optional<ImportKind> importKindOfContent(const QByteArray& bytes);
+std::optional<ImportKind> importKindOfContent(const QByteArray& bytes, const QString& fileName = QString());
 
 // True when the bytes are a tape, the one kind of input with blocks to choose from.
 bool isTape(const QByteArray& bytes, const QString& fileName);

@@ -98,10 +98,10 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
         host.errors.clear();
         EXPECT_FALSE(editor.importFile(name, ImportOptions{}));
         ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_TRUE(host.errors[0].startsWith(name + ": ")) << host.errors[0].toStdString();
         EXPECT_EQ(editor.document(), before);
         EXPECT_EQ(editor.history().UNDOCNT(), 1);
     }
-    EXPECT_TRUE(host.errors[0].contains("missing.tap"));
     EXPECT_TRUE(host.importReports.empty());
 }
 
