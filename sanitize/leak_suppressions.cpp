@@ -13,5 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {
         // stays for what else it may drop. libspectrum is built without frame
         // pointers, so its stacks end at its allocator: the reader cannot be
         // named, but only libspectrum itself calls libspectrum_realloc.
-        "leak:libspectrum_realloc\n";
+        "leak:libspectrum_realloc\n"
+        // The D-Bus connection Qt opens for the desktop's settings lives as
+        // long as the process and is never closed (1K, window programs only).
+        "leak:libdbus-1.so\n";
 }
