@@ -213,9 +213,9 @@ TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
           Case{file("picture.z80", bmp), path("picture.z80") + ": The file cannot be read as a snapshot (Z80)"},
           // Found by fuzzing: libspectrum read past the end of the one and leaked on the other.
           Case{MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp",
-               MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp: snapshots of this kind are not read"},
+               MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp: not a screen dump, tape, snapshot or picture that can be imported"},
           Case{MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw",
-               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: tapes of this kind are not read"}}) {
+               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: not a screen dump, tape, snapshot or picture that can be imported"}}) {
         SCOPED_TRACE(c.in.toStdString());
         ASSERT_TRUE(writeBytes(path("out.zxt"), before));
         const Outcome result = run({c.in, path("out.zxt")}, c.input);
