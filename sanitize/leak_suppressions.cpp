@@ -14,7 +14,7 @@ extern "C" const char* __lsan_default_suppressions() {
         // pointers, so its stacks end at its allocator: the reader cannot be
         // named, but only libspectrum itself calls libspectrum_realloc.
         "leak:libspectrum_realloc\n"
-        // The file dialogs talk to the desktop over D-Bus; libdbus keeps its
-        // connection's buffer for the life of the process.
+        // The D-Bus connection Qt opens for the desktop's settings lives as
+        // long as the process and is never closed (1K, window programs only).
         "leak:libdbus-1.so\n";
 }

@@ -91,9 +91,9 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
     ASSERT_TRUE(writeBytes(path("broken.png"), "not a picture"));
     change();
     const Document before = editor.document();
-    for (const QString& name : {path("short.scr"), path("broken.png"), path("missing.tap"),
-                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp"),
-                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw")}) {
+    for (const QString& name : {QStringLiteral(MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp"),
+                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw"),
+                                path("short.scr"), path("broken.png"), path("missing.tap")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();
         EXPECT_FALSE(editor.importFile(name, ImportOptions{}));

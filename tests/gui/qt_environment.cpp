@@ -24,3 +24,9 @@ private:
     ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 }  // namespace
+
+// Qt unloads its platform and style plugins before the leak check runs at exit, so
+// what they keep for the process's life is reported from an unknown module that no
+// suppression can name. The window tests leave leak checking to the programs
+// without a window, which run the same core.
+extern "C" int __lsan_is_turned_off() { return 1; }
