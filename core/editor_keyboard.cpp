@@ -149,6 +149,8 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
         if (FLAG_HOT_KEY) return std::nullopt;
         return (shifted || FLAG_CAPS) ? Key - 32 : Key;
     }
+    // F1 is Help: block 128 is chosen in the symbol panel, never typed over a cell by it.
+    if (Key == KEY_F1 && !shifted) return std::nullopt;
     if (Key >= KEY_F1 && Key <= KEY_F8) return shifted ? 111 - (Key - KEY_F1) : 96 + (Key - KEY_F1);
     if (Key == KEY_GRAVE && Shift == (CTRL | SHIFT)) return GLYPH_POUND;
     const auto entry = std::ranges::find(TYPING_KEYS, Key, &TypingKey::key);
@@ -158,7 +160,7 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
 
 // What the typing keys above type, for the help window.
 const KeyHelp TYPING_HELP[] = {
-    {QStringLiteral("F1...F8"), QStringLiteral("UDG symbols")},
+    {QStringLiteral("F2...F8"), QStringLiteral("UDG symbols")},
     {QStringLiteral("Shift+F1...F8"), QStringLiteral("inverse UDG symbols")},
     {QStringLiteral("letters, digits"), QStringLiteral("type the character (Shift, Caps Lock)")},
     {QStringLiteral("signs, Space"), QStringLiteral("type the sign on the key, a space")},

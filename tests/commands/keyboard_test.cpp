@@ -51,11 +51,12 @@ TEST_F(KeyboardTest, TypingTable) {
         {"Ctrl+Alt+1", KEY_1, CTRL | ALT, false, 17},
         {"Ctrl+1 sets the ink", KEY_1, CTRL, false, std::nullopt},
         {"Ctrl+Shift+8 sets the paper", KEY_8, CTRL | SHIFT, false, std::nullopt},
-        {"F1", KEY_F1, 0, false, 96},
+        {"F1", KEY_F1, 0, false, std::nullopt},
         {"Shift+F1", KEY_F1, SHIFT, false, 111},
         {"F8", KEY_F8, 0, false, 103},
         {"Shift+F8", KEY_F8, SHIFT, false, 104},
-        {"Ctrl+F1", KEY_F1, CTRL, false, 96},
+        {"Ctrl+F1", KEY_F1, CTRL, false, std::nullopt},
+        {"F2", KEY_F1 + 1, 0, false, 97},
         {"grave", KEY_GRAVE, 0, false, 94},
         {"Shift+grave", KEY_GRAVE, SHIFT, false, 95},
         {"Ctrl+Shift+grave", KEY_GRAVE, CTRL | SHIFT, false, 64},
@@ -153,10 +154,14 @@ TEST_F(KeyboardTest, TypedSymbolUsesThePenAttributeAndIsAnActionOfItsOwn) {
     EXPECT_FALSE(editor.window().tool(Tool::Redo).enabled);
 }
 
-TEST_F(KeyboardTest, F1OpensHelpAndTypesItsBlockGraphic) {
+TEST_F(KeyboardTest, F1OpensHelpAndLeavesTheCellAsItWas) {
+    press(KEY_A);  // "a" at (0, 0); the cursor moves on to (1, 0)
+    const int records = editor.history().UNDOCNT();
     press(KEY_F1);
     EXPECT_EQ(host.helpShown, 1);
-    EXPECT_EQ(glyphAt(0, 0), 96);
+    EXPECT_EQ(glyphAt(0, 0), 65);
+    EXPECT_EQ(glyphAt(1, 0), 0);
+    EXPECT_EQ(editor.history().UNDOCNT(), records);
     press(KEY_F1, SHIFT);
     EXPECT_EQ(host.helpShown, 2);
     EXPECT_EQ(glyphAt(1, 0), 111);
