@@ -69,7 +69,6 @@ QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, QPoint
 TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     initResources();
     setObjectName(QStringLiteral("ZX_FORM"));
-    setWindowTitle(QStringLiteral("Mosaikon editor"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setAcceptDrops(true);
@@ -161,6 +160,7 @@ void TZX_form::sync() {
     PaperShape->setFill(ui.PaperShape);
     INKShape->setFill(ui.INKShape);
     StatusBar1->setTexts(ui.panels);
+    if (windowTitle() != ui.title) setWindowTitle(ui.title);
     if (ui.Timer1 && !Timer1->isActive()) Timer1->start();
     if (!ui.Timer1) Timer1->stop();
     Palitr->update();

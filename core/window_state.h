@@ -30,6 +30,8 @@ struct WindowState {
     Colour BorderShape = 0, PaperShape = 0, INKShape = 0;
     std::array<QString, STATUS_PANELS> panels;
     bool Timer1 = false;  // the blink timer is enabled
+    // "Mosaikon editor — NAME", with " *" while unsaved; "untitled" before the first save.
+    QString title;
 
     ToolState& tool(Tool t) { return tools[static_cast<int>(t)]; }
     const ToolState& tool(Tool t) const { return tools[static_cast<int>(t)]; }

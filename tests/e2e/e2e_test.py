@@ -299,7 +299,7 @@ class Editor:
         self.proc = subprocess.Popen([exe, *args], env=env, cwd=workdir, stdout=self.log, stderr=subprocess.STDOUT)
         self.last = None
         self.parking = 0
-        self.window = self.wait_window("^Mosaikon editor$")[0]
+        self.window = self.wait_window(MAIN_TITLE)[0]
         geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", self.window).split())
         self.origin = (int(geometry["X"]), int(geometry["Y"]))
         if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW_SIZE:
@@ -803,7 +803,7 @@ def scenario(ed, workdir):
     request_close(ed.window)
     ed.answer_warning("Escape")
     time.sleep(0.5)
-    if not ed.alive() or ed.window not in ed.windows("^Mosaikon editor$"):
+    if not ed.alive() or ed.window not in ed.windows(MAIN_TITLE):
         raise Failure("the window closed although the close prompt was cancelled")
     request_close(ed.window)
     ed.answer_warning("n")
@@ -859,6 +859,7 @@ def command_line_answers(exe, workdir):
 # --- killed at random points, recovered at the next start ----------------------------------
 
 RECOVER_TITLE = "^Recover unsaved work$"
+MAIN_TITLE = "^Mosaikon editor"  # then " — NAME", and " *" while unsaved
 KILL_ROUNDS = 20
 # Glyphs the pen takes from the picker and the number-pad keys that type glyphs, all known to the checks.
 PEN_GLYPHS = [0, 100, 111]

@@ -14,7 +14,7 @@ namespace {
 QRect inWindow(QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
 TEST_F(GuiTest, WindowHasItsFixedLayout) {
-    EXPECT_EQ(window->windowTitle(), "Mosaikon editor");
+    EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 untitled");
     EXPECT_EQ(window->size(), QSize(1074, 811));
     EXPECT_EQ(window->minimumSize(), QSize(1074, 811));
     EXPECT_EQ(window->maximumSize(), QSize(1074, 811));
