@@ -22,6 +22,7 @@ TEST_F(SaveKeepsUndoTest, CtrlZAfterSaveUndoesAndNewThenAsks) {
     const int K = cellIndex(4, 5);
     ASSERT_EQ(editor().document().SIMBOL_NEW[K], editor().pen().NSIMBOL);
     ASSERT_NE(editor().pen().NSIMBOL, 0);
+    EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 untitled *");
 
     whenModalShows<QFileDialog>([project](QFileDialog* dialog) {
         dialog->selectFile(project);
@@ -30,11 +31,13 @@ TEST_F(SaveKeepsUndoTest, CtrlZAfterSaveUndoesAndNewThenAsks) {
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(editor().currentFileName(), project);
     EXPECT_FALSE(editor().hasUnsavedChanges());
+    EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 kept.zxt");
     EXPECT_TRUE(tool(Tool::Undo)->isEnabled());
 
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor().document().SIMBOL_NEW[K], 0);
     EXPECT_TRUE(editor().hasUnsavedChanges());
+    EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 kept.zxt *");
 
     int asked = 0;
     whenModalShows<QMessageBox>([&asked](QMessageBox* box) {
