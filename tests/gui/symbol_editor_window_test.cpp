@@ -114,7 +114,8 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
 }
 
 TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
-    // Blue ink and yellow paper from the palette's INK and PAPER columns.
+    // The blank glyph, blue ink and yellow paper from the palette's INK and PAPER columns.
+    QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, PICKER_GLYPH_0);
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 1 * 27 + 13));
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(84, 6 * 27 + 13));
     SymbolEditorWindow* symbols = open();
