@@ -117,6 +117,7 @@ TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
     // The blank glyph, blue ink and yellow paper from the palette's INK and PAPER columns.
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, PICKER_GLYPH_0);
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 1 * 27 + 13));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // two clicks, not a double click
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(84, 6 * 27 + 13));
     SymbolEditorWindow* symbols = open();
     ASSERT_TRUE(symbols);
@@ -125,11 +126,11 @@ TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
     const auto square = [grid](int r, int c) {
         return pixelAt(grid->grab().toImage(), c * GlyphGrid::SQUARE + 5, r * GlyphGrid::SQUARE + 5);
     };
-    EXPECT_EQ(square(0, 0), 0x0000D7u);  // ink: blue
-    EXPECT_EQ(square(4, 4), 0xD7D700u);  // paper: yellow
+    EXPECT_EQ(square(0, 0), 0x0000FFu);  // ink: blue, bright as the pen starts
+    EXPECT_EQ(square(4, 4), 0xFFFF00u);  // paper: yellow
     QTest::mouseClick(window->BRING, Qt::LeftButton);
-    EXPECT_EQ(square(0, 0), 0x0000FFu);
-    EXPECT_EQ(square(4, 4), 0xFFFF00u);
+    EXPECT_EQ(square(0, 0), 0x0000D7u);
+    EXPECT_EQ(square(4, 4), 0xD7D700u);
 }
 
 TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
