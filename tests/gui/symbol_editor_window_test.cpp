@@ -118,7 +118,7 @@ TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
     QTest::mouseClick(window->Simbol, Qt::LeftButton, {}, PICKER_GLYPH_0);
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 1 * 27 + 13));
     QTest::qWait(QApplication::doubleClickInterval() + 50);  // two clicks, not a double click
-    QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(84, 6 * 27 + 13));
+    QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(84, 1 * 27 + 13));  // PAPER runs 7 down to 0
     SymbolEditorWindow* symbols = open();
     ASSERT_TRUE(symbols);
     GlyphGrid* grid = symbols->grid();
