@@ -35,7 +35,7 @@ void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.
 
 void Editor::drawCursor() {
     pointAtCursorCell();
-    monitorView_.drawCursor(pen_, pointer_.ZX, pointer_.ZY);
+    monitorView_.drawCursor(cursorPen(), pointer_.ZX, pointer_.ZY);
 }
 
 void Editor::pointAtCursorCell() {
@@ -50,7 +50,7 @@ void Editor::markGlyph(std::int32_t N) {
 
 void Editor::setCharset(const Charset& glyphs) {
     edit(EditKind::Unrecorded).setCharset(glyphs);
-    monitorView_.drawCursor(pen_, cellCursor_.NX, cellCursor_.NY);
+    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
     invalidate();
 }
 

@@ -57,6 +57,15 @@ const KeyCommand KEY_COMMANDS[] = {
      [](Editor& e, std::uint16_t& Key) { e.chooseInk(Key - KEY_1); }},
     {KEY_1, KEY_8, CTRL | SHIFT, true, nullptr,
      [](Editor& e, std::uint16_t& Key) { e.choosePaper(Key - KEY_1); }},
+    // The drawing tools, the block-pixel resolution and the parts a tool applies (Alt+1-5).
+    {KEY_P, KEY_P, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Pen); }},
+    {KEY_L, KEY_L, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Line); }},
+    {KEY_R, KEY_R, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Rectangle); }},
+    {KEY_E, KEY_E, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Ellipse); }},
+    {KEY_B, KEY_B, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::RegionFill); }},
+    {KEY_Q, KEY_Q, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.BlockPixelsClick(); }},
+    {KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.togglePart(static_cast<CellPart>(Key - KEY_1)); }},
 };
 
 struct TypingKey {

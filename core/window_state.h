@@ -11,9 +11,9 @@ namespace mosaikon {
 // Toolbar buttons, left to right.
 enum class Tool {
     NewBTN, Open, Save, SaveAS, Undo, Redo, GridBTN, FlashBTN, SelectBTN,
-    CutBTN, CopyBTN, PasteBTN, FillScreenBTN, PipetteBTN, BaseBTN, EditorSymbolBTN, HelpBTN, Quit,
+    CutBTN, CopyBTN, PasteBTN, FillScreenBTN, PipetteBTN, BaseBTN, EditorSymbolBTN, HelpBTN, Quit, ToolsBTN,
 };
-constexpr int TOOL_COUNT = 18;
+constexpr int TOOL_COUNT = 19;
 
 struct ToolState {
     bool enabled = true;

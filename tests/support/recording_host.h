@@ -23,6 +23,7 @@ public:
     int invalidations = 0;
     int helpShown = 0;
     int symbolEditorShown = 0;
+    int drawingToolsShown = 0;
     int closeRequests = 0;
     QString lastOpenFilter, lastOpenName, lastSaveFilter, lastSaveSuffix;
 
@@ -64,6 +65,7 @@ public:
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
     void showSymbolEditor() override { ++symbolEditorShown; }
+    void showDrawingTools() override { ++drawingToolsShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:
