@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "drawing_tools_window.h"
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
@@ -130,7 +131,7 @@ void TZX_form::connectEvents() {
     connect(ToolBar1->MenuSwitch2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuSwitch2Click(); }); });
 
     connect(OpenGLC, &MonitorWidget::pressed, this,
-            [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseDown(b, x, y); }); });
+            [this, &e](MouseButton b, int x, int y, ShiftState shift) { run([&] { e.OpenGLCMouseDown(b, x, y, shift); }); });
     connect(OpenGLC, &MonitorWidget::moved, this, [this, &e](int x, int y) { run([&] { e.OpenGLCMouseMove(x, y); }); });
     connect(OpenGLC, &MonitorWidget::released, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseUp(b, x, y); }); });
@@ -172,6 +173,7 @@ void TZX_form::runTool(Tool tool) {
             case Tool::EditorSymbolBTN: e.EditorSymbolBTNClick(); break;
             case Tool::HelpBTN: e.HelpBTNClick(); break;
             case Tool::Quit: e.QuitBTNClick(); break;
+            case Tool::ToolsBTN: e.DrawingToolsBTNClick(); break;
         }
     });
 }
@@ -190,6 +192,7 @@ void TZX_form::sync() {
     if (!ui.Timer1) Timer1->stop();
     Palitr->update();
     Simbol->update();
+    if (drawingTools) drawingTools->sync();
 }
 
 void TZX_form::openAtStart(const QString& name) {

@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace mosaikon {
 
+class DrawingToolsWindow;
 class IndicatorShape;
 class MonitorWidget;
 class PanelView;
@@ -61,6 +62,7 @@ public:
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     TForm1* FORMHELP = nullptr;
+    DrawingToolsWindow* drawingTools = nullptr;  // made when first asked for
 
 protected:
     void closeEvent(QCloseEvent* event) override;

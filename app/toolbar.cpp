@@ -26,6 +26,7 @@ constexpr std::array<ButtonPlace, TOOL_COUNT> BUTTONS = {{
     {"FillScreenBTN", 665, false, false}, {"PipetteBTN", 717, false, true},
     {"BaseBTN", 769, false, false},       {"EditorSymbolBTN", 825, false, false},
     {"HelpBTN", 881, false, false},       {"Quit", 933, false, false},
+    {"ToolsBTN", 985, false, false},
 }};
 
 // Visible dividers; those at 877 and 985 are hidden.

@@ -1,4 +1,4 @@
-// ToolBar1: the 18 tool buttons at fixed positions, the dividers and the
+// ToolBar1: the 19 tool buttons at fixed positions, the dividers and the
 // drop-down menus of Undo (PopupMenu1) and FlashBTN (PopupMenu2).
 #pragma once
 
