@@ -10,13 +10,20 @@
 
 namespace mosaikon {
 
+namespace {
+constexpr int MARGIN = 8, ROW_HEIGHT = 24, ROW_SPACING = 4;
+}
+
 DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> refresh, QWidget* parent)
     // It never takes the focus, so the main window keeps its keys while tools are chosen here.
     : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus), editor_(editor), refresh_(std::move(refresh)) {
     setObjectName(QStringLiteral("DrawingTools"));
     setWindowTitle(QStringLiteral("Drawing tools"));
 
+    // Rows of one height, so each control has a known place.
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
+    layout->setVerticalSpacing(ROW_SPACING);
     int row = 0;
     for (const ToolControl& c : describeDrawingTools(editor_.drawingTools())) {
         QAbstractButton* button = nullptr;
@@ -33,6 +40,7 @@ DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> ref
         button->setToolTip(c.hint);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedHeight(ROW_HEIGHT);
         const ToolControlId id = c.id;
         connect(button, &QAbstractButton::clicked, this, [this, id] {
             useToolControl(editor_, id);
