@@ -369,6 +369,12 @@ class Editor:
     def park(self):
         """Moves the pointer off the monitor, which hides the cell cursor and repaints."""
         self.parking ^= 1
+        # A move with --sync to where the pointer already is waits forever: an earlier
+        # session may have left it on this parking place.
+        where = dict(line.split("=") for line in xdo("getmouselocation", "--shell").split())
+        x, y = PARKING[self.parking]
+        if (int(where["X"]), int(where["Y"])) == (self.origin[0] + x, self.origin[1] + y):
+            self.parking ^= 1
         self.move(*PARKING[self.parking])
 
     def click_at(self, x, y, button=1):
