@@ -45,6 +45,14 @@ void Editor::pickAttribute(int K) {
     announcePen();
 }
 
+void Editor::drawStrokeCell() {
+    const GridPoint to = toolPoint();
+    std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
+    line.erase(line.begin());  // the last place was drawn, or lay off the screen
+    drag_.strokeLast = to;
+    writeCells(EditKind::Stroke, paintedCells(line, toolInk(), document()));
+}
+
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;

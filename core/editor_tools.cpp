@@ -54,14 +54,6 @@ void Editor::writeCells(EditKind kind, const std::vector<PaintedCell>& cells) {
     pointAtCursorCell();
 }
 
-void Editor::drawStrokeCell() {
-    const GridPoint to = toolPoint();
-    std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
-    line.erase(line.begin());  // the last place was drawn, or lay off the screen
-    drag_.strokeLast = to;
-    writeCells(EditKind::Stroke, paintedCells(line, toolInk(), document()));
-}
-
 void Editor::toolPress(MouseButton Button, ShiftState Shift) {
     const bool left = Button == MouseButton::Left, right = Button == MouseButton::Right;
     if (drag_.shape) {
