@@ -255,6 +255,19 @@ TEST_F(ToolsTest, BlockPixelsSetWithTheLeftButtonAndClearWithTheRight) {
     release(MouseButton::Right);
     EXPECT_EQ(cell(4, 3), (CellValue{FIRST_BLOCK_GLYPH, 0x0E}));
 
+    // A clearing drag over two cells is one edit from the press to the release.
+    setCell(4, 3, FIRST_BLOCK_GLYPH + 15, 0x0E);
+    setCell(5, 3, FIRST_BLOCK_GLYPH + 15, 0x0E);
+    pressBlock(8, 6, MouseButton::Right);
+    moveToBlock(11, 6);
+    release(MouseButton::Right);
+    EXPECT_NE(cell(4, 3).glyph, FIRST_BLOCK_GLYPH + 15);
+    EXPECT_NE(cell(5, 3).glyph, FIRST_BLOCK_GLYPH + 15);
+    e.UndoClick();
+    EXPECT_EQ(cell(4, 3), (CellValue{FIRST_BLOCK_GLYPH + 15, 0x0E}));
+    EXPECT_EQ(cell(5, 3), (CellValue{FIRST_BLOCK_GLYPH + 15, 0x0E}));
+    EXPECT_EQ(e.history().UNDOCNT(), 0);
+
     // A right press during a left drag ends it and clears nothing.
     pressBlock(0, 0);
     pressBlock(0, 0, MouseButton::Right);

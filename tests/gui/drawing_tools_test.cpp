@@ -89,7 +89,7 @@ TEST_F(DrawingToolsTest, LineAndFilledRectangleShowTheirCellsAndUndoAsOne) {
     keys(Qt::Key_Z, Qt::ControlModifier);
     expectFrame(frame(), {});
     keys(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(savedCells(), line);  // Save clears the history: the last check of each shape
+    EXPECT_EQ(savedCells(), line);
 
     keys(Qt::Key_R);
     keys(Qt::Key_R);
@@ -101,6 +101,9 @@ TEST_F(DrawingToolsTest, LineAndFilledRectangleShowTheirCellsAndUndoAsOne) {
     expectFrame(frame(), coloured(line, RED_COLOR_BRIGHT));
     keys(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(savedCells(), both);
+    // Save keeps the history: Undo after it still takes the rectangle away.
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    expectFrame(frame(), coloured(line, RED_COLOR_BRIGHT));
 }
 
 TEST_F(DrawingToolsTest, PreviewFollowsTheDragAndARightPressCancels) {
