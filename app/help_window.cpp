@@ -56,6 +56,9 @@ QStringList makeHelpLines() {
     appendKeyLines(lines);
     lines << QStringList{
         QStringLiteral("  |."),
+        QStringLiteral("  :| drawing tools (TOOLS button opens their window; keys above):"),
+        QStringLiteral("   | - right press      - cancels the shape being dragged"),
+        QStringLiteral("  |."),
         QStringLiteral("  :| symbol editor (EDITOR SYMBOL button), keys in its window:"),
         QStringLiteral("   | - left/right drag  - set/clear pixels, one undo step a drag"),
         QStringLiteral("   | - I                - invert the glyph"),

@@ -74,6 +74,14 @@ bool capsLockOf(const QKeyEvent& event, bool shift) {
 
 }  // namespace
 
+ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers) {
+    ShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= SHIFT;
+    if (modifiers & Qt::ControlModifier) shift |= CTRL;
+    if (modifiers & Qt::AltModifier) shift |= ALT;
+    return shift;
+}
+
 KeyDown mapKey(const QKeyEvent& event) {
     KeyDown down;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -82,9 +90,7 @@ KeyDown mapKey(const QKeyEvent& event) {
     } else if (const auto found = keyCodes().find(event.key()); found != keyCodes().end()) {
         down.Key = found->second;
     }
-    if (modifiers & Qt::ShiftModifier) down.Shift |= SHIFT;
-    if (modifiers & Qt::ControlModifier) down.Shift |= CTRL;
-    if (modifiers & Qt::AltModifier) down.Shift |= ALT;
+    down.Shift = shiftStateOf(modifiers);
     down.capsLock = capsLockOf(event, modifiers & Qt::ShiftModifier);
     return down;
 }

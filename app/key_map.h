@@ -18,6 +18,7 @@ struct KeyDown {
 };
 
 KeyDown mapKey(const QKeyEvent& event);
+ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 MouseButton toMouseButton(Qt::MouseButton button);
 
 }  // namespace mosaikon

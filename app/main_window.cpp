@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "drawing_tools_window.h"
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
@@ -130,7 +131,7 @@ void TZX_form::connectEvents() {
     connect(ToolBar1->MenuSwitch2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuSwitch2Click(); }); });
 
     connect(OpenGLC, &MonitorWidget::pressed, this,
-            [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseDown(b, x, y); }); });
+            [this, &e](MouseButton b, int x, int y, ShiftState shift) { run([&] { e.OpenGLCMouseDown(b, x, y, shift); }); });
     connect(OpenGLC, &MonitorWidget::moved, this, [this, &e](int x, int y) { run([&] { e.OpenGLCMouseMove(x, y); }); });
     connect(OpenGLC, &MonitorWidget::released, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseUp(b, x, y); }); });
@@ -166,6 +167,7 @@ void TZX_form::sync() {
     Palitr->update();
     Simbol->update();
     if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
+    if (drawingTools) drawingTools->sync();
 }
 
 void TZX_form::openAtStart(const QString& name) {

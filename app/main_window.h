@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace mosaikon {
 
+class DrawingToolsWindow;
 class IndicatorShape;
 class MonitorWidget;
 class CanvasWidget;
@@ -69,6 +70,7 @@ public:
     QTimer* Timer1 = nullptr;
     TForm1* FORMHELP = nullptr;
     SymbolEditorWindow* SymbolEditor = nullptr;  // made when first asked for
+    DrawingToolsWindow* drawingTools = nullptr;  // made when first asked for
 
 protected:
     void closeEvent(QCloseEvent* event) override;

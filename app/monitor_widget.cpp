@@ -105,7 +105,7 @@ void MonitorWidget::paintGL() {
 
 void MonitorWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    emit pressed(toMouseButton(event->button()), at.x(), at.y());
+    emit pressed(toMouseButton(event->button()), at.x(), at.y(), shiftStateOf(event->modifiers()));
 }
 
 void MonitorWidget::mouseMoveEvent(QMouseEvent* event) {

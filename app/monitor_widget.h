@@ -24,7 +24,7 @@ public:
     }
 
 signals:
-    void pressed(mosaikon::MouseButton button, int x, int y);
+    void pressed(mosaikon::MouseButton button, int x, int y, mosaikon::ShiftState shift);
     void moved(int x, int y);
     void released(mosaikon::MouseButton button, int x, int y);
     void wheeled(int delta);

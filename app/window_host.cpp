@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "drawing_tools_window.h"
 #include "file_formats.h"
 #include "help_window.h"
 #include "import_note.h"
@@ -105,6 +106,19 @@ void WindowHost::showSymbolEditor() {
     window_.SymbolEditor->show();
     window_.SymbolEditor->raise();
     window_.SymbolEditor->activateWindow();
+}
+
+void WindowHost::showDrawingTools() {
+    if (!window_.drawingTools)
+        window_.drawingTools = new DrawingToolsWindow(
+            window_.editor(),
+            [this] {
+                window_.sync();
+                invalidateMonitor();
+            },
+            &window_);
+    window_.drawingTools->show();
+    window_.drawingTools->raise();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

@@ -25,6 +25,7 @@ public:
     void showImportReport(const QString& text) override;
     void showHelp() override;
     void showSymbolEditor() override;
+    void showDrawingTools() override;
     void closeMainWindow() override;
 
 private:

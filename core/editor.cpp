@@ -38,7 +38,7 @@ void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.
 
 void Editor::drawCursor() {
     pointAtCursorCell();
-    monitorView_.drawCursor(pen_, pointer_.ZX, pointer_.ZY);
+    monitorView_.drawCursor(cursorPen(), pointer_.ZX, pointer_.ZY);
 }
 
 void Editor::pointAtCursorCell() {

@@ -10,6 +10,7 @@
 
 #include "change_listener.h"
 #include "document.h"
+#include "drawing_tools.h"
 #include "edited_document.h"
 #include "editor_parts.h"
 #include "file_formats.h"
@@ -19,6 +20,7 @@
 #include "monitor_buffers.h"
 #include "monitor_frame.h"
 #include "monitor_view.h"
+#include "painted_cells.h"
 #include "panels_view.h"
 #include "records.h"
 #include "symbol_editor.h"
@@ -41,7 +43,8 @@ constexpr std::uint16_t KEY_1 = 49, KEY_8 = 56;
 constexpr std::uint16_t KEY_NUMPAD0 = 96, KEY_NUMPAD9 = 105, KEY_MULTIPLY = 106, KEY_ADD = 107,
                         KEY_SUBTRACT = 109, KEY_DECIMAL = 110, KEY_DIVIDE = 111;
 constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 69, KEY_F = 70,
-                        KEY_G = 71, KEY_I = 73, KEY_N = 78, KEY_O = 79, KEY_P = 80, KEY_S = 83, KEY_T = 84,
+                        KEY_G = 71, KEY_I = 73, KEY_L = 76, KEY_N = 78, KEY_O = 79, KEY_P = 80,
+                        KEY_Q = 81, KEY_R = 82, KEY_S = 83, KEY_T = 84,
                         KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
 
 constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
@@ -50,6 +53,9 @@ constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
 struct PointerCell {
     bool inside = false;  // CURSORON
     std::int32_t ZX = 0, ZY = 0;
+    // The block pixel (two across and two down a cell), rounded down, so that over
+    // the margin it lies off the screen.
+    std::int32_t BX = 0, BY = 0;
 };
 PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRIDXY);
 
@@ -73,6 +79,8 @@ public:
     const FlashBlink& flash() const { return flash_; }
     const Picker& picker() const { return picker_; }
     const Palette& palette() const { return palette_; }
+    const DrawingTools& drawingTools() const { return tools_; }
+    const ToolDrag& toolDrag() const { return drag_; }
     const MonitorBuffers& buffers() const { return gl_; }
     const TGRID& grid() const { return GRIDXY_; }  // the monitor's 32 x 24 grid
     // What the window shows besides the monitor, worked out from the state above.
@@ -94,7 +102,8 @@ public:
     void MenuOne1Click();
 
     // --- monitor mouse ----------------------------------------------------------------
-    void OpenGLCMouseDown(MouseButton Button, int X, int Y);
+    // Shift matters to the region fill alone: with it, every matching cell of the screen.
+    void OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift = 0);
     void OpenGLCMouseMove(int X, int Y);
     void OpenGLCMouseUp(MouseButton Button, int X, int Y);
     void OpenGLCMouseWheel(int WheelDelta);
@@ -155,6 +164,19 @@ public:
     void stepGlyph(int by);
     void loadFont();
     void saveFont() { fonts_.saveFont(); }
+
+    // --- drawing tools (editor_tools.cpp) ------------------------------------------------------
+    // The tool's key: the tool becomes the active one; the rectangle's and the ellipse's
+    // key pressed again while its tool is active switches between outline and filled.
+    void toolKey(DrawingTool tool);
+    void chooseDrawingTool(DrawingTool tool);
+    void setFilled(DrawingTool shape, bool filled);
+    // Block pixels on or off: the resolution of every tool.
+    void BlockPixelsClick();
+    // Whether tools apply the character, the ink, the paper, BRIGHT or FLASH.
+    void togglePart(CellPart part);
+    // Opens the drawing tools' window (one window, raised when open).
+    void DrawingToolsBTNClick() { host_.showDrawingTools(); }
 
     // --- the document's glyphs and a recovered copy ------------------------------------------
     // The character set as one change of the glyph history: the cells showing a
@@ -222,12 +244,31 @@ private:
     bool writeDocument(const QString& name, const FileFormat& format);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
-    // Records the cell under the pointer as the stroke's next record and draws the pen into it.
+    // Draws the pen along the line from the stroke's last pointer place to the
+    // pointer's, each drawn cell the stroke's next record: a fast drag leaves no gaps.
     void drawStrokeCell();
     // The release: the stroke's (or the placement's) edit closes.
     void endStroke();
     // The monitor's cell cursor follows a changed glyph.
     void afterGlyphChange();
+    // The active tool's share of a press, a move and a release on the monitor,
+    // while no mode takes precedence.
+    void toolPress(MouseButton Button, ShiftState Shift);
+    void toolMove(bool cellChanged);
+    void toolRelease(MouseButton Button);
+    // The pointer's place at the resolution: a cell or a block pixel.
+    GridPoint toolPoint() const;
+    ToolInk toolInk() const;
+    void showShapePreview();
+    // The shape dragged ends: drawn as one action, or dropped.
+    void endShape(bool draw);
+    void fillRegion(GridPoint start, bool everywhere);
+    // Writes the cells as one edit of `kind`; a stroke's into the edit held until the release.
+    void writeCells(EditKind kind, const std::vector<PaintedCell>& cells);
+    // The cell with the pen's parts switched on written into it.
+    CellValue withParts(int K, CellValue pen) const;
+    // What the cell cursor shows: the pen, or at block-pixel resolution the quadrant under the pointer.
+    Pen cursorPen() const;
     // Left pipette press: the pen takes the cell's attribute.
     void pickAttribute(int K);
 
@@ -242,6 +283,8 @@ private:
     FlashBlink flash_;
     Picker picker_;
     Palette palette_;
+    DrawingTools tools_;
+    ToolDrag drag_;
     MonitorBuffers gl_;  // the point buffers and the zoom plane
     TGRID GRIDXY_;
     QString openDialogName_;    // the open dialog keeps the name chosen last

@@ -125,7 +125,11 @@ void Editor::PasteBTNClick() {
 void Editor::FillScreenBTNClick() {
     {
         DocumentEdit filling = edit(EditKind::Action);
-        for (int K = 0; K < SIZE_MONITOR; ++K) filling.setCell(K, pen_.NSIMBOL, pen_.ATRIBUT);
+        const CellValue pen{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)};
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
+            const CellValue filled = withParts(K, pen);
+            filling.setCell(K, filled.glyph, filled.attribute);
+        }
     }
     pointAtCursorCell();
     invalidate();

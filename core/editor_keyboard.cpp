@@ -58,6 +58,21 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); },
      "blinking on/off (FLASH button)"},
     {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }, "swap ink and paper"},
+    // The drawing tools, the block-pixel resolution and the parts a tool applies.
+    {KEY_P, KEY_P, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Pen); }, "pen"},
+    {KEY_L, KEY_L, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Line); },
+     "line: press, drag, release"},
+    {KEY_R, KEY_R, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Rectangle); },
+     "rectangle; again: filled, and back"},
+    {KEY_E, KEY_E, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::Ellipse); },
+     "ellipse; again: filled, and back"},
+    {KEY_B, KEY_B, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toolKey(DrawingTool::RegionFill); },
+     "region fill; Shift+press: every matching cell"},
+    {KEY_Q, KEY_Q, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.BlockPixelsClick(); },
+     "on/off block pixels (64 x 48, right button clears)"},
+    {KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT, true, nullptr,
+     [](Editor& e, std::uint16_t& Key) { e.togglePart(static_cast<CellPart>(Key - KEY_1)); },
+     "on/off apply character, ink, paper, bright, flash"},
     {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
      [](Editor& e, std::uint16_t& Key) {
          // Left, Up, Right, Down
@@ -78,8 +93,8 @@ struct KeyName {
     const char* name;
 };
 const KeyName KEY_NAMES[] = {
-    {KEY_1, KEY_8, "1...8"}, {KEY_LEFT, KEY_DOWN, "arrows"}, {KEY_ESC, KEY_ESC, "Esc"},
-    {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
+    {KEY_1, KEY_8, "1...8"}, {KEY_1, KEY_1 + CELL_PART_COUNT - 1, "1...5"}, {KEY_LEFT, KEY_DOWN, "arrows"},
+    {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
 };
 
 QString keysOf(const KeyCommand& command) {

@@ -31,6 +31,12 @@ PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRID
     const std::int64_t dy = roundEven((static_cast<double>(Y) - YM) * MK);
     cell.ZX = static_cast<std::int32_t>(dx / GRIDXY.DELT_GRID.DX);
     cell.ZY = static_cast<std::int32_t>(dy / GRIDXY.DELT_GRID.DY);
+    const auto half = [](std::int64_t offset, std::int32_t cellSize) {
+        const std::int64_t size = cellSize / 2;
+        return static_cast<std::int32_t>(offset >= 0 ? offset / size : -((size - 1 - offset) / size));
+    };
+    cell.BX = half(dx, GRIDXY.DELT_GRID.DX);
+    cell.BY = half(dy, GRIDXY.DELT_GRID.DY);
     return cell;
 }
 
@@ -40,9 +46,11 @@ void Editor::pickAttribute(int K) {
 }
 
 void Editor::drawStrokeCell() {
-    // The stroke is one edit: opened by its first cell, closed at the release.
-    edited_.hold(EditKind::Stroke).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
-    pointAtCursorCell();
+    const GridPoint to = toolPoint();
+    std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
+    line.erase(line.begin());  // the last place was drawn, or lay off the screen
+    drag_.strokeLast = to;
+    writeCells(EditKind::Stroke, paintedCells(line, toolInk(), document()));
 }
 
 void Editor::endStroke() {
@@ -50,13 +58,16 @@ void Editor::endStroke() {
     if (held == EditKind::Stroke || held == EditKind::Placement) edited_.closeHeld();
 }
 
-void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
+void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift) {
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
     const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);
     pointer_.CURSORON = cell.inside;
     pointer_.ZX = cell.ZX;
     pointer_.ZY = cell.ZY;
+    drag_.block = {cell.BX, cell.BY};
+    // A stroke starts here, also one that a drag after placing the clipboard draws.
+    drag_.strokeLast = toolPoint();
     if (left) {
         pointer_.MBMOUSE = 1;
         endStroke();  // a press starts a stroke of its own
@@ -84,12 +95,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
         selection_.SELECTFLAG = true;
     }
 
-    // CTBTN keeps a second press without movement from drawing again.
-    if (left && !modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON && pointer_.CURSORON &&
-        pointer_.CTBTN < 1) {
-        ++pointer_.CTBTN;
-        drawStrokeCell();
-    }
+    if (!modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) toolPress(Button, Shift);
 
     // A right press ends a stroke or freezes a selection drag in every mode.
     if (right) pointer_.MBMOUSE = 0;
@@ -103,13 +109,15 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y) {
             const TSTACK& R = records[n];
             const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
             if (!onScreen(column, row)) continue;
-            placing.setCell(cellIndex(column, row), R.NSIMBOL, R.ATRIBUT);
+            const int K = cellIndex(column, row);
+            const CellValue placed = withParts(K, {std::uint8_t(R.NSIMBOL), std::uint8_t(R.ATRIBUT)});
+            placing.setCell(K, placed.glyph, placed.attribute);
         }
         modes_.PASTEBTNON = false;
         pointAtCursorCell();
     }
-    // Only a left press is followed by a drag.
-    if (pointer_.MBMOUSE != 1) endStroke();
+    // Only a left press, or a right one clearing block pixels, is followed by a drag.
+    if (pointer_.MBMOUSE != 1 && !drag_.clearing) endStroke();
 
     showCursorCell(true);
     invalidate();
@@ -122,6 +130,8 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
     const bool moved = cell.ZX != pointer_.ZX || cell.ZY != pointer_.ZY;
     pointer_.ZX = cell.ZX;
     pointer_.ZY = cell.ZY;
+    const GridPoint block = drag_.block;
+    drag_.block = {cell.BX, cell.BY};
 
     // Past the screen's edge the drag selects up to the edge.
     if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) {
@@ -133,8 +143,10 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
         showCursorCell(false);
         drawCursor();
         if (modes_.PASTEBTNON) PasteBTNClick();
-        if (pointer_.MBMOUSE == 1 && !modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) drawStrokeCell();
+    } else if (pointer_.CURSORON && tools_.blockPixels && drag_.block != block) {
+        drawCursor();  // the quadrant under the pointer
     }
+    if (!modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) toolMove(moved);
     invalidate();
 }
 
@@ -144,6 +156,7 @@ void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
         selection_.SELECTFLAG = false;
         endStroke();
     }
+    toolRelease(Button);
     if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
         modes_.cutCopyEnabled = true;
         modes_.pasteEnabled = false;

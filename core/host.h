@@ -39,6 +39,8 @@ public:
     virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) = 0;
     // The symbol editor's window: created on first use, one instance, raised when open.
     virtual void showSymbolEditor() = 0;
+    // The drawing tools' window: created on first use, one instance, raised when open.
+    virtual void showDrawingTools() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
     virtual std::optional<int> chooseFontBlock(int count) = 0;
     // The report of an import done, shown without waiting for the user.

@@ -114,6 +114,25 @@ void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
     std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * MAX_WIDTH, WHITE);
 }
 
+void MonitorBuffers::INITSHAPEGL(int cells) {
+    shapePoints_ = cells * MAX_POINT_CURSOR;
+    // Grown, never shrunk: a drag's next step reuses what its last one allocated.
+    if (VERTEXBUFFERSHAPE.size() < static_cast<std::size_t>(shapePoints_)) {
+        VERTEXBUFFERSHAPE.resize(shapePoints_);
+        COLORBUFFERSHAPE.resize(shapePoints_);
+    }
+}
+
+void MonitorBuffers::SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
+    assert(N >= 0 && N < GLYPHS && (slot + 1) * MAX_POINT_CURSOR <= shapePoints_);
+    // The cell's points lie where the screen's own points for that cell lie.
+    const TPOINTGL* from = VERTEXBUFFER.data() + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
+    TPOINTGL* to = VERTEXBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR;
+    for (int r = 0; r < CELL_POINTS; ++r) std::copy_n(from + r * MAX_WIDTH, CELL_POINTS, to + r * CELL_POINTS);
+    drawGlyph(COLORBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR, CELL_POINTS, POINT, N, SIMBOL);
+}
+
 void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
     assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
     assert(N >= 0 && N < GLYPHS);
@@ -137,7 +156,7 @@ void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
 
 void MonitorBuffers::setNear(float near) {
     NEAR_Z = near;
-    for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE})
+    for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE, &VERTEXBUFFERSHAPE})
         for (TPOINTGL& v : *buffer) v.Z = near;
 }
 

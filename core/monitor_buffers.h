@@ -39,14 +39,15 @@ void convertColour(Colour colour, TCOLORGL& target);
 // value from a foreign file that is no palette colour still clears to its own look.
 TCOLORGL clearColour(Colour border);
 
-// The three buffer pairs and the zoom plane. The screen and cursor pairs are allocated
-// and laid out at construction, the paste pair by the first INITPASTEGL.
+// The buffer pairs and the zoom plane. The screen and cursor pairs are allocated
+// and laid out at construction, the paste pair by the first INITPASTEGL, the shape
+// preview's pair grows with the shapes dragged.
 class MonitorBuffers {
 public:
     MonitorBuffers();
 
-    std::vector<TPOINTGL> VERTEXBUFFER, VERTEXBUFFERCURS, VERTEXBUFFERPASTE;
-    std::vector<TCOLORGL> COLORBUFFER, COLORBUFFERCURS, COLORBUFFERPASTE;
+    std::vector<TPOINTGL> VERTEXBUFFER, VERTEXBUFFERCURS, VERTEXBUFFERPASTE, VERTEXBUFFERSHAPE;
+    std::vector<TCOLORGL> COLORBUFFER, COLORBUFFERCURS, COLORBUFFERPASTE, COLORBUFFERSHAPE;
     float NEAR_Z = START_NEAR;
 
     void INITGL();
@@ -57,6 +58,12 @@ public:
     // them: the block's rows, plus one row of corner points when no corner point
     // follows the block's last point (drawing all would leave the corner white).
     int pasteRows() const { return pasteRows_; }
+    // The shape preview holds `cells` cells of 24 x 24 points each, none drawn yet;
+    // 0 hides it. Only the cells of the shape are drawn, not its bounding block.
+    void INITSHAPEGL(int cells);
+    int shapePoints() const { return shapePoints_; }
+    // Preview cell `slot` shows glyph N at the screen's cell (POINT.XYZ.NX, POINT.XYZ.NY).
+    void SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
 
     // Writes glyph N into cell (POINT.XYZ.NX, POINT.XYZ.NY) of a 768-wide colour buffer.
     static void DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
@@ -71,6 +78,7 @@ public:
 
 private:
     int pasteRows_ = 0;
+    int shapePoints_ = 0;
 };
 
 }  // namespace mosaikon

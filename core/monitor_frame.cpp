@@ -85,6 +85,9 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     frame.layers.push_back(points(Name::Screen, gl.VERTEXBUFFER, gl.COLORBUFFER, MAX_POINT_MONITOR));
     if (cursorShown)
         frame.layers.push_back(points(Name::Cursor, gl.VERTEXBUFFERCURS, gl.COLORBUFFERCURS, MAX_POINT_CURSOR, GLX, -GLY));
+    // Over the cursor, so the shape's end shows what the release will leave there.
+    if (gl.shapePoints() > 0)
+        frame.layers.push_back(points(Name::ShapePreview, gl.VERTEXBUFFERSHAPE, gl.COLORBUFFERSHAPE, gl.shapePoints()));
     if (e.modes.PASTEBTNON) {
         // Only the rows holding the block: the remaining points all sit on its corner.
         frame.layers.push_back(

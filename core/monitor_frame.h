@@ -25,7 +25,7 @@ struct MonitorScene {
 enum class LayerKind { Points, Lines, Outlines };
 
 struct FrameLayer {
-    enum class Name { Screen, Cursor, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
+    enum class Name { Screen, Cursor, ShapePreview, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
     Name name = Name::Screen;
     LayerKind kind = LayerKind::Points;
     float translateX = 0, translateY = 0;  // applied to this layer alone

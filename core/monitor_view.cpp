@@ -31,4 +31,13 @@ void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, cons
     }
 }
 
+void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) {
+    gl_.INITSHAPEGL(static_cast<int>(cells.size()));
+    for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+        const PaintedCell& c = cells[slot];
+        gl_.SHAPEGL(static_cast<int>(slot), cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX),
+                    c.value.glyph, doc_.SIMBOL);
+    }
+}
+
 }  // namespace mosaikon

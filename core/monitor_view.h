@@ -8,6 +8,7 @@
 #include "editor_parts.h"
 #include "history.h"
 #include "monitor_buffers.h"
+#include "painted_cells.h"
 
 namespace mosaikon {
 
@@ -26,6 +27,8 @@ public:
     // The paste preview: a block `width` by `height` cells showing the clipboard's
     // records, the last copied first.
     void drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records, std::int32_t count);
+    // The shape preview: each cell as the shape would leave it; no cells hide it.
+    void drawShapePreview(const std::vector<PaintedCell>& cells);
 
 private:
     MonitorBuffers& gl_;

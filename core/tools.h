@@ -33,7 +33,8 @@ enum class ToolKind { Button, Toggle, DropDown };
     BUTTON(BaseBTN, "BASE", 769, Button, BaseBTNClick)                      \
     BUTTON(EditorSymbolBTN, "EDITOR SYMBOL ", 825, Button, EditorSymbolBTNClick) \
     BUTTON(HelpBTN, "HELP", 881, Button, HelpBTNClick)                      \
-    BUTTON(Quit, "EXIT", 933, Button, QuitBTNClick)
+    BUTTON(Quit, "EXIT", 933, Button, QuitBTNClick)                         \
+    BUTTON(ToolsBTN, "TOOLS", 985, Button, DrawingToolsBTNClick)
 
 #define TOOL_ENUMERATOR(name, hint, x, kind, handler) name,
 enum class Tool { TOOLBAR_BUTTONS(TOOL_ENUMERATOR) };

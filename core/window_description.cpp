@@ -1,6 +1,7 @@
 #include "window_description.h"
 
 #include <QFileInfo>
+#include <cstdlib>
 
 #include "editor.h"
 
@@ -56,6 +57,11 @@ WindowState describeWindow(const Editor& e) {
 
     const CellReadout& cell = e.cellReadout();
     w.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
+    // While a shape is dragged its size takes the version's place.
+    if (const ToolDrag& drag = e.toolDrag(); drag.shape)
+        w.panels[INDEX_VERS] = QStringLiteral("SIZE = %1 \u00D7 %2")
+                                   .arg(std::abs(drag.to.x - drag.from.x) + 1)
+                                   .arg(std::abs(drag.to.y - drag.from.y) + 1);
     w.panels[INDEX_ZX] = cellText("X", cell.ZX, cell.blank);
     w.panels[INDEX_ZY] = cellText("Y", cell.ZY, cell.blank);
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);

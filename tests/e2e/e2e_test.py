@@ -43,6 +43,9 @@ TOOL_Y = 25
 TOOLS = {"SELECT": 473, "COPY": 581, "PASTE": 633, "UNDO": 233, "REDO": 301}
 GRID_BUTTON = (357, TOOL_Y)
 EDITOR_SYMBOL_BUTTON = (825 + 24, TOOL_Y)
+TOOLS_BUTTON = (985 + 24, TOOL_Y)
+# The Drawing tools window's rows: 8-pixel margins, rows 24 high, 4 apart; the pen first, the line second.
+TOOL_ROW = {"Pen": 0, "Line": 1}
 STATUS_PANEL_1 = (125, 800)      # the status bar at (0, 788) holds panels 100 and 50 pixels wide
 PARKING = [(PALETTE[0] + 60, PALETTE[1] + 217), (PALETTE[0] + 120, PALETTE[1] + 217)]
 
@@ -141,6 +144,23 @@ def render(doc):
 
 
 # --- where each ZX pixel can be read on the screen ----------------------------------------
+
+def line_cells(a, b):
+    """The integer line from a to b, both ends included."""
+    (x, y), (x1, y1) = a, b
+    dx, sx = abs(x1 - x), 1 if x < x1 else -1
+    dy, sy = -abs(y1 - y), 1 if y < y1 else -1
+    err, cells = dx + dy, []
+    while True:
+        cells.append((x, y))
+        if (x, y) == (x1, y1):
+            return cells
+        e2 = 2 * err
+        if e2 >= dy:
+            err, x = err + dy, x + sx
+        if e2 <= dx:
+            err, y = err + dx, y + sy
+
 
 def sample_positions(count, point_pos, lines):
     """Screen offset at which each of `count` ZX pixels shows unmixed, or None.
@@ -356,6 +376,12 @@ class Editor:
     def park(self):
         """Moves the pointer off the monitor, which hides the cell cursor and repaints."""
         self.parking ^= 1
+        # A move with --sync to where the pointer already is waits forever: an earlier
+        # session may have left it on this parking place.
+        where = dict(line.split("=") for line in xdo("getmouselocation", "--shell").split())
+        x, y = PARKING[self.parking]
+        if (int(where["X"]), int(where["Y"])) == (self.origin[0] + x, self.origin[1] + y):
+            self.parking ^= 1
         self.move(*PARKING[self.parking])
 
     def click_at(self, x, y, button=1):
@@ -383,6 +409,13 @@ class Editor:
                 self.wait_until(picture_differs({previous: pen}, KNOWN_GLYPHS, only=[previous]),
                                 f"cell {previous} drawn during the drag")
         xdo("mouseup", 1)
+        time.sleep(MOVE_PAUSE)
+
+    def choose_tool(self, window, name):
+        geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", window).split())
+        x, y = int(geometry["X"]) + 30, int(geometry["Y"]) + 8 + 28 * TOOL_ROW[name] + 12
+        xdo("mousemove", "--sync", x, y)
+        xdo("click", 1)
         time.sleep(MOVE_PAUSE)
 
     def keys(self, *names):
@@ -686,6 +719,19 @@ def scenario(ed, workdir):
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "glyph 100 back after I again")
     request_close(symbol_editor)
     ed.wait_gone("^Symbol editor$")
+
+    # The TOOLS button opens the Drawing tools window; the line chosen there is what a
+    # drag on the monitor draws: the integer line's cells, all at the release.
+    ed.click_at(*TOOLS_BUTTON)
+    tools = ed.wait_window("^Drawing tools$")[0]
+    ed.choose_tool(tools, "Line")
+    ed.drag([(2, 16), (5, 17), (9, 19)])
+    cells.update({cell: (100, 0x7A) for cell in line_cells((2, 16), (9, 19))})
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "line from (2,16) to (9,19) chosen in Drawing tools")
+    ed.choose_tool(tools, "Pen")
+    request_close(tools)
+    ed.wait_gone("^Drawing tools$")
 
     # One wheel step toward the user shrinks the picture to 384 x 308 pixels, still centred;
     # one step away brings it back.

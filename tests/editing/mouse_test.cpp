@@ -158,7 +158,8 @@ TEST_F(MouseTest, StrokeWhosePressDrewNothingIsItsOwnAction) {
         ed.OpenGLCMouseMove(px(1), py(5));
         ed.OpenGLCMouseMove(px(2), py(5));
         ed.OpenGLCMouseUp(MouseButton::Left, 0, 0);
-        ASSERT_EQ(ed.history().UNDOCNT(), 3);
+        // From the margin the line to the first cell reached crosses cell (0, 5) again.
+        ASSERT_EQ(ed.history().UNDOCNT(), c.pressOverMargin ? 4 : 3);
         EXPECT_EQ(ed.history().undoRecords()[1].MOUSEACTION, 0);
 
         ed.UndoClick();

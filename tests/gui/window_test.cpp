@@ -29,7 +29,7 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
     EXPECT_EQ(inWindow(window->Simbol), QRect(903, 402, 168, 384));
     EXPECT_EQ(inWindow(window->StatusBar1), QRect(0, 788, 1074, 23));
 
-    const int x[TOOL_COUNT] = {1, 53, 105, 157, 213, 277, 333, 385, 449, 505, 557, 609, 665, 717, 769, 825, 881, 933};
+    const int x[TOOL_COUNT] = {1, 53, 105, 157, 213, 277, 333, 385, 449, 505, 557, 609, 665, 717, 769, 825, 881, 933, 985};
     for (int i = 0; i < TOOL_COUNT; ++i) {
         const Tool t = static_cast<Tool>(i);
         const int width = (t == Tool::Undo || t == Tool::FlashBTN) ? 64 : 48;
@@ -54,12 +54,13 @@ TEST_F(GuiTest, StartStateIsMirrored) {
         EXPECT_FALSE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     for (Tool t : {Tool::NewBTN, Tool::Open, Tool::Save, Tool::SaveAS, Tool::GridBTN, Tool::FlashBTN,
                    Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::EditorSymbolBTN, Tool::HelpBTN,
-                   Tool::Quit})
+                   Tool::Quit, Tool::ToolsBTN})
         EXPECT_TRUE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     EXPECT_TRUE(tool(Tool::GridBTN)->isChecked());
     EXPECT_FALSE(tool(Tool::SelectBTN)->isChecked());
     EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL");
     EXPECT_EQ(tool(Tool::EditorSymbolBTN)->toolTip(), "EDITOR SYMBOL ");
+    EXPECT_EQ(tool(Tool::ToolsBTN)->toolTip(), "TOOLS");
 
     EXPECT_TRUE(window->BRING->isChecked());
     EXPECT_FALSE(window->FLASH->isChecked());

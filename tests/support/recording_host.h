@@ -31,6 +31,7 @@ public:
     int invalidations = 0;
     int helpShown = 0;
     int symbolEditorShown = 0;
+    int drawingToolsShown = 0;
     int closeRequests = 0;
     FileRows lastOpenRows;
     std::vector<const FileFormat*> lastSaveFormats;
@@ -77,6 +78,7 @@ public:
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
     void showSymbolEditor() override { ++symbolEditorShown; }
+    void showDrawingTools() override { ++drawingToolsShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:

@@ -1,0 +1,76 @@
+#include "drawing_tools_window.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "editor.h"
+
+namespace mosaikon {
+
+namespace {
+constexpr int MARGIN = 8, ROW_HEIGHT = 24, ROW_SPACING = 4;
+}
+
+DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> refresh, QWidget* parent)
+    // It never takes the focus, so the main window keeps its keys while tools are chosen here.
+    : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus), editor_(editor), refresh_(std::move(refresh)) {
+    setObjectName(QStringLiteral("DrawingTools"));
+    setWindowTitle(QStringLiteral("Drawing tools"));
+
+    // Rows of one height, so each control has a known place.
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
+    layout->setVerticalSpacing(ROW_SPACING);
+    int row = 0;
+    for (const ToolControl& c : describeDrawingTools(editor_.drawingTools())) {
+        QAbstractButton* button = nullptr;
+        if (c.isTool) {
+            auto* toolButton = new QToolButton(this);
+            toolButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            toolButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            button = toolButton;
+        } else {
+            button = new QCheckBox(this);
+        }
+        button->setObjectName(c.text);
+        button->setText(c.text);
+        button->setToolTip(c.hint);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedHeight(ROW_HEIGHT);
+        const ToolControlId id = c.id;
+        connect(button, &QAbstractButton::clicked, this, [this, id] {
+            useToolControl(editor_, id);
+            if (refresh_) refresh_();
+            sync();
+        });
+        auto* key = new QLabel(c.key, this);
+        key->setEnabled(false);  // greyed: a reminder, not a control
+        layout->addWidget(button, row, 0);
+        layout->addWidget(key, row, 1);
+        controls_[id] = button;
+        ++row;
+    }
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Left of the main window, so the monitor stays in sight and the symbol editor keeps its right side.
+    if (parent) {
+        const QRect main = parent->frameGeometry();
+        const int x = main.left() - sizeHint().width() - 8;
+        if (x >= 0) move(x, main.top());
+    }
+    sync();
+}
+
+void DrawingToolsWindow::sync() {
+    for (const ToolControl& c : describeDrawingTools(editor_.drawingTools())) {
+        QAbstractButton* button = controls_.at(c.id);
+        const QSignalBlocker block(button);
+        button->setChecked(c.checked);
+    }
+}
+
+}  // namespace mosaikon

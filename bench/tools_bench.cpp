@@ -1,0 +1,97 @@
+// The drawing tools: one step of a shape's live preview (a pointer move during the
+// drag) beside drawing the preview's cells and nothing else, and a region fill of the
+// whole screen beside Fill Screen, which writes, records and draws the same 768 cells.
+#include <memory>
+
+#include "bench_support.h"
+#include "editor.h"
+#include "editor_setup.h"
+#include "recording_host.h"
+
+namespace mosaikon {
+namespace {
+
+// Control pixels near the centre of a cell at the start zoom.
+int px(int column) { return 112 + (28 * column + 14) * 3 / 4; }
+int py(int row) { return 90 + (30 * row + 15) * 3 / 4; }
+
+struct Bench {
+    RecordingHost host;
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>(host);
+    Editor& e = *editor;
+
+    Bench() {
+        EditorSetup::penSymbol(e, 33);
+        EditorSetup::penAttribute(e, 0x4A);
+    }
+    void key(std::uint16_t code) {
+        std::uint16_t k = code;
+        e.FormKeyDown(k, CTRL | SHIFT, false);
+    }
+};
+
+// The line across the screen, its far end stepping between two cells of the last row.
+const GridPoint LINE_START{0, 0}, LINE_ENDS[2] = {{31, 23}, {30, 23}};
+
+void ShapePreviewStep(benchmark::State& state) {
+    Bench b;
+    EditorSetup::document(b.e, busyDocument());
+    b.key(KEY_L);
+    b.e.OpenGLCMouseDown(MouseButton::Left, px(LINE_START.x), py(LINE_START.y));
+    int n = 0;
+    for (auto _ : state) {
+        const GridPoint to = LINE_ENDS[n++ & 1];
+        b.e.OpenGLCMouseMove(px(to.x), py(to.y));
+        benchmark::DoNotOptimize(b.e.buffers().COLORBUFFERSHAPE.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["goal_ratio"] = 2;
+}
+
+// The least a preview step can do: draw each of the line's cells once.
+void ShapePreviewStep_floor(benchmark::State& state) {
+    const Document doc = busyDocument();
+    std::vector<TCOLORGL> colours(MAX_POINT_MONITOR);
+    int n = 0;
+    for (auto _ : state) {
+        for (GridPoint p : lineCells(LINE_START, LINE_ENDS[n++ & 1]))
+            MonitorBuffers::DRAWSIMBOLGL(colours.data(), cellPoint(p.x, p.y, 0x4A, SIZE_PIX), 33, doc.SIMBOL);
+        benchmark::DoNotOptimize(colours.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A blank screen is one region: the fill reaches all 768 cells.
+void RegionFillScreen(benchmark::State& state) {
+    Bench b;
+    b.key(KEY_B);
+    for (auto _ : state) {
+        state.PauseTiming();
+        EditorSetup::document(b.e, Document{});
+        EditorSetup::resetHistory(b.e);
+        state.ResumeTiming();
+        b.e.OpenGLCMouseDown(MouseButton::Left, px(16), py(12));
+        benchmark::ClobberMemory();
+    }
+    state.counters["goal_ratio"] = 2;
+}
+
+void RegionFillScreen_floor(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EditorSetup::document(b.e, Document{});
+        EditorSetup::resetHistory(b.e);
+        state.ResumeTiming();
+        b.e.FillScreenBTNClick();
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(ShapePreviewStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShapePreviewStep_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RegionFillScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RegionFillScreen_floor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mosaikon

@@ -1,0 +1,51 @@
+#include "painted_cells.h"
+
+#include <array>
+
+#include "block_pixels.h"
+
+namespace mosaikon {
+
+namespace {
+
+// Division rounding down, so that places left of or above the screen stay off it.
+int floorHalf(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+
+CellValue cellValue(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
+
+}  // namespace
+
+GridPoint cellOfPoint(GridPoint p, bool blockPixels) {
+    return blockPixels ? GridPoint{floorHalf(p.x), floorHalf(p.y)} : p;
+}
+
+int gridColumns(bool blockPixels) { return blockPixels ? BLOCK_COLUMNS : COLUMNS; }
+int gridRows(bool blockPixels) { return blockPixels ? BLOCK_ROWS : ROWS; }
+
+std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc) {
+    std::vector<PaintedCell> cells;
+    // Where each cell's entry is in `cells`, so quadrants of one cell build on each other.
+    std::array<short, SIZE_MONITOR> slot;
+    slot.fill(-1);
+    for (GridPoint p : points) {
+        const GridPoint c = cellOfPoint(p, ink.blockPixels);
+        if (!onScreen(c.x, c.y)) continue;
+        const int K = cellIndex(c.x, c.y);
+        if (slot[K] < 0) {
+            slot[K] = static_cast<short>(cells.size());
+            cells.push_back({K, cellValue(doc, K)});
+        } else if (!ink.blockPixels) {
+            continue;
+        }
+        CellValue& value = cells[slot[K]].value;
+        if (!ink.blockPixels) {
+            value = applyParts(value, ink.pen, ink.parts);
+        } else {
+            const std::uint8_t bit = quadrantBit(p.x, p.y);
+            value = ink.clearing ? clearQuadrant(value, bit) : setQuadrant(value, bit, ink.pen.attribute, ink.parts);
+        }
+    }
+    return cells;
+}
+
+}  // namespace mosaikon

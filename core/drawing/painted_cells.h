@@ -1,0 +1,38 @@
+// What a tool's points do to the screen's cells. A point is a cell, or at block-pixel
+// resolution one quadrant of a cell; several quadrants of one cell add up.
+#pragma once
+
+#include <vector>
+
+#include "cell_parts.h"
+#include "document.h"
+#include "shapes.h"
+
+namespace mosaikon {
+
+// How a tool writes: the pen's character and attribute, the parts switched on, the
+// resolution, and whether block pixels are cleared rather than set.
+struct ToolInk {
+    CellValue pen;
+    CellParts parts;
+    bool blockPixels = false;
+    bool clearing = false;
+};
+
+struct PaintedCell {
+    int K = 0;
+    CellValue value;
+    bool operator==(const PaintedCell&) const = default;
+};
+
+// The cells the points touch on the screen, each once, in the order first touched,
+// with the value each takes; points off the screen are left out.
+std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc);
+
+// The cell holding grid point p of the resolution.
+GridPoint cellOfPoint(GridPoint p, bool blockPixels);
+// The grid's size at the resolution: 32 x 24 cells or 64 x 48 block pixels.
+int gridColumns(bool blockPixels);
+int gridRows(bool blockPixels);
+
+}  // namespace mosaikon
