@@ -63,6 +63,13 @@ std::optional<QString> readFont(const QByteArray& bytes, const QString& fileName
         glyphs = project.SIMBOL;
         return std::nullopt;
     }
+    // A font file named as one and of a font's size is a font, whatever its first
+    // bytes resemble: glyphs may spell out a tape's signature.
+    const bool fontSize = bytes.size() == ZX_FONT_SIZE || bytes.size() == SIZE_SYMBOL;
+    if (fontSize && fontLayoutOf(fileName)) {
+        copyFont(bytes, glyphs);
+        return std::nullopt;
+    }
     // Raw fonts carry no signature: whatever libspectrum takes for a tape is read as one.
     const TapeName name(fileName);
     if (const std::optional<libspectrum_id_t> type = tapeType(bytes, name)) {

@@ -178,6 +178,17 @@ TEST(FontWrite, LayoutByExtensionAndBytesThatReadBack) {
     Charset back = startingSet();
     EXPECT_FALSE(readFont(fileBytes(dir.filePath("set.bin")), "set.bin", 1, back));
     EXPECT_EQ(back, glyphs);
+
+    // Found by fuzzing: glyphs whose bytes begin as a tape's signature still read back as a font.
+    const QByteArray signature("Compressed Square Wave\x1a");
+    std::copy(signature.begin(), signature.end(), glyphs.begin());
+    for (const auto& [name, layout] : {std::pair{"wave.bin", FontLayout::WholeSet}, std::pair{"wave.ch8", FontLayout::ZxFont}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeFont(dir.filePath(name), glyphs, layout).ok);
+        back = startingSet();
+        EXPECT_FALSE(readFont(fileBytes(dir.filePath(name)), name, 1, back));
+        EXPECT_TRUE(std::equal(back.begin(), back.begin() + ZX_FONT_SIZE, glyphs.begin()));
+    }
 }
 
 }  // namespace
