@@ -14,7 +14,6 @@ constexpr int FIRST_CODE = 32, FIRST_BLOCK = 96;
 // The ZX characters that differ from ASCII.
 QString zxCharacter(int code) {
     switch (code) {
-        case 32: return QStringLiteral("space");
         case 94: return QStringLiteral("\u2191");
         case 96: return QStringLiteral("\u00A3");
         case 127: return QStringLiteral("\u00A9");
@@ -75,8 +74,10 @@ WindowState describeWindow(const Editor& e) {
 
 QString glyphCaption(int glyph) {
     const int code = glyph + FIRST_CODE;
-    const QString character = glyph < FIRST_BLOCK ? zxCharacter(code) : QStringLiteral("block graphic");
-    return QStringLiteral("Glyph %1: code %2, %3").arg(glyph).arg(code).arg(character);
+    // One number, the ZX code, which the user also meets in BASIC and in the exports.
+    if (glyph >= FIRST_BLOCK) return QStringLiteral("Character %1 (block graphic)").arg(code);
+    if (code == FIRST_CODE) return QStringLiteral("Character %1 (space)").arg(code);
+    return QStringLiteral("Character %1 \u201C%2\u201D").arg(code).arg(zxCharacter(code));
 }
 
 SymbolEditorState describeSymbolEditor(const Editor& e) {

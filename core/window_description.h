@@ -11,7 +11,7 @@ class Editor;
 WindowState describeWindow(const Editor& e);
 SymbolEditorState describeSymbolEditor(const Editor& e);
 
-// "Glyph 33: code 65, A" and the like; the block graphics are named as such.
+// "Character 65 “A”" and the like; the space and the block graphics are named as such.
 QString glyphCaption(int glyph);
 
 }  // namespace mosaikon

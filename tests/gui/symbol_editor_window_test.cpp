@@ -56,7 +56,7 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
     SymbolEditorWindow* symbols = open();
     ASSERT_TRUE(symbols);
     EXPECT_EQ(symbols->windowTitle(), "Symbol editor");
-    EXPECT_EQ(symbols->caption()->text(), "Glyph 0: code 32, space");
+    EXPECT_EQ(symbols->caption()->text(), "Character 32 (space)");
     EXPECT_GE(symbols->grid()->width(), 8 * 24);
     EXPECT_EQ(open(), symbols);  // the button raises the one window
     EXPECT_EQ(window->findChildren<SymbolEditorWindow*>().size(), 1);
@@ -138,7 +138,7 @@ TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
     ASSERT_TRUE(symbols);
     QTest::keyClick(symbols, Qt::Key_PageDown);  // glyph 0 to glyph 1, the "!"
     ASSERT_EQ(editor().pen().NSIMBOL, 1);
-    EXPECT_EQ(symbols->caption()->text(), "Glyph 1: code 33, !");
+    EXPECT_EQ(symbols->caption()->text(), "Character 33 \u201C!\u201D");
 
     struct Case {
         Qt::Key key;
