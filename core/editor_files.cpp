@@ -1,10 +1,10 @@
 // New, Open, Save, Save As and Quit. Nothing here discards the user's work
 // unless a project file was written or the user said No.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "editor.h"
+#include "file_messages.h"
 
 namespace mosaikon {
 
@@ -14,8 +14,6 @@ namespace {
 
 const QString PROMPT_NEW = QStringLiteral("Do you want save changes before create new?");
 const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
-
-QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
 
 }  // namespace
 
@@ -36,7 +34,7 @@ bool Editor::confirmStep(const QString& prompt) {
 bool Editor::writeDocument(const QString& name, const FileFormat& format) {
     const WriteResult result = format.write(name, document());
     if (!result.ok)
-        host_.showError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(name), result.reason));
+        host_.showError(cannotWriteMessage(name, result.reason));
     return result.ok;
 }
 
@@ -58,7 +56,7 @@ void Editor::OpenBTNClick() {
 }
 
 bool Editor::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(QStringLiteral("%1: %2").arg(shownName(name), reason));
+    host_.showError(cannotReadMessage(name, reason));
     return false;
 }
 

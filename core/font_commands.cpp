@@ -1,19 +1,13 @@
 #include "font_commands.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "file_formats.h"
+#include "file_messages.h"
 #include "screen_import.h"
 
 namespace mosaikon {
-
-namespace {
-
-QString shownName(const QString& name) { return QDir::toNativeSeparators(name); }
-
-}  // namespace
 
 void FontCommands::loadFont() {
     const std::optional<FileChoice> chosen = host_.chooseOpenFile(fontOpenRows(), lastName_);
@@ -54,12 +48,12 @@ void FontCommands::saveFont() {
 bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {
     const WriteResult result = writeFont(name, glyphs_.glyphs(), layout);
     if (!result.ok)
-        host_.showError(QStringLiteral("Cannot write the file %1: %2").arg(shownName(name), result.reason));
+        host_.showError(cannotWriteMessage(name, result.reason));
     return result.ok;
 }
 
 bool FontCommands::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(QStringLiteral("%1: %2").arg(shownName(name), reason));
+    host_.showError(cannotReadMessage(name, reason));
     return false;
 }
 

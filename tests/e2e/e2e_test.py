@@ -1082,6 +1082,16 @@ def check_scr(path, doc):
 PARTS = ("scenario", "given", "kills")
 
 
+def ran(part, *args):
+    """Runs one part of the session; a failure is printed, and False ends the run."""
+    try:
+        part(*args)
+    except (Failure, subprocess.SubprocessError) as error:
+        print(f"FAILED: {error}")
+        return False
+    return True
+
+
 def main():
     if len(sys.argv) < 2 or any(part not in PARTS for part in sys.argv[2:]):
         sys.exit(f"usage: e2e_test.py <mosaikon executable> [{' | '.join(PARTS)}]...")
@@ -1101,10 +1111,7 @@ def main():
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
     started = time.monotonic()
     if "scenario" in parts:
-        try:
-            command_line_answers(exe, os.path.join(workdir, "options"))
-        except (Failure, subprocess.SubprocessError) as error:
-            print(f"FAILED: {error}")
+        if not ran(command_line_answers, exe, os.path.join(workdir, "options")):
             return 1
         if not drive(exe, workdir, (), scenario):
             return 1
@@ -1116,10 +1123,7 @@ def main():
         if not drive(exe, given_folder, (given,), lambda ed, _: opened_from_command_line(ed, given)):
             return 1
     if "kills" in parts:
-        try:
-            killed_and_recovered(exe, os.path.join(workdir, "kills"))
-        except (Failure, subprocess.SubprocessError) as error:
-            print(f"FAILED: {error}")
+        if not ran(killed_and_recovered, exe, os.path.join(workdir, "kills")):
             return 1
     shutil.rmtree(workdir)
     print(f"passed in {time.monotonic() - started:.1f} s")
