@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
@@ -124,6 +125,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     font.setPixelSize(13);
     Memo1->setFont(font);
     Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 }  // namespace mosaikon

@@ -153,7 +153,7 @@ void TZX_form::connectEvents() {
 
 void TZX_form::sync() {
     const WindowState ui = editor_->window();
-    ToolBar1->mirror(ui.tools);
+    ToolBar1->mirror(ui);
     // The boxes report only clicks, so showing the pen's bits runs no handler.
     BRING->setChecked(ui.BRING);
     FLASH->setChecked(ui.FLASH);

@@ -1,25 +1,45 @@
 #include "status_bar.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace mosaikon {
 
 namespace {
-constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 50};
+// The name panel's width is worked out from the font: room for 24 characters.
+constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0};
+constexpr int NAME_CHARACTERS = 24;
+constexpr int INDENT = 2;
+
+QLabel* sunkenPanel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setIndent(INDENT);
+    return label;
 }
+}  // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     setMouseTracking(true);
     int x = 0;
     for (int i = 0; i < STATUS_PANELS; ++i) {
-        auto* label = new QLabel(this);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setGeometry(x, 1, PANEL_WIDTHS[i], 22);
-        label->setIndent(2);
+        QLabel* label = sunkenPanel(this);
+        const int width = i == INDEX_NAME
+                              ? label->fontMetrics().horizontalAdvance(QString(NAME_CHARACTERS, QLatin1Char('x'))) +
+                                    2 * (INDENT + label->frameWidth())
+                              : PANEL_WIDTHS[i];
+        label->setGeometry(x, 1, width, 22);
         labels_[i] = label;
-        x += PANEL_WIDTHS[i];
+        x += width;
     }
+    message_ = sunkenPanel(this);
+    message_->setObjectName(QStringLiteral("StatusMessage"));
+    message_->setGeometry(x, 1, 4096, 22);  // to the window's edge, whatever its width
+    messageTimer_ = new QTimer(this);
+    messageTimer_->setSingleShot(true);
+    messageTimer_->setInterval(MESSAGE_MS);
+    connect(messageTimer_, &QTimer::timeout, message_, &QLabel::clear);
 }
 
 void StatusBar::setTexts(const std::array<QString, STATUS_PANELS>& texts) {
@@ -28,11 +48,18 @@ void StatusBar::setTexts(const std::array<QString, STATUS_PANELS>& texts) {
         texts_[i] = texts[i];
         labels_[i]->setText(texts[i]);
     }
-    // The name panel is narrow: its end shows, the tooltip tells the whole path.
+    // A long path keeps its start and its file name; the tooltip tells the whole.
     QLabel* name = labels_[INDEX_NAME];
     const int room = name->contentsRect().width() - 2 * name->indent();
-    name->setText(name->fontMetrics().elidedText(texts_[INDEX_NAME], Qt::ElideLeft, room));
+    name->setText(name->fontMetrics().elidedText(texts_[INDEX_NAME], Qt::ElideMiddle, room));
     name->setToolTip(texts_[INDEX_NAME]);
 }
+
+void StatusBar::showMessage(const QString& text) {
+    message_->setText(text);
+    messageTimer_->start();
+}
+
+QString StatusBar::message() const { return message_->text(); }
 
 }  // namespace mosaikon

@@ -1,4 +1,5 @@
-// StatusBar1: five fixed-width panels; the last one holds the current file name.
+// StatusBar1: five fixed-width panels, the last one holding the current file name,
+// then a line that says for a few seconds what was just done ("Saved screen.zxt").
 #pragma once
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include "window_state.h"
 
 class QLabel;
+class QTimer;
 
 namespace mosaikon {
 
@@ -17,9 +19,15 @@ public:
     void setTexts(const std::array<QString, STATUS_PANELS>& texts);
     QString text(int panel) const { return texts_[panel]; }
     QLabel* panel(int index) const { return labels_[index]; }
+    void showMessage(const QString& text);
+    QString message() const;
+
+    static constexpr int MESSAGE_MS = 5000;
 
 private:
     std::array<QLabel*, STATUS_PANELS> labels_{};
+    QLabel* message_;
+    QTimer* messageTimer_;
     std::array<QString, STATUS_PANELS> texts_;
 };
 

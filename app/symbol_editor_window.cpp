@@ -26,6 +26,14 @@ SymbolEditorWindow::SymbolEditorWindow(TZX_form& main) : QWidget(&main, Qt::Tool
 
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("GlyphCaption"));
+    auto* hint = new QLabel(QStringLiteral("Left button: set a pixel. Right button: clear it."), this);
+    hint->setObjectName(QStringLiteral("GlyphHint"));
+    // Escape closes the window, as it does a dialog; the main window keeps the glyph shown.
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     grid_ = new GlyphGrid(this);
     connect(grid_, &GlyphGrid::pressed, this,
             [this](int row, int column, bool ink) { run([=](Editor& e) { e.glyphPressed(row, column, ink); }); });
@@ -76,6 +84,7 @@ SymbolEditorWindow::SymbolEditorWindow(TZX_form& main) : QWidget(&main, Qt::Tool
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption_);
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
+    layout->addWidget(hint, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

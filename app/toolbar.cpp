@@ -28,6 +28,7 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
     PopupMenu2 = new QMenu(this);
     MenuFlasing2 = PopupMenu2->addAction(QStringLiteral("FLASHING"));
     MenuSwitch2 = PopupMenu2->addAction(QStringLiteral("SWITCH"));
+    for (QAction* choice : {MenuFull1, MenuOne1, MenuFlasing2, MenuSwitch2}) choice->setCheckable(true);
 
     for (const ToolRow& row : toolRows()) {
         const QString name = QString::fromLatin1(row.name);
@@ -52,10 +53,14 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void ToolBar::mirror(const std::array<ToolState, TOOL_COUNT>& tools) {
+void ToolBar::mirror(const WindowState& ui) {
+    MenuFull1->setChecked(ui.undoWholeActions);
+    MenuOne1->setChecked(!ui.undoWholeActions);
+    MenuFlasing2->setChecked(ui.flashTimerMode);
+    MenuSwitch2->setChecked(!ui.flashTimerMode);
     for (int i = 0; i < TOOL_COUNT; ++i) {
         QToolButton* b = buttons_[i];
-        const ToolState& state = tools[i];
+        const ToolState& state = ui.tools[i];
         b->setEnabled(state.enabled);
         if (b->isCheckable()) {
             const QSignalBlocker block(b);

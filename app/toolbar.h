@@ -19,8 +19,8 @@ public:
     explicit ToolBar(QWidget* parent);
 
     QToolButton* button(Tool tool) const { return buttons_[static_cast<int>(tool)]; }
-    // Shows the enabled and down states and the hints.
-    void mirror(const std::array<ToolState, TOOL_COUNT>& tools);
+    // Shows the enabled and down states, the hints and the menus' checked choices.
+    void mirror(const WindowState& ui);
 
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;

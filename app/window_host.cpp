@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "drawing_tools_window.h"
 #include "file_formats.h"
@@ -13,6 +14,7 @@
 #include "import_preview.h"
 #include "main_window.h"
 #include "monitor_widget.h"
+#include "status_bar.h"
 #include "symbol_editor_window.h"
 
 namespace mosaikon {
@@ -36,15 +38,31 @@ void WindowHost::invalidateMonitor() {
     if (window_.OpenGLC) window_.OpenGLC->invalidate();
 }
 
-Answer WindowHost::askWarning(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window_);
+Answer WindowHost::askToSave(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved changes"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    box.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
+    // Qt names the middle button "Discard" on this platform; the question asks about saving.
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Save: return Answer::Save;
+        case QMessageBox::Discard: return Answer::DontSave;
         default: return Answer::Cancel;
     }
 }
+
+bool WindowHost::confirm(const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Question, action, text, QMessageBox::Cancel, &window_);
+    QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void WindowHost::showStatus(const QString& text) { window_.StatusBar1->showMessage(text); }
 
 std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
     QFileDialog dialog(&window_);
@@ -101,7 +119,11 @@ void WindowHost::showHelp() {
     window_.FORMHELP->show();
 }
 
-void WindowHost::showSymbolEditor() {
+void WindowHost::toggleSymbolEditor() {
+    if (window_.SymbolEditor && window_.SymbolEditor->isVisible()) {
+        window_.SymbolEditor->close();
+        return;
+    }
     if (!window_.SymbolEditor) window_.SymbolEditor = new SymbolEditorWindow(window_);
     window_.SymbolEditor->show();
     window_.SymbolEditor->raise();

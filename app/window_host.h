@@ -17,14 +17,16 @@ public:
 
     void showError(const QString& text) override;
     void invalidateMonitor() override;
-    Answer askWarning(const QString& text) override;
+    Answer askToSave(const QString& text) override;
+    bool confirm(const QString& text, const QString& action) override;
+    void showStatus(const QString& text) override;
     std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override;
     std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
     std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) override;
     std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;
-    void showSymbolEditor() override;
+    void toggleSymbolEditor() override;
     void showDrawingTools() override;
     void closeMainWindow() override;
 

@@ -14,6 +14,7 @@
 #include "edited_document.h"
 #include "editor_parts.h"
 #include "file_formats.h"
+#include "file_messages.h"
 #include "font_commands.h"
 #include "history.h"
 #include "host.h"
@@ -29,8 +30,6 @@
 namespace mosaikon {
 
 enum class MouseButton { Left, Right, Middle, Other };
-
-extern const QString PROMPT_OPEN;  // "Do you want save changes before open file?"
 
 // Modifier set of a key press; conditions compare the whole set.
 using ShiftState = std::uint8_t;
@@ -139,7 +138,7 @@ public:
     void FillScreenBTNClick();
     void GridBTNClick();
     void BaseBTNClick() {}
-    void EditorSymbolBTNClick() { host_.showSymbolEditor(); }
+    void EditorSymbolBTNClick() { host_.toggleSymbolEditor(); }
     // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
     void selectAll();
     // Esc: the selection and a pending paste are dropped.
@@ -228,7 +227,9 @@ private:
     void pointAtCursorCell();
     // Frames glyph N in the picker.
     void markGlyph(std::int32_t N);
-    bool confirmStep(const QString& prompt);
+    // Asks about unsaved changes before `step`; false when the user cancelled (or
+    // chose Save and the project was not written).
+    bool confirmStep(LeavingStep step);
     // Shows "NAME: reason" and gives false.
     bool cannotRead(const QString& name, const QString& reason);
     // False, after saying so, for anything but a regular file.
@@ -239,7 +240,7 @@ private:
     bool importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
                        const ImportOptions& options);
     // The imported cells and border as one action, then the note saying what came in.
-    void applyImport(const ImportedScreen& screen);
+    void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
     bool writeDocument(const QString& name, const FileFormat& format);
     // Delete and Erase: one action writing the block's cells, then select mode toggles.

@@ -8,21 +8,12 @@
 
 namespace mosaikon {
 
-const QString PROMPT_OPEN = QStringLiteral("Do you want save changes before open file?");
-
-namespace {
-
-const QString PROMPT_NEW = QStringLiteral("Do you want save changes before create new?");
-const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
-
-}  // namespace
-
-bool Editor::confirmStep(const QString& prompt) {
+bool Editor::confirmStep(LeavingStep step) {
     if (!hasUnsavedChanges()) return true;
-    switch (host_.askWarning(prompt)) {
-    case Answer::Yes:
+    switch (host_.askToSave(saveChangesQuestion(currentFileName(), step))) {
+    case Answer::Save:
         return SaveBTNClick();  // the work is only safe once the project file is written
-    case Answer::No:
+    case Answer::DontSave:
         return true;
     case Answer::Cancel:
         break;
@@ -33,13 +24,16 @@ bool Editor::confirmStep(const QString& prompt) {
 // Writers are atomic, so a failed write leaves any existing file as it was.
 bool Editor::writeDocument(const QString& name, const FileFormat& format) {
     const WriteResult result = format.write(name, document());
-    if (!result.ok)
+    if (!result.ok) {
         host_.showError(cannotWriteMessage(name, result.reason));
-    return result.ok;
+        return false;
+    }
+    host_.showStatus(writtenMessage(name, format.role == FormatRole::Project, result.detail));
+    return true;
 }
 
 void Editor::NewBTNClick() {
-    if (!confirmStep(PROMPT_NEW)) return;
+    if (!confirmStep(LeavingStep::New)) return;
     Document cleared = document();
     cleared.clearCells();
     edit(EditKind::Replace).replace(cleared, QString(), false);
@@ -47,7 +41,7 @@ void Editor::NewBTNClick() {
 }
 
 void Editor::OpenBTNClick() {
-    if (!confirmStep(PROMPT_OPEN)) return;
+    if (!confirmStep(LeavingStep::Open)) return;
     const std::optional<FileChoice> chosen = host_.chooseOpenFile(openRows(), openDialogName_);
     if (!chosen) return;
     openDialogName_ = chosen->name;
@@ -83,6 +77,7 @@ bool Editor::openFile(const QString& name) {
 void Editor::restoreDocument(const Document& doc, const QString& name) {
     edit(EditKind::Replace).replace(doc, name, true);
     invalidate();
+    host_.showStatus(QStringLiteral("Recovered"));
 }
 
 bool Editor::SaveBTNClick() {
@@ -106,9 +101,9 @@ bool Editor::SaveAsBTNClick() {
 }
 
 void Editor::QuitBTNClick() {
-    if (confirmStep(PROMPT_EXIT)) host_.closeMainWindow();
+    if (confirmStep(LeavingStep::Exit)) host_.closeMainWindow();
 }
 
-bool Editor::confirmClose() { return confirmStep(PROMPT_EXIT); }
+bool Editor::confirmClose() { return confirmStep(LeavingStep::Exit); }
 
 }  // namespace mosaikon

@@ -41,7 +41,7 @@ void Editor::restoreGlyph() {
 
 void Editor::restoreAllGlyphs() {
     symbols_.release();
-    if (host_.askWarning(PROMPT_RESTORE_ALL) != Answer::Yes) return;
+    if (!host_.confirm(PROMPT_RESTORE_ALL, QStringLiteral("Restore all"))) return;
     symbols_.restoreAll();
     afterGlyphChange();
 }

@@ -28,7 +28,7 @@ void Editor::ImportBTNClick() {
     }
     const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
     if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview))
-        applyImport(preview.imported(*options));
+        applyImport(chosen->name, preview.imported(*options));
 }
 
 bool Editor::importFile(const QString& name, const ImportOptions& options) {
@@ -54,11 +54,11 @@ bool Editor::importBytesOf(const QString& name, const QByteArray& bytes, std::op
     if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
     const ImportResult result = importBytes(bytes, kind, name, document().SIMBOL, options);
     if (!result.screen) return cannotRead(name, result.message);
-    applyImport(*result.screen);
+    applyImport(name, *result.screen);
     return true;
 }
 
-void Editor::applyImport(const ImportedScreen& screen) {
+void Editor::applyImport(const QString& name, const ImportedScreen& screen) {
     {
         DocumentEdit importing = edit(EditKind::Action);
         for (int K = 0; K < SIZE_MONITOR; ++K) importing.setCell(K, screen.cells[K], screen.attributes[K]);
@@ -67,6 +67,7 @@ void Editor::applyImport(const ImportedScreen& screen) {
     pointAtCursorCell();
     invalidate();
     host_.showImportReport(importReport(screen));
+    host_.showStatus(QStringLiteral("Imported ") + shownFileName(name));
 }
 
 void Editor::takeFile(const QString& name) {
@@ -74,7 +75,7 @@ void Editor::takeFile(const QString& name) {
         importFile(name, ImportOptions{});
         return;
     }
-    if (confirmStep(PROMPT_OPEN)) openFile(name);
+    if (confirmStep(LeavingStep::Open)) openFile(name);
 }
 
 }  // namespace mosaikon

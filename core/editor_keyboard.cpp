@@ -24,29 +24,36 @@ struct KeyCommand {
 
 bool inSelectMode(const Editor& e) { return e.modes().SELECTBTNON; }
 
+// A key that does what a toolbar button does runs the button's own handler, so
+// that the button's hint can name the key (toolKeys).
+template <Tool T>
+void clickTool(Editor& e, std::uint16_t&) {
+    handleToolClick(e, T);
+}
+
 // Tried in this order, which is also the help window's; the modifier sets of one key never overlap.
 const KeyCommand KEY_COMMANDS[] = {
-    {KEY_S, KEY_S, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveBTNClick(); }, "Save"},
-    {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SaveAsBTNClick(); }, "Save as..."},
-    {KEY_S, KEY_S, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.SelectBTNClick(); },
+    {KEY_S, KEY_S, CTRL, true, nullptr, clickTool<Tool::Save>, "Save"},
+    {KEY_S, KEY_S, CTRL | SHIFT, true, nullptr, clickTool<Tool::SaveAS>, "Save as..."},
+    {KEY_S, KEY_S, CTRL | ALT, true, nullptr, clickTool<Tool::SelectBTN>,
      "on/off selecting area mode"},
     {KEY_A, KEY_A, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.selectAll(); }, "select all"},
-    {KEY_O, KEY_O, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.OpenBTNClick(); }, "Open"},
+    {KEY_O, KEY_O, CTRL, true, nullptr, clickTool<Tool::Open>, "Open"},
     {KEY_I, KEY_I, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ImportBTNClick(); },
      "Import a screen, tape, snapshot or picture"},
-    {KEY_N, KEY_N, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.NewBTNClick(); }, "New"},
-    {KEY_Z, KEY_Z, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.UndoClick(); }, "Undo"},
-    {KEY_Y, KEY_Y, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.RedoClick(); }, "Redo"},
-    {KEY_X, KEY_X, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CutBTNClick(); }, "cut selected area"},
-    {KEY_C, KEY_C, CTRL, true, inSelectMode, [](Editor& e, std::uint16_t&) { e.CopyBTNClick(); }, "copy selected area"},
-    {KEY_V, KEY_V, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PasteBTNClick(); }, "paste selected area"},
+    {KEY_N, KEY_N, CTRL, true, nullptr, clickTool<Tool::NewBTN>, "New"},
+    {KEY_Z, KEY_Z, CTRL, true, nullptr, clickTool<Tool::Undo>, "Undo"},
+    {KEY_Y, KEY_Y, CTRL, true, nullptr, clickTool<Tool::Redo>, "Redo"},
+    {KEY_X, KEY_X, CTRL, true, inSelectMode, clickTool<Tool::CutBTN>, "cut selected area"},
+    {KEY_C, KEY_C, CTRL, true, inSelectMode, clickTool<Tool::CopyBTN>, "copy selected area"},
+    {KEY_V, KEY_V, CTRL, true, nullptr, clickTool<Tool::PasteBTN>, "paste selected area"},
     {KEY_D, KEY_D, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.DeletBTNClick(); }, "delete selected area"},
     {KEY_B, KEY_B, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.BringhtClick(); }, "on/off bright mode"},
     {KEY_F, KEY_F, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashClick(); }, "on/off flash mode"},
-    {KEY_P, KEY_P, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.PipetteBTNClick(); }, "on/off pipette mode"},
-    {KEY_F, KEY_F, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FillScreenBTNClick(); },
+    {KEY_P, KEY_P, CTRL, true, nullptr, clickTool<Tool::PipetteBTN>, "on/off pipette mode"},
+    {KEY_F, KEY_F, CTRL | ALT, true, nullptr, clickTool<Tool::FillScreenBTN>,
      "fill the screen with the pen"},
-    {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.GridBTNClick(); },
+    {KEY_G, KEY_G, CTRL | SHIFT, true, nullptr, clickTool<Tool::GridBTN>,
      "on/off grid on screen"},
     // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
     {KEY_1, KEY_8, CTRL, true, nullptr, [](Editor& e, std::uint16_t& Key) { e.chooseInk(Key - KEY_1); },
@@ -55,7 +62,7 @@ const KeyCommand KEY_COMMANDS[] = {
      "select paper color"},
     {KEY_E, KEY_E, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.EraseBTNClick(); },
      "fill selected area with the pen"},
-    {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.FlashBTNClick(); },
+    {KEY_F, KEY_F, CTRL | SHIFT, true, nullptr, clickTool<Tool::FlashBTN>,
      "blinking on/off (FLASH button)"},
     {KEY_T, KEY_T, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.ToggleClick(); }, "swap ink and paper"},
     // The drawing tools, the block-pixel resolution and the parts a tool applies.
@@ -83,8 +90,8 @@ const KeyCommand KEY_COMMANDS[] = {
      "move the keyboard cursor"},
     {KEY_ESC, KEY_ESC, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.cancelSelectionAndPaste(); },
      "drop the selection and a waiting paste"},
-    {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, [](Editor& e, std::uint16_t&) { e.HelpBTNClick(); }, "Help"},
-    {KEY_F4, KEY_F4, ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.QuitBTNClick(); }, "Exit"},
+    {KEY_F1, KEY_F1, ANY_MODIFIERS, false, nullptr, clickTool<Tool::HelpBTN>, "Help"},
+    {KEY_F4, KEY_F4, ALT, true, nullptr, clickTool<Tool::Quit>, "Exit"},
 };
 
 // Names of keys and runs of keys, for the help window.
@@ -190,6 +197,15 @@ std::vector<KeyHelp> keyHelp() {
     for (const KeyCommand& command : KEY_COMMANDS) lines.push_back({keysOf(command), QLatin1String(command.help)});
     lines.insert(lines.end(), std::begin(TYPING_HELP), std::end(TYPING_HELP));
     return lines;
+}
+
+QString toolKeys(Tool tool) {
+#define TOOL_CLICK(name, hint, x, kind, handler) &clickTool<Tool::name>,
+    static constexpr std::array<void (*)(Editor&, std::uint16_t&), TOOL_COUNT> clicks = {TOOLBAR_BUTTONS(TOOL_CLICK)};
+#undef TOOL_CLICK
+    for (const KeyCommand& command : KEY_COMMANDS)
+        if (command.run == clicks[static_cast<int>(tool)]) return keysOf(command);
+    return {};
 }
 
 void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace mosaikon {
@@ -10,6 +11,32 @@ namespace mosaikon {
 // "NAME: reason"
 inline QString cannotReadMessage(const QString& name, const QString& reason) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), reason);
+}
+
+// A file as the user knows it: its name without the folder, or "untitled" before
+// the first save.
+inline QString shownFileName(const QString& path) {
+    return path.isEmpty() ? QStringLiteral("untitled") : QFileInfo(path).fileName();
+}
+
+// The steps that leave the document as it stands, in the words of the question
+// asked before them while it has unsaved changes.
+// (An import is one undoable action that keeps the name, so it leaves nothing behind.)
+enum class LeavingStep { New, Open, Exit };
+
+// "Save changes to NAME before opening another file?"
+inline QString saveChangesQuestion(const QString& path, LeavingStep step) {
+    const char* doing = step == LeavingStep::New      ? "starting a new screen"
+                        : step == LeavingStep::Open ? "opening another file"
+                                                    : "closing";
+    return QStringLiteral("Save changes to %1 before %2?").arg(shownFileName(path), QLatin1String(doing));
+}
+
+// "Saved screen.zxt", or for an export "Exported screen.gif: 2 frames"
+inline QString writtenMessage(const QString& path, bool project, const QString& detail) {
+    const QString line = QStringLiteral("%1 %2").arg(project ? QStringLiteral("Saved") : QStringLiteral("Exported"),
+                                                     shownFileName(path));
+    return detail.isEmpty() ? line : line + QStringLiteral(": ") + detail;
 }
 
 // "Cannot write the file NAME: reason"

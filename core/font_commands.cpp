@@ -49,6 +49,8 @@ bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {
     const WriteResult result = writeFont(name, glyphs_.glyphs(), layout);
     if (!result.ok)
         host_.showError(cannotWriteMessage(name, result.reason));
+    else
+        host_.showStatus(QStringLiteral("Saved font ") + shownFileName(name));
     return result.ok;
 }
 

@@ -17,7 +17,7 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
-enum class Answer { Yes, No, Cancel };
+enum class Answer { Save, DontSave, Cancel };
 
 class ImportPreview;
 
@@ -25,8 +25,13 @@ class Host : public MessageSink {
 public:
     // The monitor is to repaint.
     virtual void invalidateMonitor() = 0;
-    // A warning box captioned "Warning" with Yes, No and Cancel.
-    virtual Answer askWarning(const QString& text) = 0;
+    // The question before a step that leaves unsaved changes: Save, Don't Save and
+    // Cancel; Return saves, Escape cancels.
+    virtual Answer askToSave(const QString& text) = 0;
+    // A question whose yes is the button `action` ("Restore all"), beside Cancel.
+    virtual bool confirm(const QString& text, const QString& action) = 0;
+    // A short line in the status bar saying what was just done ("Saved screen.zxt").
+    virtual void showStatus(const QString& text) = 0;
     // Open dialog offering `rows` in order; `lastName` is the name chosen last time.
     // Gives the full path and the chosen row's format; empty when cancelled.
     virtual std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) = 0;
@@ -37,8 +42,9 @@ public:
     // The choices for bringing in the picture that `preview` holds, with its file's
     // name, decoded once. Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) = 0;
-    // The symbol editor's window: created on first use, one instance, raised when open.
-    virtual void showSymbolEditor() = 0;
+    // The symbol editor's window: created on first use, one instance; shown and
+    // raised when hidden, closed when open.
+    virtual void toggleSymbolEditor() = 0;
     // The drawing tools' window: created on first use, one instance, raised when open.
     virtual void showDrawingTools() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.

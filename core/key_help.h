@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "tools.h"
+
 namespace mosaikon {
 
 struct KeyHelp {
@@ -14,5 +16,8 @@ struct KeyHelp {
 
 // The command keys in the order they are tried, then the typing keys.
 std::vector<KeyHelp> keyHelp();
+
+// The key that does what the toolbar button `tool` does ("Ctrl+N"); empty when none does.
+QString toolKeys(Tool tool);
 
 }  // namespace mosaikon

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "editor.h"
+#include "key_help.h"
 
 namespace mosaikon {
 
@@ -29,10 +30,17 @@ QString cellText(const char* axis, std::int32_t value, bool blank) {
 
 WindowState describeWindow(const Editor& e) {
     WindowState w;
-    for (const ToolRow& row : toolRows()) w.tool(row.tool).hint = QString::fromLatin1(row.hint);
     const EditHistory& history = e.history();
     const Modes& modes = e.modes();
-    if (history.UNREDOREG() == UNDO_ONE_RECORD) w.tool(Tool::Undo).hint = QStringLiteral("UNDO ONE");
+    for (const ToolRow& row : toolRows()) {
+        QString hint = QString::fromLatin1(row.hint).trimmed();
+        if (row.tool == Tool::Undo && history.UNREDOREG() == UNDO_ONE_RECORD) hint = QStringLiteral("UNDO ONE");
+        // The hint tells the button's key too: "NEW (Ctrl+N)".
+        if (const QString keys = toolKeys(row.tool); !keys.isEmpty()) hint += QStringLiteral(" (%1)").arg(keys);
+        w.tool(row.tool).hint = hint;
+    }
+    w.undoWholeActions = history.UNREDOREG() != UNDO_ONE_RECORD;
+    w.flashTimerMode = e.flash().FLASHING == FLASH_MODE_TIMER;
     // The two drop-down buttons always show as down.
     w.tool(Tool::Undo) = {history.UNDOCNT() > 0, true, w.tool(Tool::Undo).hint};
     w.tool(Tool::Redo) = {history.REDOCNT() > 0, true, w.tool(Tool::Redo).hint};
@@ -66,9 +74,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
     w.panels[INDEX_NAME] = e.currentFileName();
     w.Timer1 = e.flash().timerOn;
-    const QString name = e.currentFileName().isEmpty() ? QStringLiteral("untitled")
-                                                       : QFileInfo(e.currentFileName()).fileName();
-    w.title = QStringLiteral("Mosaikon editor \u2014 ") + name + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());
+    w.title = QStringLiteral("Mosaikon editor \u2014 ") + shownFileName(e.currentFileName()) + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());
     return w;
 }
 

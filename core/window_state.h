@@ -30,6 +30,9 @@ struct WindowState {
     Colour BorderShape = 0, PaperShape = 0, INKShape = 0;
     std::array<QString, STATUS_PANELS> panels;
     bool Timer1 = false;  // the blink timer is enabled
+    // The checked choices of the Undo and FLASH buttons' menus.
+    bool undoWholeActions = true;
+    bool flashTimerMode = true;
     // "Mosaikon editor — NAME", with " *" while unsaved; "untitled" before the first save.
     QString title;
 

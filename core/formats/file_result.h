@@ -8,6 +8,7 @@ namespace mosaikon {
 struct WriteResult {
     bool ok = true;
     QString reason;  // the system's reason when not ok
+    QString detail;  // what was written, in a few words for the user ("2 frames"); may be empty
 };
 
 enum class ReadStatus {

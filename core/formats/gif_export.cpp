@@ -110,7 +110,7 @@ WriteResult SAVESGIFFILE(const QString& NAME, const Document& doc) {
     std::vector<Frame> frames{frameOf(doc, palette)};
     if (std::ranges::any_of(doc.ATRIBUT_NEW, [](std::uint8_t atribut) { return atribut & FLASH_BIT; }))
         frames.push_back(frameOf(flashSwapped(doc), palette));
-    return writeFileAtomically(NAME, [&](QIODevice& device) {
+    WriteResult result = writeFileAtomically(NAME, [&](QIODevice& device) {
         Sink sink{&device};
         int error = E_GIF_SUCCEEDED;
         GifFileType* gif = EGifOpen(&sink, writeToSink, &error);
@@ -120,6 +120,8 @@ WriteResult SAVESGIFFILE(const QString& NAME, const Document& doc) {
         const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
         return encoded && closed && !sink.failed;
     });
+    if (result.ok) result.detail = frames.size() == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(frames.size());
+    return result;
 }
 
 }  // namespace mosaikon

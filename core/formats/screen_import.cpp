@@ -93,11 +93,34 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
     return {std::nullopt, QStringLiteral("Unknown kind of import")};
 }
 
+namespace {
+
+// "Picture fitted into 768 cells: 231 block graphics, 537 spaces": what the cells
+// hold, by the kinds of characters a user tells apart.
+QString pictureSummary(const ImportedScreen& screen) {
+    int spaces = 0, blocks = 0, alphanumerics = 0, others = 0;
+    for (const std::uint8_t glyph : screen.cells) {
+        const int code = glyph + 32;
+        if (code == 32 || code == 128) ++spaces;  // block 128 has no ink either
+        else if (code > 128) ++blocks;
+        else if (QChar(code).isLetterOrNumber()) ++alphanumerics;
+        else ++others;
+    }
+    QStringList kinds;
+    const auto count = [&](int n, const char* one, const char* many) {
+        if (n > 0) kinds << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    count(blocks, "block graphic", "block graphics");
+    count(alphanumerics, "letter or digit", "letters and digits");
+    count(others, "other character", "other characters");
+    count(spaces, "space", "spaces");
+    return QStringLiteral("Picture fitted into %1 cells: %2").arg(SIZE_MONITOR).arg(kinds.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
 QString importSummary(const ImportedScreen& screen) {
-    if (screen.picture)
-        return QStringLiteral("%1 cells fitted to the picture: mean colour difference %2 per pixel (DIN99d)")
-            .arg(SIZE_MONITOR)
-            .arg(screen.meanDifference, 0, 'f', 2);
+    if (screen.picture) return pictureSummary(screen);
     return QStringLiteral("%1 cells: %2 exact, %3 approximated")
         .arg(SIZE_MONITOR)
         .arg(screen.exact)

@@ -50,7 +50,8 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
                          const Charset& charset, const ImportOptions& options);
 
 // One line for the user: "768 cells: 702 exact, 66 approximated" for a ZX
-// screen, the mean colour difference per pixel for a picture.
+// screen; for a picture what the cells hold, "Picture fitted into 768 cells:
+// 231 block graphics, 537 spaces".
 QString importSummary(const ImportedScreen& screen);
 
 // The summary, then each warning on a line of its own: "block 2 fails its checksum".

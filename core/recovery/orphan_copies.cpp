@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "file_messages.h"
 #include "recovery_names.h"
 
 namespace mosaikon {
@@ -40,7 +41,7 @@ OrphanCopy::OrphanCopy(QString folder, QString id, RecoveryCopy copy, QDateTime 
     : folder_(std::move(folder)), id_(std::move(id)), copy_(std::move(copy)), changed_(changed), lock_(std::move(lock)) {}
 
 QString OrphanCopy::shownName() const {
-    return copy_.fileName.isEmpty() ? QStringLiteral("untitled") : QFileInfo(copy_.fileName).fileName();
+    return shownFileName(copy_.fileName);
 }
 
 QString OrphanCopy::question() const {

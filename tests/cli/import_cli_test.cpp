@@ -91,7 +91,7 @@ TEST_F(ImportCliTest, PictureOptionsReachTheFit) {
         SCOPED_TRACE(c.flags.join(' ').toStdString());
         const Outcome result = run(QStringList{in, path("out.zxt")} + c.flags);
         EXPECT_EQ(result.status, 0);
-        EXPECT_TRUE(result.out.startsWith("768 cells fitted to the picture: mean colour difference "))
+        EXPECT_TRUE(result.out.startsWith("Picture fitted into 768 cells: "))
             << result.out.constData();
         EXPECT_EQ(result.out.count('\n'), 1);
         EXPECT_EQ(written(path("out.zxt")), expected(png, ImportKind::Picture, c.options));

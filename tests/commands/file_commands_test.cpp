@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -17,9 +18,6 @@
 namespace mosaikon {
 namespace {
 
-const QString PROMPT_NEW = QStringLiteral("Do you want save changes before create new?");
-const QString PROMPT_OPEN = QStringLiteral("Do you want save changes before open file?");
-const QString PROMPT_EXIT = QStringLiteral("Do you want save changes before exit?");
 
 // A document unlike the start-up one in every part a project file holds.
 Document otherDocument() {
@@ -299,21 +297,26 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
 
     switch (reply) {
     case Reply::Cancel: host.answers.push_back(Answer::Cancel); break;
-    case Reply::No: host.answers.push_back(Answer::No); break;
+    case Reply::No: host.answers.push_back(Answer::DontSave); break;
     case Reply::YesSaved:
-        host.answers.push_back(Answer::Yes);
+        host.answers.push_back(Answer::Save);
         host.saveChoices.push_back(DialogAnswer{path("saved.zxt"), 1});
         break;
-    case Reply::YesDialogCancelled: host.answers.push_back(Answer::Yes); break;
+    case Reply::YesDialogCancelled: host.answers.push_back(Answer::Save); break;
     case Reply::YesSaveFailed:
-        host.answers.push_back(Answer::Yes);
+        host.answers.push_back(Answer::Save);
         host.saveChoices.push_back(DialogAnswer{path("missing/saved.zxt"), 1});
         break;
     }
     const bool wentOn = run(command);
 
-    const QString prompt = command == Command::New ? PROMPT_NEW : command == Command::Open ? PROMPT_OPEN : PROMPT_EXIT;
-    EXPECT_EQ(host.warnings, std::vector<QString>{prompt});
+    const std::map<Command, QString> prompts = {
+        {Command::New, "Save changes to untitled before starting a new screen?"},
+        {Command::Open, "Save changes to untitled before opening another file?"},
+        {Command::Quit, "Save changes to untitled before closing?"},
+        {Command::CloseBox, "Save changes to untitled before closing?"},
+    };
+    EXPECT_EQ(host.warnings, std::vector<QString>{prompts.at(command)});
     const bool goesOn = reply == Reply::No || reply == Reply::YesSaved;
     EXPECT_EQ(wentOn, goesOn);
     EXPECT_EQ(QFileInfo::exists(path("saved.zxt")), reply == Reply::YesSaved);
@@ -348,6 +351,22 @@ TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
     EXPECT_EQ(host.closeRequests, 1);
 }
 
+// The questions name the file, and after each write the status line says what was written.
+TEST_F(EditorTest, QuestionsAndStatusLinesNameTheFile) {
+    change();
+    host.saveChoices.push_back(DialogAnswer{path("screen.zxt"), 1});
+    ASSERT_TRUE(editor.SaveBTNClick());
+    change();
+    host.saveChoices.push_back(DialogAnswer{path("moving.gif"), 1});  // a typed extension chooses its row
+    editor.SaveAsBTNClick();
+    editor.NewBTNClick();
+    ASSERT_TRUE(writeBytes(path("shot.scr"), screenDumpBytes(otherDocument())));
+    ASSERT_TRUE(editor.importFile(path("shot.scr"), ImportOptions{}));
+    EXPECT_EQ(host.warnings, std::vector<QString>{"Save changes to screen.zxt before starting a new screen?"});
+    EXPECT_EQ(host.statusLines,
+              (std::vector<QString>{"Saved screen.zxt", "Exported moving.gif: 1 frame", "Imported shot.scr"}));
+}
+
 // The project file holds the border, so a border change is unsaved work, though it
 // records nothing and leaves Undo alone.
 TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
@@ -370,11 +389,11 @@ TEST_F(EditorTest, BorderChangeIsAskedAboutUntilTheProjectIsSaved) {
     ASSERT_TRUE(editor.SaveBTNClick());
     EXPECT_FALSE(editor.hasUnsavedChanges());
     chooseBorder();
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
     editor.NewBTNClick();
     EXPECT_FALSE(editor.hasUnsavedChanges());
     chooseBorder();
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
     host.openChoices.push_back(path("border.zxt"));
     editor.OpenBTNClick();
     EXPECT_FALSE(editor.hasUnsavedChanges());
@@ -395,7 +414,7 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
     for (const QString& name : {fifo, path("folder.zxt"), QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();
-        host.answers.push_back(Answer::No);
+        host.answers.push_back(Answer::DontSave);
         host.openChoices.push_back(name);
         editor.OpenBTNClick();
         ASSERT_EQ(host.errors.size(), 1u);
@@ -419,7 +438,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     EditorSetup::fileName(editor, name);
     change();
     const Document edited = editor.document();
-    host.answers.push_back(Answer::Yes);
+    host.answers.push_back(Answer::Save);
     editor.QuitBTNClick();
     EXPECT_TRUE(host.lastSaveFormats.empty());
     EXPECT_EQ(fileBytes(name), projectFileBytes(edited));
@@ -443,7 +462,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     editor.CopyBTNClick();  // four cells, and select mode off again
     EditorSetup::zoom(editor, -0.5f);
     const int invalidations = host.invalidations;
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
 
     editor.NewBTNClick();
 
@@ -475,7 +494,7 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     const QString name = path("other.zxt");
     ASSERT_TRUE(writeBytes(name, projectFileBytes(other)));
     host.openChoices.push_back(name);
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
     const int invalidations = host.invalidations;
 
     editor.OpenBTNClick();
@@ -524,7 +543,7 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     change(1);
     const Document before = editor.document();
     const std::vector<TCOLORGL> image = editor.buffers().COLORBUFFER;
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
 
     const QString chosen = path("chosen.zxt");
     QByteArray damaged = projectFileBytes(otherDocument());

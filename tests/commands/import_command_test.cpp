@@ -190,9 +190,9 @@ TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {
     // A project replaces the document: unsaved changes are asked about first.
     host.answers.push_back(Answer::Cancel);
     editor.takeFile(path("work.zxt"));
-    EXPECT_EQ(host.warnings.size(), 1u);
+    EXPECT_EQ(host.warnings, std::vector<QString>{"Save changes to untitled before opening another file?"});
     EXPECT_TRUE(editor.currentFileName().isEmpty());
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
     editor.takeFile(path("work.zxt"));
     EXPECT_EQ(editor.document(), project);
     EXPECT_EQ(editor.currentFileName(), path("work.zxt"));

@@ -288,8 +288,8 @@ TEST_F(KeyboardTest, CommandKeysReachTheirCommands) {
     EXPECT_EQ(host.warnings.size(), 3u);
     EXPECT_EQ(host.closeRequests, 0);
     EXPECT_EQ(glyphAt(0, 0), 99);  // F4 types its block graphic after the command
-    EXPECT_EQ(host.warnings.back(), "Do you want save changes before exit?");
-    host.answers = {Answer::No};
+    EXPECT_EQ(host.warnings.back(), "Save changes to untitled before closing?");
+    host.answers = {Answer::DontSave};
     press(KEY_F4, ALT);
     EXPECT_EQ(host.closeRequests, 1);
     press(KEY_F1, SHIFT);

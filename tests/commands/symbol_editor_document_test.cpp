@@ -30,7 +30,7 @@ TEST_F(SymbolEditorDocumentTest, TheButtonIsEnabledAndAsksForTheWindow) {
     EXPECT_TRUE(editor.window().tool(Tool::EditorSymbolBTN).enabled);
     EXPECT_FALSE(editor.window().tool(Tool::BaseBTN).enabled);
     editor.EditorSymbolBTNClick();
-    EXPECT_EQ(host.symbolEditorShown, 1);
+    EXPECT_EQ(host.symbolEditorToggles, 1);
 }
 
 TEST_F(SymbolEditorDocumentTest, GlyphChangesAndCellChangesUndoApart) {
@@ -63,7 +63,7 @@ TEST_F(SymbolEditorDocumentTest, SaveWritesTheGlyphsAndNewOrOpenClearTheHistory)
     EXPECT_EQ(glyph(40), rotated);  // a new document keeps the set
 
     glyphs.run(GlyphCommand::Invert, 40);
-    host.answers.push_back(Answer::No);
+    host.answers.push_back(Answer::DontSave);
     ASSERT_TRUE(editor.openFile(path("glyphs.zxt")));
     EXPECT_FALSE(glyphs.canUndo());
     EXPECT_EQ(glyph(40), rotated);

@@ -480,11 +480,11 @@ class Editor:
                 end = time.monotonic() + POLL_TIMEOUT
             time.sleep(0.1)
 
-    def answer_warning(self, key):
-        box = self.wait_window("^Warning$")[0]
+    def answer_save_question(self, key):
+        box = self.wait_window("^Unsaved changes$")[0]
         self.focus(box)
         self.keys(key)
-        self.wait_gone("^Warning$")
+        self.wait_gone("^Unsaved changes$")
 
 
 # --- checks on screenshots ----------------------------------------------------------------
@@ -832,7 +832,7 @@ def scenario(ed, workdir):
     ed.park()
     ed.wait_until(picture_differs({**doc["cells"], (30, 22): (100, 0x7A)}, doc["glyphs"]), "edit at (30,22)")
     ed.main_keys("ctrl+n")
-    ed.answer_warning("n")
+    ed.answer_save_question("d")
     ed.park()
     ed.wait_until(picture_differs({}, doc["glyphs"]), "blank picture after New")
 
@@ -847,12 +847,12 @@ def scenario(ed, workdir):
     ed.park()
     ed.wait_until(picture_differs({**doc["cells"], (0, 0): (100, 0x7A)}, doc["glyphs"]), "edit at (0,0)")
     request_close(ed.window)
-    ed.answer_warning("Escape")
+    ed.answer_save_question("Escape")
     time.sleep(0.5)
     if not ed.alive() or ed.window not in ed.windows(MAIN_TITLE):
         raise Failure("the window closed although the close prompt was cancelled")
     request_close(ed.window)
-    ed.answer_warning("n")
+    ed.answer_save_question("d")
     try:
         code = ed.proc.wait(timeout=POLL_TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -1036,7 +1036,7 @@ def killed_and_recovered(exe, workdir):
                     cells, pending = kill_round(ed, rng, cells, n)
                     continue
                 request_close(ed.window)
-                ed.answer_warning("n")
+                ed.answer_save_question("d")
                 if ed.proc.wait(timeout=POLL_TIMEOUT) != 0:
                     raise Failure(f"the program ended with exit code {ed.proc.returncode}")
             except (Failure, subprocess.SubprocessError) as error:

@@ -162,7 +162,7 @@ TEST_F(DocumentChangedTest, EveryPathClosesOneEditThatSaysWhatChangedAndWritesTh
         {"restore all",
          [&fontBefore](DocumentChangedTest& t) {
              fontBefore = t.e.document().SIMBOL;
-             t.host.answers.push_back(Answer::Yes);
+             t.host.confirmations.push_back(true);
              t.e.restoreAllGlyphs();
          },
          [&fontBefore, this] { return glyphsBetween(fontBefore, e.document().SIMBOL); }},

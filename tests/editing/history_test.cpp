@@ -154,19 +154,19 @@ TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
 }
 
 TEST_F(HistoryTest, GranularityMaySwitchBetweenUndoAndRedo) {
-    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL");
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL (Ctrl+Z)");
     EditorSetup::penSymbol(e, PEN_SYMBOL);
     stroke({{0, 0}, {1, 0}, {2, 0}});
     e.UndoClick();
     e.MenuOne1Click();
     EXPECT_EQ(e.history().UNREDOREG(), -1);
-    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO ONE");
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO ONE (Ctrl+Z)");
     e.RedoClick();
     EXPECT_EQ(e.history().UNDOCNT(), 1);
     EXPECT_EQ(e.history().REDOCNT(), 2);
     e.MenuFull1Click();
     EXPECT_EQ(e.history().UNREDOREG(), 0);
-    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL");
+    EXPECT_EQ(e.window().tool(Tool::Undo).hint, "UNDO FULL (Ctrl+Z)");
     e.RedoClick();
     EXPECT_EQ(e.history().UNDOCNT(), 3);
     EXPECT_EQ(e.history().REDOCNT(), 0);

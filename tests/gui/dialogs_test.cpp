@@ -53,6 +53,7 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     EXPECT_TRUE(bytes.startsWith("ZX_TESRA"));
     EXPECT_EQ(panel(INDEX_NAME), project);
     EXPECT_EQ(window->StatusBar1->panel(INDEX_NAME)->toolTip(), project);
+    EXPECT_EQ(window->StatusBar1->message(), "Saved picture.zxt");
     EXPECT_FALSE(editor().hasUnsavedChanges());
 
     chooseInSaveDialog(dir.filePath("picture.png"), 4);
@@ -60,6 +61,7 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     const QImage exported(dir.filePath("picture.png"));
     EXPECT_EQ(exported.size(), QSize(256, 192));
     EXPECT_EQ(panel(INDEX_NAME), project);  // exports leave the current name alone
+    EXPECT_EQ(window->StatusBar1->message(), "Exported picture.png");
 }
 
 // Both save dialogs' buttons say what they do, though no name is typed yet.
@@ -86,21 +88,26 @@ TEST_F(GuiTest, SaveDialogsAcceptButtonReadsSave) {
 TEST_F(GuiTest, CloseBoxAsksAboutUnsavedChanges) {
     QTest::mouseClick(window->OpenGLC, Qt::LeftButton, {}, cellCentre(3, 3));
     QStringList prompts;
-    const auto answer = [&prompts](QMessageBox::StandardButton button) {
-        whenModalShows<QMessageBox>([&prompts, button](QMessageBox* box) {
-            prompts << box->windowTitle() + ": " + box->text();
-            box->button(button)->click();
+    // The question is answered from the keyboard: Escape cancels, D is Don't Save.
+    const auto answer = [&prompts](Qt::Key key) {
+        whenModalShows<QMessageBox>([&prompts, key](QMessageBox* box) {
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(QLatin1Char('&'));
+            buttons.sort();
+            prompts << box->windowTitle() + ": " + box->text() + " [" + buttons.join(", ") + "] default " +
+                           box->defaultButton()->text().remove(QLatin1Char('&'));
+            QTest::keyClick(box, key);
         });
     };
 
-    answer(QMessageBox::Cancel);
+    answer(Qt::Key_Escape);
     window->close();
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0], "Warning: Do you want save changes before exit?");
+    EXPECT_EQ(prompts[0], "Unsaved changes: Save changes to untitled before closing? [Cancel, Don't Save, Save] default Save");
 
     // Quit asks once; closing the window then does not ask again.
-    answer(QMessageBox::No);
+    answer(Qt::Key_D);
     clickTool(Tool::Quit);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts.size(), 2);
@@ -146,12 +153,16 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     QTest::keyClicks(help->Memo1, "typed");
     EXPECT_EQ(help->Memo1->toPlainText(), text);
 
-    // Its close box only hides it; Help shows the same window again.
+    // Its close box only hides it; Help shows the same window again, and Escape hides it too.
     help->close();
     EXPECT_FALSE(help->isVisible());
     clickTool(Tool::HelpBTN);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window->findChildren<TForm1*>().size(), 1);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 // Ctrl+I: the import dialog with its filters, then the options box showing the

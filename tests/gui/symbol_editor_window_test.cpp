@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -58,7 +59,14 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
     EXPECT_EQ(symbols->windowTitle(), "Symbol editor");
     EXPECT_EQ(symbols->caption()->text(), "Character 32 (space)");
     EXPECT_GE(symbols->grid()->width(), 8 * 24);
-    EXPECT_EQ(open(), symbols);  // the button raises the one window
+    EXPECT_TRUE(symbols->findChild<QLabel*>("GlyphHint")->text().contains("Right button"));
+    // The button closes the open window, Escape does too, and the button opens the one window again.
+    clickTool(Tool::EditorSymbolBTN);
+    EXPECT_FALSE(symbols->isVisible());
+    EXPECT_EQ(open(), symbols);
+    QTest::keyClick(symbols, Qt::Key_Escape);
+    EXPECT_FALSE(symbols->isVisible());
+    EXPECT_EQ(open(), symbols);
     EXPECT_EQ(window->findChildren<SymbolEditorWindow*>().size(), 1);
 
     // Row 2, columns 2 to 5, in one drag.
@@ -77,7 +85,9 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
         for (int row = 0; row < ROWS; ++row) {
             const bool block = (column == 3 && row == 3) || (column == 20 && row == 10);
             changed += shown(image, column, row, 2, 3) == 0 && shown(image, column, row, 2, 1) == 0xFFFFFF;
-            if (block) EXPECT_EQ(shown(image, column, row, 2, 1), 0x000000u);
+            if (block) {
+                EXPECT_EQ(shown(image, column, row, 2, 1), 0x000000u);
+            }
         }
     EXPECT_EQ(changed, SIZE_MONITOR - 2);
 
@@ -174,12 +184,16 @@ TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
         EXPECT_TRUE(action->toolTip().endsWith(")")) << name;
     }
 
-    // Restore all asks first: No keeps the glyphs, Yes restores every one.
-    whenModalShows<QMessageBox>([](QMessageBox* box) { box->done(QMessageBox::No); });
+    // Restore all asks first: Cancel keeps the glyphs, Restore all restores every one.
+    whenModalShows<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
     QTest::keyClick(symbols, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NE(glyph(104), builtInGlyph(104));
     ASSERT_TRUE(QTest::qWaitForWindowActive(symbols));  // the keys reach it again after the question
-    whenModalShows<QMessageBox>([](QMessageBox* box) { box->done(QMessageBox::Yes); });
+    whenModalShows<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Restore all");
+        EXPECT_EQ(box->defaultButton()->text(), "Restore all");
+        box->defaultButton()->click();
+    });
     QTest::keyClick(symbols, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     for (int k = 0; k < GLYPHS; ++k) EXPECT_EQ(glyph(k), builtInGlyph(k)) << k;
 }

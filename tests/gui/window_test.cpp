@@ -6,6 +6,7 @@
 
 #include "gui_fixture.h"
 #include "indicator_shape.h"
+#include "status_bar.h"
 #include "canvas_widget.h"
 
 namespace mosaikon {
@@ -38,11 +39,21 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
         EXPECT_EQ(tool(t)->size(), QSize(width, 48));
         EXPECT_FALSE(tool(t)->icon().isNull());
     }
-    const int widths[STATUS_PANELS] = {100, 50, 50, 100, 50};
-    for (int i = 0, left = 0; i < STATUS_PANELS; left += widths[i++]) {
+    const int widths[STATUS_PANELS - 1] = {100, 50, 50, 100};
+    for (int i = 0, left = 0; i < STATUS_PANELS - 1; left += widths[i++]) {
         EXPECT_EQ(window->StatusBar1->panel(i)->x(), left);
         EXPECT_EQ(window->StatusBar1->panel(i)->width(), widths[i]);
     }
+    // The name panel has room for 24 characters; a longer path loses its middle.
+    QLabel* name = window->StatusBar1->panel(INDEX_NAME);
+    EXPECT_EQ(name->x(), 300);
+    EXPECT_GE(name->contentsRect().width() - 2 * name->indent(), name->fontMetrics().horizontalAdvance(QString(24, 'x')));
+    StatusBar status(nullptr);
+    std::array<QString, STATUS_PANELS> texts;
+    texts[INDEX_NAME] = "/home/artist/screens/2026/title-screen-final.zxt";
+    status.setTexts(texts);
+    const QString shown = status.panel(INDEX_NAME)->text();
+    EXPECT_TRUE(shown.startsWith("/home") && shown.endsWith(".zxt") && shown.contains(QChar(0x2026))) << shown.toStdString();
 
     // The ink indicator covers the paper one where they overlap, and its label lies on top.
     EXPECT_EQ(window->ZX_PALIT->childAt(QPoint(120, 270) + QPoint(2, 18)), window->INKShape);
@@ -58,9 +69,13 @@ TEST_F(GuiTest, StartStateIsMirrored) {
         EXPECT_TRUE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     EXPECT_TRUE(tool(Tool::GridBTN)->isChecked());
     EXPECT_FALSE(tool(Tool::SelectBTN)->isChecked());
-    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL");
-    EXPECT_EQ(tool(Tool::EditorSymbolBTN)->toolTip(), "EDITOR SYMBOL ");
-    EXPECT_EQ(tool(Tool::ToolsBTN)->toolTip(), "TOOLS");
+    // Each hint names the button's key, when a key does what it does.
+    const std::pair<Tool, const char*> hints[] = {
+        {Tool::NewBTN, "NEW (Ctrl+N)"},     {Tool::Undo, "UNDO FULL (Ctrl+Z)"},   {Tool::SaveAS, "SAVE AS (Ctrl+Shift+S)"},
+        {Tool::HelpBTN, "HELP (F1)"},       {Tool::Quit, "EXIT (Alt+F4)"},        {Tool::EditorSymbolBTN, "EDITOR SYMBOL"},
+        {Tool::ToolsBTN, "TOOLS"},
+    };
+    for (const auto& [t, hint] : hints) EXPECT_EQ(tool(t)->toolTip(), hint);
 
     EXPECT_TRUE(window->BRING->isChecked());
     EXPECT_FALSE(window->FLASH->isChecked());
@@ -75,10 +90,19 @@ TEST_F(GuiTest, StartStateIsMirrored) {
 }
 
 TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
-    window->ToolBar1->MenuOne1->trigger();
-    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO ONE");
-    window->ToolBar1->MenuFull1->trigger();
-    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL");
+    // The menus mark the current choice.
+    ToolBar* bar = window->ToolBar1;
+    EXPECT_TRUE(bar->MenuFull1->isChecked() && !bar->MenuOne1->isChecked());
+    EXPECT_TRUE(bar->MenuFlasing2->isChecked() && !bar->MenuSwitch2->isChecked());
+    bar->MenuOne1->trigger();
+    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO ONE (Ctrl+Z)");
+    EXPECT_TRUE(bar->MenuOne1->isChecked() && !bar->MenuFull1->isChecked());
+    bar->MenuSwitch2->trigger();
+    EXPECT_TRUE(bar->MenuSwitch2->isChecked() && !bar->MenuFlasing2->isChecked());
+    bar->MenuFlasing2->trigger();
+    bar->MenuFull1->trigger();
+    EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL (Ctrl+Z)");
+    EXPECT_TRUE(bar->MenuFull1->isChecked() && !bar->MenuOne1->isChecked());
 
     // A blank FLASH cell, bright red ink on blue paper: it blinks between blue and red.
     const int K = cellIndex(0, 0);

@@ -69,10 +69,13 @@ TEST(ScreenImport, SummaryLines) {
     screen.exact = 702;
     screen.approximated = 66;
     EXPECT_EQ(importSummary(screen), "768 cells: 702 exact, 66 approximated");
+    // A picture's cells are told by what they hold; kinds with no cell are left out.
     screen.picture = true;
-    screen.totalError = 123456.789;
-    screen.meanDifference = 2.5117;
-    EXPECT_EQ(importSummary(screen), "768 cells fitted to the picture: mean colour difference 2.51 per pixel (DIN99d)");
+    screen.cells.fill(0);
+    for (int K = 0; K < 231; ++K) screen.cells[K] = 97 + K % 15;  // blocks 129-143
+    screen.cells[300] = 96;                                          // block 128 is blank
+    screen.cells[301] = 33;                                          // A
+    EXPECT_EQ(importSummary(screen), "Picture fitted into 768 cells: 231 block graphics, 1 letter or digit, 536 spaces");
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ private:
         // Buttons and switches mirror the state they show.
         ASSERT_EQ(window.tool(Tool::Undo).enabled, e.history().UNDOCNT() > 0);
         ASSERT_EQ(window.tool(Tool::Redo).enabled, e.history().REDOCNT() > 0);
-        ASSERT_EQ(window.tool(Tool::Undo).hint, e.history().UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE" : "UNDO FULL");
+        ASSERT_EQ(window.tool(Tool::Undo).hint, e.history().UNREDOREG() == UNDO_ONE_RECORD ? "UNDO ONE (Ctrl+Z)" : "UNDO FULL (Ctrl+Z)");
         ASSERT_EQ(window.tool(Tool::SelectBTN).down, e.modes().SELECTBTNON);
         ASSERT_EQ(window.tool(Tool::PipetteBTN).down, e.modes().PIPETTEBTNON);
         ASSERT_FALSE(e.modes().SELECTBTNON && e.modes().PIPETTEBTNON);

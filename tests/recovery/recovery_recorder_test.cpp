@@ -75,7 +75,7 @@ TEST_F(RecoveryRecorderTest, CopyEqualsTheDocumentAfterEveryKindOfChange) {
          }},
         {"stroke after saving", [&] { stroke(12); }},
         {"new", [&] {
-             host.answers.push_back(Answer::No);
+             host.answers.push_back(Answer::DontSave);
              editor.NewBTNClick();
          }},
         {"open", [&] {

@@ -30,14 +30,17 @@ public:
     std::vector<QString> warnings;
     int invalidations = 0;
     int helpShown = 0;
-    int symbolEditorShown = 0;
+    int symbolEditorToggles = 0;
     int drawingToolsShown = 0;
     int closeRequests = 0;
     FileRows lastOpenRows;
     std::vector<const FileFormat*> lastSaveFormats;
     QString lastOpenName, lastSaveSuffix, lastImportName;
 
-    std::deque<Answer> answers;                        // for askWarning; Cancel when empty
+    std::deque<Answer> answers;                        // for askToSave; Cancel when empty
+    std::deque<bool> confirmations;                    // for confirm; Cancel (false) when empty
+    std::vector<QString> questions;                    // what confirm asked, "action: text"
+    std::vector<QString> statusLines;                  // what showStatus said
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
     std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
@@ -47,10 +50,15 @@ public:
 
     void showError(const QString& text) override { errors.push_back(text); }
     void invalidateMonitor() override { ++invalidations; }
-    Answer askWarning(const QString& text) override {
+    Answer askToSave(const QString& text) override {
         warnings.push_back(text);
         return take(answers).value_or(Answer::Cancel);
     }
+    bool confirm(const QString& text, const QString& action) override {
+        questions.push_back(action + QStringLiteral(": ") + text);
+        return take(confirmations).value_or(false);
+    }
+    void showStatus(const QString& text) override { statusLines.push_back(text); }
     std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override {
         lastOpenRows = rows;
         lastOpenName = lastName;
@@ -77,7 +85,7 @@ public:
     }
     void showImportReport(const QString& text) override { importReports.push_back(text); }
     void showHelp() override { ++helpShown; }
-    void showSymbolEditor() override { ++symbolEditorShown; }
+    void toggleSymbolEditor() override { ++symbolEditorToggles; }
     void showDrawingTools() override { ++drawingToolsShown; }
     void closeMainWindow() override { ++closeRequests; }
 
