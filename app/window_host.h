@@ -26,6 +26,7 @@ public:
     void showHelp() override;
     void showSymbolEditor() override;
     void showDrawingTools() override;
+    void showReferenceWindow() override;
     void closeMainWindow() override;
 
 private:

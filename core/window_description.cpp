@@ -56,6 +56,7 @@ WindowState describeWindow(const Editor& e) {
 
     const CellReadout& cell = e.cellReadout();
     w.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
+    if (!e.statusNote().isEmpty()) w.panels[INDEX_VERS] = e.statusNote();
     // While a shape is dragged its size takes the version's place.
     if (const ToolDrag& drag = e.toolDrag(); drag.shape)
         w.panels[INDEX_VERS] = QStringLiteral("SIZE = %1 \u00D7 %2")
