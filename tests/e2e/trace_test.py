@@ -5,8 +5,9 @@ Uses the end-to-end test's program driver and independent file readers.
 
 Usage: trace_test.py <path of the mosaikon executable> mirror|reference
 
-"mirror": "(" and block 129 typed, copied, flipped left to right while being
-pasted, placed and saved: the file holds ")" and block 130 at the mirrored places.
+"mirror": "(" and block 129 typed side by side, copied, flipped left to right
+while being pasted, placed and saved: the file holds block 130 and ")" at the
+mirrored places.
 "reference": a blue picture over the white screen blends at 50 % and, after a
 Ctrl+Alt+wheel step, at 45 %; hidden the screen shows alone; exports with and
 without it are identical; Save keeps its settings beside the project and the
@@ -44,28 +45,29 @@ def wait_project(path, check, what, timeout=e2e.POLL_TIMEOUT):
 
 
 def mirror(ed, workdir):
-    # "(" typed at (3,4), block 129 (F2) at (4,5).
+    ed.wait_until(e2e.picture_differs({}, e2e.KNOWN_GLYPHS), "start screen")
+    # "(" typed at (3,4) and block 129 (F2) after it, at (4,4).
     ed.move_cell(3, 4)
-    ed.main_keys("shift+9")
-    ed.move_cell(4, 5)
-    ed.main_keys("F2")
+    ed.main_keys("shift+9", "F2")
     ed.park()
-    # Columns 3-4, rows 4-5 selected, copied and pasted, flipped in paste mode, placed at (10,10).
+    typed = {(3, 4): (GLYPH_OPEN, 0x78), (4, 4): (GLYPH_129, 0x78)}
+    ed.wait_until(e2e.picture_differs(typed, e2e.KNOWN_GLYPHS, unknown_not_blank=typed),
+                  "\"(\" and block 129 typed")
+    # Columns 3-4 of row 4 selected, copied and pasted, flipped in paste mode, placed at (10,10).
     ed.tool("SELECT")
-    ed.drag([(3, 4), (4, 5), (5, 6)])
+    ed.drag([(3, 4), (4, 5), (5, 5)])
     ed.tool("COPY")
     ed.tool("PASTE")
     ed.move_cell(9, 10)
     ed.move_cell(10, 10)
     ed.main_keys("ctrl+alt+h")
-    ed.move_cell(10, 10)
-    xdo("click", 1)
+    xdo("click", 1)  # the pointer still lies on (10,10)
     ed.park()
     project = os.path.join(workdir, "mirror.zxt")
     ed.main_keys("ctrl+s")
     ed.file_dialog("Save As", project)
-    want = {(3, 4): (GLYPH_OPEN, 0x78), (4, 5): (GLYPH_129, 0x78), (11, 10): (GLYPH_CLOSE, 0x78),
-            (10, 11): (GLYPH_130, 0x78), (10, 10): BLANK, (11, 11): BLANK}
+    want = {(3, 4): (GLYPH_OPEN, 0x78), (4, 4): (GLYPH_129, 0x78), (10, 10): (GLYPH_130, 0x78),
+            (11, 10): (GLYPH_CLOSE, 0x78), (12, 10): BLANK, (10, 11): BLANK}
 
     def mirrored(cells):
         wrong = [f"{cell}: {cells[cell]} instead of {value}" for cell, value in want.items() if cells[cell] != value]
