@@ -163,8 +163,12 @@ void MonitorWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // Only the sign of the vertical delta counts; a sideways scroll is no zoom step.
 void MonitorWidget::wheelEvent(QWheelEvent* event) {
-    const int step = event->angleDelta().y();
-    if (step != 0) emit wheeled(step, shiftStateOf(event->modifiers()));
+    const ShiftState shift = shiftStateOf(event->modifiers());
+    int step = event->angleDelta().y();
+    // Qt on X11 turns the wheel with Alt into a sideways scroll: with Ctrl+Alt it
+    // steps the reference picture's opacity.
+    if (step == 0 && shift == (CTRL | ALT)) step = event->angleDelta().x();
+    if (step != 0) emit wheeled(step, shift);
     event->accept();
 }
 
