@@ -1,7 +1,8 @@
 // Flips and turns: a half turn of the whole selected screen in place (remapping
 // every glyph, writing, recording and drawing 768 cells as one action) beside placing
-// a copy of the same 768 cells with Paste, which writes, records and draws as many;
-// and the remapping alone beside a plain copy of the cells.
+// a copy of the 768 cells with Paste, which writes, records and draws as many (goal
+// 2x); Copy into the clipboard, which draws nothing; and the remapping alone beside a
+// plain copy of the cells' bytes.
 #include <memory>
 
 #include "bench_support.h"
@@ -35,7 +36,18 @@ void TransformScreen(benchmark::State& state) {
     state.counters["goal_ratio"] = 2;
 }
 
-// Placing a whole-screen copy: 768 cells written, recorded and drawn.
+// Copy of the whole selected screen: 768 cells read into the clipboard, none drawn.
+void CopyScreen(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        b.e.selectAll();
+        b.e.CopyBTNClick();
+        benchmark::DoNotOptimize(b.e.history().clipboardRecords());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Placing a whole-screen copy, which writes, records and draws as many cells as the turn.
 void TransformScreen_floor(benchmark::State& state) {
     Bench b;
     b.e.selectAll();
@@ -69,6 +81,7 @@ void TransformArea_floor(benchmark::State& state) {
 
 BENCHMARK(TransformScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransformScreen_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransformArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TransformArea_floor)->Unit(benchmark::kMicrosecond);
 
