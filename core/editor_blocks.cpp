@@ -147,6 +147,11 @@ void Editor::transformBlockKey(Transform t) {
             block.width = std::max(block.width, records[n].INDEX / ROWS + 1);
             block.height = std::max(block.height, records[n].INDEX % ROWS + 1);
         }
+        // The clipboard's offsets hold at most 24 rows: a block wider than that cannot stand up.
+        if (swapsSides(t) && block.width > ROWS) {
+            statusNote_ = QStringLiteral("The turned block would be taller than the screen");
+            return;
+        }
         block.cells.resize(std::size_t(block.width) * block.height);
         for (int n = 0; n < count; ++n)
             block.at(records[n].INDEX / ROWS, records[n].INDEX % ROWS) = {std::uint8_t(records[n].NSIMBOL),
@@ -162,11 +167,9 @@ void Editor::transformBlockKey(Transform t) {
             }
         }
         // The preview's size is the selection's: it takes the turned block's sides.
-        Selection& s = selection_;
-        s.SELX = std::min(s.SELX, s.SELX_END);
-        s.SELY = std::min(s.SELY, s.SELY_END);
-        s.SELX_END = s.SELX + out.block.width;
-        s.SELY_END = s.SELY + out.block.height;
+        selection_.SELX = selection_.SELY = 0;
+        selection_.SELX_END = out.block.width;
+        selection_.SELY_END = out.block.height;
         PasteBTNClick();
     } else if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
         const Block b = selectedBlock(selection_);

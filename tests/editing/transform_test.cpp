@@ -61,6 +61,23 @@ TEST_F(TransformKeysTest, PasteModeTransformsTheBlockBeingPlaced) {
     EXPECT_TRUE(holds(21, 12, glyphOf(')'), INK));
 }
 
+TEST_F(TransformKeysTest, APastedBlockWiderThanTheScreenIsTallDoesNotStandUp) {
+    selectBlock(0, 20, 32, 24);
+    e.CopyBTNClick();
+    moveTo(20, 2);
+    e.PasteBTNClick();
+    const std::vector<TSTACK> before(e.history().clipboardRecords(),
+                                     e.history().clipboardRecords() + e.history().PASTECNT());
+    key(KEY_PERIOD);
+    EXPECT_EQ(e.window().panels[INDEX_VERS], "The turned block would be taller than the screen");
+    EXPECT_EQ(std::vector<TSTACK>(e.history().clipboardRecords(), e.history().clipboardRecords() + e.history().PASTECNT()),
+              before);
+    // A flip keeps its sides, and the selection's corners stay on the grid.
+    key(KEY_H);
+    EXPECT_EQ(e.selection().SELX_END, COLUMNS);
+    EXPECT_EQ(e.selection().SELY_END, 4);
+}
+
 TEST_F(TransformKeysTest, SelectedBlockTurnsInPlaceAsOneAction) {
     paintBracketAndQuadrant();
     setCell(5, 3, glyphOf('F'), INK);  // no glyph is an "F" upside down
