@@ -17,6 +17,7 @@
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
+#include "reference_window.h"
 #include "monitor_widget.h"
 #include "canvas_widget.h"
 #include "status_bar.h"
@@ -135,7 +136,8 @@ void TZX_form::connectEvents() {
     connect(OpenGLC, &MonitorWidget::moved, this, [this, &e](int x, int y) { run([&] { e.OpenGLCMouseMove(x, y); }); });
     connect(OpenGLC, &MonitorWidget::released, this,
             [this, &e](MouseButton b, int x, int y) { run([&] { e.OpenGLCMouseUp(b, x, y); }); });
-    connect(OpenGLC, &MonitorWidget::wheeled, this, [this, &e](int delta) { run([&] { e.OpenGLCMouseWheel(delta); }); });
+    connect(OpenGLC, &MonitorWidget::wheeled, this,
+            [this, &e](int delta, ShiftState shift) { run([&] { e.OpenGLCMouseWheel(delta, shift); }); });
     connect(OpenGLC, &MonitorWidget::left, this, [this, &e] { run([&] { e.FormMouseMove(); }); });
 
     connect(Palitr, &CanvasWidget::pressed, this,
@@ -168,6 +170,7 @@ void TZX_form::sync() {
     Simbol->update();
     if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
     if (drawingTools) drawingTools->sync();
+    if (referenceWindow) referenceWindow->sync();
 }
 
 void TZX_form::openAtStart(const QString& name) {

@@ -45,7 +45,47 @@ void drawOutlines(const FrameLayer& layer) {
     }
 }
 
+// OpenGL 1.1 textures have sides of powers of two: the 256 x 192 picture fills the top of this.
+constexpr int TEXTURE_SIDE = 256;
+
 }  // namespace
+
+// Each pixel of the quad shows (1 - a) x what lies below + a x the picture's colour,
+// a being the layer's opacity times the picture's alpha there.
+void MonitorWidget::drawPicture(const FrameLayer& layer) {
+    if (referenceTexture_ == 0) glGenTextures(1, &referenceTexture_);
+    glBindTexture(GL_TEXTURE_2D, referenceTexture_);
+    if (referenceGeneration_ != layer.generation) {
+        const QImage rgba = layer.picture->convertToFormat(QImage::Format_RGBA8888);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, TEXTURE_SIDE, TEXTURE_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rgba.width(), rgba.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba.constBits());
+        referenceGeneration_ = layer.generation;
+    }
+    const float bottom = static_cast<float>(layer.picture->height()) / TEXTURE_SIDE;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The framebuffer's own alpha stays opaque, so a grab shows what the screen does.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor4f(1, 1, 1, layer.opacity);
+    const auto& q = layer.quads.front();
+    const float texture[4][2] = {{0, 0}, {0, bottom}, {1, bottom}, {1, 0}};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(texture[i][0], texture[i][1]);
+        glVertex3f(q[i].X, q[i].Y, q[i].Z);
+    }
+    glEnd();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
 
 QSurfaceFormat monitorSurfaceFormat() {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -66,6 +106,8 @@ MonitorWidget::MonitorWidget(const Editor& editor, QWidget* parent) : QOpenGLWid
 // A new context (also after the widget is re-parented) needs the GL state set up again.
 void MonitorWidget::initializeGL() {
     AREAINITIALIZED = false;
+    referenceTexture_ = 0;  // textures went with the old context
+    referenceGeneration_ = -1;
     stale_ = true;
 }
 
@@ -96,6 +138,7 @@ void MonitorWidget::paintGL() {
             case LayerKind::Points: drawPoints(layer); break;
             case LayerKind::Lines: drawLines(layer); break;
             case LayerKind::Outlines: drawOutlines(layer); break;
+            case LayerKind::Picture: drawPicture(layer); break;
         }
         glTranslatef(-layer.translateX, -layer.translateY, 0);
     }
@@ -120,8 +163,12 @@ void MonitorWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // Only the sign of the vertical delta counts; a sideways scroll is no zoom step.
 void MonitorWidget::wheelEvent(QWheelEvent* event) {
-    const int step = event->angleDelta().y();
-    if (step != 0) emit wheeled(step);
+    const ShiftState shift = shiftStateOf(event->modifiers());
+    int step = event->angleDelta().y();
+    // Qt on X11 turns the wheel with Alt into a sideways scroll: with Ctrl+Alt it
+    // steps the reference picture's opacity.
+    if (step == 0 && shift == (CTRL | ALT)) step = event->angleDelta().x();
+    if (step != 0) emit wheeled(step, shift);
     event->accept();
 }
 

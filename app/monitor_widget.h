@@ -27,7 +27,7 @@ signals:
     void pressed(mosaikon::MouseButton button, int x, int y, mosaikon::ShiftState shift);
     void moved(int x, int y);
     void released(mosaikon::MouseButton button, int x, int y);
-    void wheeled(int delta);
+    void wheeled(int delta, mosaikon::ShiftState shift);
     void left();
 
 protected:
@@ -44,6 +44,10 @@ private:
     const Editor& editor_;
     bool AREAINITIALIZED = false;
     bool stale_ = true;  // the framebuffer does not hold the editor's present frame
+    // The reference picture's texture and the generation of the picture it holds.
+    unsigned int referenceTexture_ = 0;
+    int referenceGeneration_ = -1;
+    void drawPicture(const FrameLayer& layer);
 };
 
 }  // namespace mosaikon

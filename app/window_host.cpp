@@ -9,6 +9,7 @@
 #include "drawing_tools_window.h"
 #include "file_formats.h"
 #include "help_window.h"
+#include "reference_window.h"
 #include "import_note.h"
 #include "import_options_dialog.h"
 #include "import_preview.h"
@@ -141,6 +142,19 @@ void WindowHost::showDrawingTools() {
             &window_);
     window_.drawingTools->show();
     window_.drawingTools->raise();
+}
+
+void WindowHost::showReferenceWindow() {
+    if (!window_.referenceWindow)
+        window_.referenceWindow = new ReferenceWindow(
+            window_.editor(),
+            [this] {
+                window_.sync();
+                invalidateMonitor();
+            },
+            &window_);
+    window_.referenceWindow->show();
+    window_.referenceWindow->raise();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

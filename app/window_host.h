@@ -28,6 +28,7 @@ public:
     void showHelp() override;
     void toggleSymbolEditor() override;
     void showDrawingTools() override;
+    void showReferenceWindow() override;
     void closeMainWindow() override;
 
 private:

@@ -4,6 +4,8 @@
 // call of the same 442,368 points. Run it under xvfb-run.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <GL/gl.h>
@@ -110,6 +112,19 @@ int main(int argc, char* argv[]) {
     previewPaste(editor, 32, 24);
     const double full = medianMs(paintFrame);
     const int fullRows = editor.buffers().pasteRows();
+    editor.cancelSelectionAndPaste();
+    // The start scene with a reference picture blended over it (goal: 1.2 times the scene alone).
+    const double alone = medianMs(paintFrame);
+    QTemporaryDir folder;
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, (x + y) & 0xFF));
+    const QString pictureFile = folder.filePath(QStringLiteral("reference.png"));
+    if (!picture.save(pictureFile) || !editor.loadReferenceFile(pictureFile)) {
+        std::fprintf(stderr, "the reference picture could not be loaded\n");
+        return 1;
+    }
+    const double withReference = medianMs(paintFrame);
     const double floor = std::min(floorBefore, medianMs(floorFrame));
 
     std::printf("median ms per frame over %d frames (%s)\n", FRAMES,
@@ -120,5 +135,8 @@ int main(int argc, char* argv[]) {
     std::printf("  start scene, nothing new (an expose)      %8.2f  (x%.2f floor)\n", repaint, repaint / floor);
     std::printf("  2x2 paste preview (%3d point rows)        %8.2f  (x%.2f floor)\n", smallRows, small, small / floor);
     std::printf("  32x24 paste preview (%3d point rows)      %8.2f  (x%.2f floor)\n", fullRows, full, full / floor);
+    std::printf("  start scene, again                        %8.2f  (x%.2f floor)\n", alone, alone / floor);
+    std::printf("  start scene with a reference picture      %8.2f  (x%.2f the scene alone, goal 1.2)\n", withReference,
+                withReference / alone);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "font_command.h"
 #include "import_command.h"
 #include "input_file.h"
+#include "transform_command.h"
 #include "usage_text.h"
 
 namespace mosaikon {
@@ -67,6 +68,8 @@ const Command COMMANDS[] = {
     {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
     {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
     {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},
+    {{"transform"}, "IN.zxt OUT.zxt --flip h|v | --turn 90|180|270 [--area X,Y,W,H]", printTransformNotes,
+     runTransformCommand},
     {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help},
     {{"-h"}, "", nullptr, help},
     {{"--version"}, "", [] { printNote(QStringLiteral("show the version")); }, version},

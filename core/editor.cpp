@@ -56,7 +56,7 @@ WindowState Editor::window() const { return describeWindow(*this); }
 SymbolEditorState Editor::symbolEditorWindow() const { return describeSymbolEditor(*this); }
 
 MonitorScene Editor::monitorScene() const {
-    return {gl_, GRIDXY_, document().BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_};
+    return {gl_, GRIDXY_, document().BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_, &reference_};
 }
 
 void Editor::HelpBTNClick() { host_.showHelp(); }

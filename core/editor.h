@@ -24,6 +24,8 @@
 #include "painted_cells.h"
 #include "panels_view.h"
 #include "records.h"
+#include "reference_picture.h"
+#include "screen_transform.h"
 #include "symbol_editor.h"
 #include "window_state.h"
 
@@ -42,9 +44,11 @@ constexpr std::uint16_t KEY_1 = 49, KEY_8 = 56;
 constexpr std::uint16_t KEY_NUMPAD0 = 96, KEY_NUMPAD9 = 105, KEY_MULTIPLY = 106, KEY_ADD = 107,
                         KEY_SUBTRACT = 109, KEY_DECIMAL = 110, KEY_DIVIDE = 111;
 constexpr std::uint16_t KEY_A = 65, KEY_B = 66, KEY_C = 67, KEY_D = 68, KEY_E = 69, KEY_F = 70,
-                        KEY_G = 71, KEY_I = 73, KEY_L = 76, KEY_N = 78, KEY_O = 79, KEY_P = 80,
+                        KEY_G = 71, KEY_H = 72, KEY_I = 73, KEY_L = 76, KEY_N = 78, KEY_O = 79, KEY_P = 80,
                         KEY_Q = 81, KEY_R = 82, KEY_S = 83, KEY_T = 84,
                         KEY_V = 86, KEY_X = 88, KEY_Y = 89, KEY_Z = 90;
+
+constexpr std::uint16_t KEY_COMMA = 188, KEY_PERIOD = 190, KEY_SLASH = 191;
 
 constexpr int MONITOR_WIDTH = 896, MONITOR_HEIGHT = 720;
 
@@ -55,6 +59,8 @@ struct PointerCell {
     // The block pixel (two across and two down a cell), rounded down, so that over
     // the margin it lies off the screen.
     std::int32_t BX = 0, BY = 0;
+    // The ZX pixel, rounded down in the same way.
+    std::int32_t PX = 0, PY = 0;
 };
 PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRIDXY);
 
@@ -105,7 +111,8 @@ public:
     void OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift = 0);
     void OpenGLCMouseMove(int X, int Y);
     void OpenGLCMouseUp(MouseButton Button, int X, int Y);
-    void OpenGLCMouseWheel(int WheelDelta);
+    // With Ctrl+Alt over a shown reference picture, its opacity steps instead of the zoom.
+    void OpenGLCMouseWheel(int WheelDelta, ShiftState Shift = 0);
     void FormMouseMove();
 
     // --- palette, picker and switches ---------------------------------------------------
@@ -143,6 +150,9 @@ public:
     void selectAll();
     // Esc: the selection and a pending paste are dropped.
     void cancelSelectionAndPaste();
+    // Flips and turns: in paste mode of the block being placed, in select mode of the
+    // selected block in place (a quarter turn only of a square one), as one action.
+    void transformBlockKey(Transform t);
     // The arrow keys move the keyboard cursor; it may stand past the edges until a key is handled.
     void moveKeyboardCursor(std::int32_t dx, std::int32_t dy);
 
@@ -176,6 +186,25 @@ public:
     void togglePart(CellPart part);
     // Opens the drawing tools' window (one window, raised when open).
     void DrawingToolsBTNClick() { host_.showDrawingTools(); }
+
+    // --- the reference picture under the screen (editor_reference.cpp) -------------------------
+    const ReferencePicture& reference() const { return reference_; }
+    // Ctrl+Alt+R: the pictures dialog, or the Reference window while a picture is loaded.
+    void referenceKey();
+    // The pictures dialog; the chosen picture replaces any other, fitted and shown.
+    void loadReference();
+    // The picture file `name` as the reference; false, after saying why, when it cannot be read.
+    bool loadReferenceFile(const QString& name);
+    // Ctrl+Alt+B and Ctrl+Alt+Shift+R.
+    void toggleReference();
+    void removeReference();
+    // The Reference window's controls: percent, ZX pixels, REFERENCE_FIT or percent.
+    void setReferenceOpacity(int percent);
+    void setReferenceOffset(int x, int y);
+    void nudgeReference(int dx, int dy);
+    void setReferenceScale(int scale);
+    // Ctrl+Alt+I: the picture fitted into the selected block (or the screen) as one action.
+    void traceReference();
 
     // --- the document's glyphs and a recovered copy ------------------------------------------
     // The character set as one change of the glyph history: the cells showing a
@@ -272,6 +301,14 @@ private:
     Pen cursorPen() const;
     // Left pipette press: the pen takes the cell's attribute.
     void pickAttribute(int K);
+    // The wheel with Ctrl+Alt over a shown reference: true when it took the step.
+    bool referenceWheel(int WheelDelta, ShiftState Shift);
+    // Pipette with Shift over a shown reference: ink (left) or paper (right) from the
+    // picture's ZX pixel (x, y); true when the press was the reference's.
+    bool pickReferenceColour(MouseButton Button, ShiftState Shift, int x, int y);
+    // The reference's settings written beside a project just saved, or read back with one opened.
+    void keepReferenceBeside(const QString& projectName);
+    void bringReferenceBack(const QString& projectName);
 
     Host& host_;
     EditedDocument edited_;
@@ -288,6 +325,9 @@ private:
     ToolDrag drag_;
     MonitorBuffers gl_;  // the point buffers and the zoom plane
     TGRID GRIDXY_;
+    ReferencePicture reference_;
+    ImportOptions importOptions_;  // chosen in the import box last; tracing uses them too
+    QString referenceDialogName_;
     QString openDialogName_;    // the open dialog keeps the name chosen last
     QString importDialogName_;  // and so does the import dialog
     MonitorView monitorView_{gl_, edited_.document()};

@@ -135,6 +135,66 @@ void Editor::FillScreenBTNClick() {
     invalidate();
 }
 
+void Editor::transformBlockKey(Transform t) {
+    int unmatched = 0;
+    if (modes_.PASTEBTNON) {
+        // The clipboard's records hold each cell's offset column * ROWS + row.
+        const TSTACK* records = history().clipboardRecords();
+        const int count = history().PASTECNT();
+        if (count == 0) return;
+        CellBlock block;
+        for (int n = 0; n < count; ++n) {
+            block.width = std::max(block.width, records[n].INDEX / ROWS + 1);
+            block.height = std::max(block.height, records[n].INDEX % ROWS + 1);
+        }
+        // The clipboard's offsets hold at most 24 rows: a block wider than that cannot stand up.
+        if (swapsSides(t) && block.width > ROWS) {
+            host_.showStatus(QStringLiteral("The turned block would be taller than the screen"));
+            return;
+        }
+        block.cells.resize(std::size_t(block.width) * block.height);
+        for (int n = 0; n < count; ++n)
+            block.at(records[n].INDEX / ROWS, records[n].INDEX % ROWS) = {std::uint8_t(records[n].NSIMBOL),
+                                                                         std::uint8_t(records[n].ATRIBUT)};
+        const TransformedBlock out = transformBlock(block, t, document().SIMBOL);
+        unmatched = out.unmatched;
+        {
+            DocumentEdit copying = edit(EditKind::ClipboardAndModes);
+            copying.clearClipboard();
+            for (int x = 0; x < out.block.width; ++x) {
+                for (int y = 0; y < out.block.height; ++y)
+                    copying.copyToClipboard(x * ROWS + y, out.block.at(x, y).glyph, out.block.at(x, y).attribute);
+            }
+        }
+        // The preview's size is the selection's: it takes the turned block's sides.
+        selection_.SELX = selection_.SELY = 0;
+        selection_.SELX_END = out.block.width;
+        selection_.SELY_END = out.block.height;
+        PasteBTNClick();
+    } else if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
+        const Block b = selectedBlock(selection_);
+        if (b.DX == 0 || b.DY == 0) return;
+        if (swapsSides(t) && b.DX != b.DY) {
+            host_.showStatus(QStringLiteral("A quarter turn needs a square block"));
+            return;
+        }
+        const TransformedBlock out = transformBlock(cellsOf(document(), {b.X, b.Y, b.DX, b.DY}), t, document().SIMBOL);
+        unmatched = out.unmatched;
+        {
+            DocumentEdit turning = edit(EditKind::Action);
+            for (int x = 0; x < b.DX; ++x) {
+                for (int y = 0; y < b.DY; ++y)
+                    turning.setCell(cellIndex(b.X + x, b.Y + y), out.block.at(x, y).glyph, out.block.at(x, y).attribute);
+            }
+        }
+        pointAtCursorCell();
+    } else {
+        return;
+    }
+    if (unmatched > 0) host_.showStatus(unmatchedNote(unmatched));
+    invalidate();
+}
+
 void Editor::GridBTNClick() {
     modes_.GRIDON = !modes_.GRIDON;
     invalidate();

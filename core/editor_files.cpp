@@ -70,6 +70,7 @@ bool Editor::openFile(const QString& name) {
     if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
 
     edit(EditKind::Replace).replace(loaded, name, false);
+    bringReferenceBack(name);
     invalidate();
     return true;
 }
@@ -85,6 +86,7 @@ bool Editor::SaveBTNClick() {
     if (name.isEmpty()) return SaveAsBTNClick();
     if (!writeDocument(name, projectFormat())) return false;
     edit(EditKind::Saved).markSaved(name);
+    keepReferenceBeside(name);
     return true;
 }
 
@@ -97,6 +99,7 @@ bool Editor::SaveAsBTNClick() {
     // An export is a copy: the document still has the same unsaved changes and name.
     if (format->role != FormatRole::Project) return false;
     edit(EditKind::Saved).markSaved(name);
+    keepReferenceBeside(name);
     return true;
 }
 

@@ -27,8 +27,10 @@ void Editor::ImportBTNClick() {
         return;
     }
     const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
-    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview))
+    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview)) {
+        importOptions_ = *options;
         applyImport(chosen->name, preview.imported(*options));
+    }
 }
 
 bool Editor::importFile(const QString& name, const ImportOptions& options) {

@@ -80,6 +80,28 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT, true, nullptr,
      [](Editor& e, std::uint16_t& Key) { e.togglePart(static_cast<CellPart>(Key - KEY_1)); },
      "on/off apply character, ink, paper, bright, flash"},
+    // Flips and turns of the block being pasted or of the selected block.
+    {KEY_H, KEY_H, CTRL | ALT, true, nullptr,
+     [](Editor& e, std::uint16_t&) { e.transformBlockKey(Transform::FlipLeftRight); }, "flip the block left to right"},
+    {KEY_V, KEY_V, CTRL | ALT, true, nullptr,
+     [](Editor& e, std::uint16_t&) { e.transformBlockKey(Transform::FlipTopBottom); }, "flip the block top to bottom"},
+    {KEY_PERIOD, KEY_PERIOD, CTRL | ALT, true, nullptr,
+     [](Editor& e, std::uint16_t&) { e.transformBlockKey(Transform::TurnClockwise); },
+     "turn the block 90\u00B0 clockwise"},
+    {KEY_COMMA, KEY_COMMA, CTRL | ALT, true, nullptr,
+     [](Editor& e, std::uint16_t&) { e.transformBlockKey(Transform::TurnAnticlockwise); },
+     "turn the block 90\u00B0 anticlockwise"},
+    {KEY_SLASH, KEY_SLASH, CTRL | ALT, true, nullptr,
+     [](Editor& e, std::uint16_t&) { e.transformBlockKey(Transform::TurnHalf); }, "turn the block 180\u00B0"},
+    // The reference picture under the screen.
+    {KEY_R, KEY_R, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.referenceKey(); },
+     "reference picture: load one, or show its window"},
+    {KEY_B, KEY_B, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toggleReference(); },
+     "hide/show the reference picture"},
+    {KEY_R, KEY_R, CTRL | ALT | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.removeReference(); },
+     "remove the reference picture"},
+    {KEY_I, KEY_I, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.traceReference(); },
+     "trace: fit the reference picture into the block (or the screen)"},
     {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
      [](Editor& e, std::uint16_t& Key) {
          // Left, Up, Right, Down
@@ -102,14 +124,15 @@ struct KeyName {
 const KeyName KEY_NAMES[] = {
     {KEY_1, KEY_8, "1...8"}, {KEY_1, KEY_1 + CELL_PART_COUNT - 1, "1...5"}, {KEY_LEFT, KEY_DOWN, "arrows"},
     {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
+    {KEY_PERIOD, KEY_PERIOD, "."}, {KEY_COMMA, KEY_COMMA, ","}, {KEY_SLASH, KEY_SLASH, "/"},
 };
 
 QString keysOf(const KeyCommand& command) {
     QString keys;
     if (command.modifiers != ANY_MODIFIERS) {
         if (command.modifiers & CTRL) keys += QStringLiteral("Ctrl+");
-        if (command.modifiers & SHIFT) keys += QStringLiteral("Shift+");
         if (command.modifiers & ALT) keys += QStringLiteral("Alt+");
+        if (command.modifiers & SHIFT) keys += QStringLiteral("Shift+");
     }
     for (const KeyName& name : KEY_NAMES)
         if (name.first == command.first && name.last == command.last) return keys + QLatin1String(name.name);
@@ -119,32 +142,31 @@ QString keysOf(const KeyCommand& command) {
 struct TypingKey {
     std::uint16_t key;
     std::int32_t glyph, shifted;  // glyph g shows ZX code g + 32
-    bool blockedByCommand;        // the digits 1-8 double as ink and paper keys
 };
 
 const TypingKey TYPING_KEYS[] = {
-    {KEY_SPACE, 0, 0, false},
-    {KEY_0, 16, 9, false},
-    {49, 17, 1, true},
-    {50, 18, 32, true},
-    {51, 19, 3, true},
-    {52, 20, 4, true},
-    {53, 21, 5, true},
-    {54, 22, 62, true},  // Shift: the ZX up arrow
-    {55, 23, 6, true},
-    {56, 24, 10, true},
-    {KEY_9, 25, 8, false},
-    {186, 27, 26, false},  // ; :
-    {187, 29, 11, false},  // = +
-    {188, 12, 28, false},  // , <
-    {189, 13, 63, false},  // - _
-    {190, 14, 30, false},  // . >
-    {191, 15, 31, false},  // / ?
-    {KEY_GRAVE, 94, 95, false},  // ~ and the circled C
-    {219, 59, 91, false},  // [ {
-    {220, 60, 92, false},  // \ |
-    {221, 61, 93, false},  // ] }
-    {222, 7, 2, false},    // ' "
+    {KEY_SPACE, 0, 0},
+    {KEY_0, 16, 9},
+    {49, 17, 1},
+    {50, 18, 32},
+    {51, 19, 3},
+    {52, 20, 4},
+    {53, 21, 5},
+    {54, 22, 62},  // Shift: the ZX up arrow
+    {55, 23, 6},
+    {56, 24, 10},
+    {KEY_9, 25, 8},
+    {186, 27, 26},  // ; :
+    {187, 29, 11},  // = +
+    {188, 12, 28},  // , <
+    {189, 13, 63},  // - _
+    {190, 14, 30},  // . >
+    {191, 15, 31},  // / ?
+    {KEY_GRAVE, 94, 95},  // ~ and the circled C
+    {219, 59, 91},  // [ {
+    {220, 60, 92},  // \ |
+    {221, 61, 93},  // ] }
+    {222, 7, 2},    // ' "
 };
 
 constexpr std::int32_t GLYPH_POUND = 64;
@@ -176,7 +198,8 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
     if (Key >= KEY_F1 && Key <= KEY_F8) return shifted ? 111 - (Key - KEY_F1) : 96 + (Key - KEY_F1);
     if (Key == KEY_GRAVE && Shift == (CTRL | SHIFT)) return GLYPH_POUND;
     const auto entry = std::ranges::find(TYPING_KEYS, Key, &TypingKey::key);
-    if (entry == std::end(TYPING_KEYS) || (entry->blockedByCommand && FLAG_HOT_KEY)) return std::nullopt;
+    // A key that a command took (a digit choosing ink, a sign turning a block) types nothing.
+    if (entry == std::end(TYPING_KEYS) || FLAG_HOT_KEY) return std::nullopt;
     return shifted ? entry->shifted : entry->glyph;
 }
 

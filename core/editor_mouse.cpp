@@ -37,6 +37,12 @@ PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRID
     };
     cell.BX = half(dx, GRIDXY.DELT_GRID.DX);
     cell.BY = half(dy, GRIDXY.DELT_GRID.DY);
+    const auto pixel = [](std::int64_t offset, std::int32_t cellSize) {
+        const std::int64_t scaled = offset * 8;
+        return static_cast<std::int32_t>(scaled >= 0 ? scaled / cellSize : -((cellSize - 1 - scaled) / cellSize));
+    };
+    cell.PX = pixel(dx, GRIDXY.DELT_GRID.DX);
+    cell.PY = pixel(dy, GRIDXY.DELT_GRID.DY);
     return cell;
 }
 
@@ -73,7 +79,9 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
         endStroke();  // a press starts a stroke of its own
     }
 
-    if (modes_.PIPETTEBTNON) {
+    if (modes_.PIPETTEBTNON && pickReferenceColour(Button, Shift, cell.PX, cell.PY)) {
+        drawCursor();
+    } else if (modes_.PIPETTEBTNON) {
         // Over the margin the pointer names no cell, so nothing is picked.
         if (onScreen(pointer_.ZX, pointer_.ZY)) {
             const int K = cellIndex(pointer_.ZX, pointer_.ZY);
@@ -163,7 +171,8 @@ void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
     }
 }
 
-void Editor::OpenGLCMouseWheel(int WheelDelta) {
+void Editor::OpenGLCMouseWheel(int WheelDelta, ShiftState Shift) {
+    if (referenceWheel(WheelDelta, Shift)) return;
     // One event is one step whatever its size.
     const float DELT = WheelDelta > 0 ? 1.5f : -1.5f;
     gl_.setNear(std::clamp(gl_.NEAR_Z + DELT, MIN_NEAR, MAX_NEAR));

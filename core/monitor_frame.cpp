@@ -69,6 +69,15 @@ FrameLayer rectangle(FrameLayer::Name name, float X, float Y, float SIZEX, float
     return layer;
 }
 
+FrameLayer referenceLayer(const ReferencePicture& reference, float z) {
+    FrameLayer layer = makeLayer(FrameLayer::Name::Reference, LayerKind::Picture);
+    layer.quads = {{TPOINTGL{-1, 1, z}, {-1, -1, z}, {1, -1, z}, {1, 1, z}}};
+    layer.picture = &reference.plane();
+    layer.generation = reference.generation();
+    layer.opacity = static_cast<float>(reference.settings().opacity) / 100;
+    return layer;
+}
+
 float across(std::int32_t column) { return static_cast<float>(column) / COLUMNS * 2; }
 float down(std::int32_t row) { return static_cast<float>(row) / ROWS * 2; }
 
@@ -83,6 +92,8 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     const bool cursorShown = e.pointerOver && !e.modes.SELECTBTNON && !e.modes.PASTEBTNON;
 
     frame.layers.push_back(points(Name::Screen, gl.VERTEXBUFFER, gl.COLORBUFFER, MAX_POINT_MONITOR));
+    // The reference over the cells alone: previews, grid and outlines stay crisp above it.
+    if (e.reference && e.reference->shown()) frame.layers.push_back(referenceLayer(*e.reference, gl.NEAR_Z));
     if (cursorShown)
         frame.layers.push_back(points(Name::Cursor, gl.VERTEXBUFFERCURS, gl.COLORBUFFERCURS, MAX_POINT_CURSOR, GLX, -GLY));
     // Over the cursor, so the shape's end shows what the release will leave there.

@@ -7,6 +7,7 @@
 
 #include "editor_parts.h"
 #include "monitor_buffers.h"
+#include "reference_picture.h"
 
 namespace mosaikon {
 
@@ -20,12 +21,13 @@ struct MonitorScene {
     bool pointerOver;             // the pointer or the keyboard names a cell
     const Modes& modes;
     const Selection& selection;
+    const ReferencePicture* reference = nullptr;  // drawn over the cells while shown
 };
 
-enum class LayerKind { Points, Lines, Outlines };
+enum class LayerKind { Points, Lines, Outlines, Picture };
 
 struct FrameLayer {
-    enum class Name { Screen, Cursor, ShapePreview, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
+    enum class Name { Screen, Reference, Cursor, ShapePreview, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
     Name name = Name::Screen;
     LayerKind kind = LayerKind::Points;
     float translateX = 0, translateY = 0;  // applied to this layer alone
@@ -37,6 +39,12 @@ struct FrameLayer {
     TCOLORGL colour;
     std::vector<TPOINTGL> lineEnds;
     std::vector<std::array<TPOINTGL, 4>> quads;
+    // Picture: a 256 x 192 image stretched over the screen area (the first quad, top
+    // left, bottom left, bottom right, top right), each pixel blended in at `opacity`
+    // times its own alpha. `generation` changes whenever the image does.
+    const QImage* picture = nullptr;
+    int generation = 0;
+    float opacity = 0;
 };
 
 struct MonitorFrame {

@@ -39,6 +39,34 @@ std::pair<int, int> destination(int x, int y, int w, int h, Transform t) {
 
 }  // namespace
 
+CellBlock cellsOf(const Document& doc, const CellArea& area) {
+    CellBlock block{area.width, area.height, std::vector<CellValue>(std::size_t(area.width) * area.height)};
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const int K = cellIndex(area.x + x, area.y + y);
+            block.at(x, y) = {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]};
+        }
+    }
+    return block;
+}
+
+int transformArea(Document& doc, const CellArea& area, Transform t) {
+    const TransformedBlock out = transformBlock(cellsOf(doc, area), t, doc.SIMBOL);
+    for (int y = 0; y < out.block.height; ++y) {
+        for (int x = 0; x < out.block.width; ++x) {
+            const int K = cellIndex(area.x + x, area.y + y);
+            doc.SIMBOL_NEW[K] = out.block.at(x, y).glyph;
+            doc.ATRIBUT_NEW[K] = out.block.at(x, y).attribute;
+        }
+    }
+    return out.unmatched;
+}
+
+QString unmatchedNote(int unmatched) {
+    return unmatched == 1 ? QStringLiteral("1 cell has no mirrored character")
+                          : QStringLiteral("%1 cells have no mirrored character").arg(unmatched);
+}
+
 std::uint8_t swapInkAndPaper(std::uint8_t attribute) {
     return static_cast<std::uint8_t>((attribute & 0xC0) | (attribute & 0x07) << 3 | (attribute >> 3 & 0x07));
 }

@@ -3,12 +3,14 @@
 // mirrored "(" reads ")" and a quadrant block points the right way.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "cell_parts.h"
 #include "charset.h"
+#include "document.h"
 
 namespace mosaikon {
 
@@ -44,6 +46,21 @@ struct TransformedBlock {
     int unmatched = 0;  // cells whose glyph has no transformed counterpart in the set
 };
 TransformedBlock transformBlock(const CellBlock& block, Transform t, const Charset& glyphs);
+
+// A rectangle of the screen in cells.
+struct CellArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The cells of `area`, which lies on the screen.
+CellBlock cellsOf(const Document& doc, const CellArea& area);
+
+// The whole screen, or `area` of it, transformed in place with the document's own
+// glyphs; a quarter turn needs a square area. Gives the count of cells without a match.
+int transformArea(Document& doc, const CellArea& area, Transform t);
+
+// "3 cells have no mirrored character": what a transform that left cells as they were says.
+QString unmatchedNote(int unmatched);
 
 // The attribute with ink and paper changing places.
 std::uint8_t swapInkAndPaper(std::uint8_t attribute);

@@ -142,6 +142,13 @@ FileRows importRows() {
     return rows;
 }
 
+FileRows pictureRows() {
+    std::vector<const FileFormat*> pictures;
+    for (const FileFormat* format : formatsOf(FormatRole::Import))
+        if (format->import == ImportKind::Picture) pictures.push_back(format);
+    return rowsOf(pictures);
+}
+
 FileRows fontOpenRows() {
     // The fonts themselves first, then the other files that hold glyphs.
     QStringList all;

@@ -92,6 +92,8 @@ FileRows rowsOf(const std::vector<const FileFormat*>& formats);
 FileRows openRows();
 // Import: every importable file first, then each import format.
 FileRows importRows();
+// The reference picture: the rows of the pictures the import reads.
+FileRows pictureRows();
 // Load font: every file that holds glyphs, then every file.
 FileRows fontOpenRows();
 

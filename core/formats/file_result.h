@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 namespace mosaikon {
 
 struct WriteResult {
-    bool ok = true;
+    // Written as {ok, reason}; the detail is added by the writers that have one.
+    WriteResult(bool ok = true, QString reason = {}) : ok(ok), reason(std::move(reason)) {}
+
+    bool ok;
     QString reason;  // the system's reason when not ok
     QString detail;  // what was written, in a few words for the user ("2 frames"); may be empty
 };

@@ -41,33 +41,33 @@ void admitPicturesWithinLimit() {
     });
 }
 
-// Scaled to cover the screen keeping its shape: the centred part with the
-// screen's shape is cut out first, so a very thin picture never grows huge.
-QImage covered(const QImage& picture) {
-    const int w = picture.width(), h = picture.height();
+// Scaled to cover `size` keeping its shape: the centred part with that shape is
+// cut out first, so a very thin picture never grows huge.
+QImage covered(const QImage& picture, QSize size) {
+    const int w = picture.width(), h = picture.height(), W = size.width(), H = size.height();
     QRect part(0, 0, w, h);
-    if (qint64{w} * PICTURE_HEIGHT > qint64{h} * PICTURE_WIDTH)
-        part.setWidth(rounded(double(h) * PICTURE_WIDTH / PICTURE_HEIGHT, 1, w));
+    if (qint64{w} * H > qint64{h} * W)
+        part.setWidth(rounded(double(h) * W / H, 1, w));
     else
-        part.setHeight(rounded(double(w) * PICTURE_HEIGHT / PICTURE_WIDTH, 1, h));
+        part.setHeight(rounded(double(w) * H / W, 1, h));
     part.moveTo((w - part.width()) / 2, (h - part.height()) / 2);
-    return averagedTo(picture, part, {PICTURE_WIDTH, PICTURE_HEIGHT});
+    return averagedTo(picture, part, size);
 }
 
-// Scaled to fit inside the screen keeping its shape, centred on black.
-QImage contained(const QImage& picture) {
-    const int w = picture.width(), h = picture.height();
-    QSize size(PICTURE_WIDTH, PICTURE_HEIGHT);
-    if (qint64{w} * PICTURE_HEIGHT > qint64{h} * PICTURE_WIDTH)
-        size.setHeight(rounded(double(h) * PICTURE_WIDTH / w, 1, PICTURE_HEIGHT));
+// Scaled to fit inside `size` keeping its shape, centred on black.
+QImage contained(const QImage& picture, QSize size) {
+    const int w = picture.width(), h = picture.height(), W = size.width(), H = size.height();
+    QSize inside(W, H);
+    if (qint64{w} * H > qint64{h} * W)
+        inside.setHeight(rounded(double(h) * W / w, 1, H));
     else
-        size.setWidth(rounded(double(w) * PICTURE_HEIGHT / h, 1, PICTURE_WIDTH));
-    const QImage inner = scaledTo(picture, size);
-    QImage screen(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_RGB32);
+        inside.setWidth(rounded(double(w) * H / h, 1, W));
+    const QImage inner = scaledTo(picture, inside);
+    QImage screen(W, H, QImage::Format_RGB32);
     screen.fill(Qt::black);
-    const int left = (PICTURE_WIDTH - size.width()) / 2, top = (PICTURE_HEIGHT - size.height()) / 2;
-    for (int y = 0; y < size.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(inner.constScanLine(y)), size.width(),
+    const int left = (W - inside.width()) / 2, top = (H - inside.height()) / 2;
+    for (int y = 0; y < inside.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(inner.constScanLine(y)), inside.width(),
                     reinterpret_cast<QRgb*>(screen.scanLine(top + y)) + left);
     return screen;
 }
@@ -136,10 +136,13 @@ DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHi
     return hinted.image ? hinted : decodeAs(bytes, formatHint, true);
 }
 
+QImage fittedPicture(const QImage& picture, FitMode fit, QSize size) {
+    if (picture.size() == size || fit == FitMode::Stretch) return scaledTo(picture, size);
+    return fit == FitMode::Cover ? covered(picture, size) : contained(picture, size);
+}
+
 QImage screenPicture(const QImage& picture, FitMode fit) {
-    if (picture.size() == QSize(PICTURE_WIDTH, PICTURE_HEIGHT) || fit == FitMode::Stretch)
-        return scaledTo(picture, {PICTURE_WIDTH, PICTURE_HEIGHT});
-    return fit == FitMode::Cover ? covered(picture) : contained(picture);
+    return fittedPicture(picture, fit, QSize(PICTURE_WIDTH, PICTURE_HEIGHT));
 }
 
 std::vector<Din99d> din99dPixels(const QImage& screen) {

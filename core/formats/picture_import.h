@@ -37,6 +37,8 @@ DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHi
 // The picture brought to 256 x 192 (one of that size as it is), opaque, with
 // transparent parts black; scaling averages areas in linear light.
 QImage screenPicture(const QImage& picture, FitMode fit);
+// The same brought to any size, such as a block of cells.
+QImage fittedPicture(const QImage& picture, FitMode fit, QSize size);
 
 // DIN99d of every pixel, row by row.
 std::vector<Din99d> din99dPixels(const QImage& screen);

@@ -1,6 +1,8 @@
 // Flips and turns of cell blocks, with the glyphs remapped by their bitmaps.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "glyph_operations.h"
 #include "screen_transform.h"
 
@@ -102,8 +104,43 @@ TEST(GlyphMapping, EditedGlyphsRemapByTheirOwnBitmaps) {
 CellBlock everyGlyph(int width, int height) {
     CellBlock block{width, height, std::vector<CellValue>(std::size_t(width) * height)};
     for (std::size_t i = 0; i < block.cells.size(); ++i)
-        block.cells[i] = {static_cast<std::uint8_t>(i * 7 % GLYPHS), static_cast<std::uint8_t>(i * 37)};
+        block.cells[i] = {static_cast<std::uint8_t>(i * 5 % GLYPHS), static_cast<std::uint8_t>(i * 37)};
     return block;
+}
+
+// The ZX font's "/" turned a quarter is exactly its "\\", but its "\\" turned a quarter
+// (the "/" turned half round, one pixel off the font's own) is no character: so a
+// "/" turned four times stays a "\\", and a "\\" turned back four times a "/".
+bool brokenQuarterChain(std::uint8_t glyph) { return glyph == glyphOf('/') || glyph == glyphOf('\\'); }
+
+TEST(GlyphMapping, FourQuarterTurnsComeBackForAllButTheSlashes) {
+    const Charset glyphs = zxFont();
+    for (Transform t : {Transform::TurnClockwise, Transform::TurnAnticlockwise}) {
+        const GlyphMapping mapping = glyphMapping(glyphs, t);
+        for (int k = 0; k < GLYPHS; ++k) {
+            GlyphImage image{static_cast<std::uint8_t>(k), false, true};
+            for (int i = 0; i < 4; ++i) image = {mapping[image.glyph].glyph, image.swapColours != mapping[image.glyph].swapColours};
+            // Only the slash that turns into the other one fails to come back.
+            const int breaks = t == Transform::TurnClockwise ? glyphOf('/') : glyphOf('\\');
+            EXPECT_EQ(image.glyph == k && !image.swapColours, k != breaks) << k << " " << int(t);
+        }
+    }
+    const GlyphMapping clockwise = glyphMapping(glyphs, Transform::TurnClockwise);
+    EXPECT_EQ(clockwise[glyphOf('/')].glyph, glyphOf('\\'));
+    EXPECT_FALSE(clockwise[glyphOf('\\')].matched);
+}
+
+// Cells back as they started; after quarter turns, the slashes as the rules leave them.
+void expectBack(const CellBlock& block, const CellBlock& start, Transform t) {
+    for (std::size_t i = 0; i < start.cells.size(); ++i) {
+        const CellValue was = start.cells[i];
+        if (swapsSides(t) && brokenQuarterChain(was.glyph)) {
+            const std::uint8_t slash = t == Transform::TurnClockwise ? glyphOf('\\') : glyphOf('/');
+            EXPECT_EQ(block.cells[i], (CellValue{slash, was.attribute})) << i << " " << int(t);
+        } else {
+            EXPECT_EQ(block.cells[i], was) << i << " " << int(t);
+        }
+    }
 }
 
 TEST(TransformBlock, RepeatedTransformsGiveTheBlockBack) {
@@ -117,13 +154,16 @@ TEST(TransformBlock, RepeatedTransformsGiveTheBlockBack) {
              Charset edited = zxFont();
              putGlyph(edited, 5, {0xF0, 0x80, 0x80, 0x80, 0, 0, 0, 0});
              putGlyph(edited, 6, {0x0F, 0x01, 0x01, 0x01, 0, 0, 0, 0});
+             // The other two corners only as complements: matched with ink and paper swapped.
+             putGlyph(edited, 7, invertGlyph({0, 0, 0, 0, 0x01, 0x01, 0x01, 0x0F}));
+             putGlyph(edited, 8, invertGlyph({0, 0, 0, 0, 0x80, 0x80, 0x80, 0xF0}));
              return edited;
          }()}) {
         for (const Case& c : cases) {
             const CellBlock start = everyGlyph(32, 24);
             CellBlock block = start;
             for (int i = 0; i < c.times; ++i) block = transformBlock(block, c.t, glyphs).block;
-            EXPECT_EQ(block, start) << int(c.t);
+            expectBack(block, start, c.t);
         }
     }
 }
@@ -144,6 +184,32 @@ TEST(TransformBlock, CellsMoveAndQuarterTurnsSwapTheSides) {
     EXPECT_EQ(turned.block.at(1, 0).glyph, glyphOf('('));  // a turned "(" is no character
     EXPECT_EQ(turned.block.at(0, 2).glyph, glyphOf(132));
     EXPECT_EQ(turned.unmatched, 1);
+}
+
+TEST(TransformArea, EveryGlyphOnTheScreenComesBackByteForByte) {
+    Document doc;
+    doc.SIMBOL = zxFont();
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 37);
+    }
+    const Document start = doc;
+    const CellArea screen{0, 0, COLUMNS, ROWS}, square{4, 2, 20, 20};
+    const std::tuple<Transform, int, CellArea> rounds[] = {
+        {Transform::FlipLeftRight, 2, screen}, {Transform::FlipTopBottom, 2, screen},
+        {Transform::TurnHalf, 2, screen},      {Transform::TurnClockwise, 4, square},
+        {Transform::TurnAnticlockwise, 4, square}};
+    for (const auto& [t, times, area] : rounds) {
+        for (int i = 0; i < times; ++i) transformArea(doc, area, t);
+        expectBack(cellsOf(doc, area), cellsOf(start, area), t);
+        doc = start;
+    }
+    // Cells outside the area stay where they are.
+    transformArea(doc, {1, 1, 2, 1}, Transform::FlipLeftRight);
+    const GlyphMapping flip = glyphMapping(doc.SIMBOL, Transform::FlipLeftRight);
+    EXPECT_EQ(doc.SIMBOL_NEW[cellIndex(1, 1)], flip[start.SIMBOL_NEW[cellIndex(2, 1)]].glyph);
+    EXPECT_EQ(doc.SIMBOL_NEW[cellIndex(3, 1)], start.SIMBOL_NEW[cellIndex(3, 1)]);
+    EXPECT_EQ(doc.SIMBOL_NEW[cellIndex(1, 2)], start.SIMBOL_NEW[cellIndex(1, 2)]);
 }
 
 TEST(TransformBlock, InkAndPaperSwap) {

@@ -144,7 +144,10 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     // too, in words true of this platform.
     for (const char* key : {"- Ctrl+E           - ", "- Ctrl+Shift+F     - ", "- Ctrl+T           - ",
                             "- arrows           - ", "- Esc              - ", "- F1               - Help",
-                            "- Alt+F4           - Exit", "- mouse wheel      - zoom screen"})
+                            "- Alt+F4           - Exit", "- mouse wheel      - zoom screen",
+                            "- Ctrl+Alt+H       - flip the block left to right", "- Ctrl+Alt+.       - ",
+                            "- Ctrl+Alt+,       - ", "- Ctrl+Alt+/       - ", "- Ctrl+Alt+Shift+R - ",
+                            "- Ctrl+Alt+I       - ", "- Ctrl+Alt+wheel   - "})
         EXPECT_TRUE(text.contains(key)) << key;
     for (const char* wrong : {"windows", "whell", "bight", "pippete"}) EXPECT_FALSE(text.contains(wrong)) << wrong;
     // Every key line has its second dash in the same column.

@@ -32,6 +32,7 @@ public:
     int helpShown = 0;
     int symbolEditorToggles = 0;
     int drawingToolsShown = 0;
+    int referenceWindowShown = 0;
     int closeRequests = 0;
     FileRows lastOpenRows;
     std::vector<const FileFormat*> lastSaveFormats;
@@ -87,6 +88,7 @@ public:
     void showHelp() override { ++helpShown; }
     void toggleSymbolEditor() override { ++symbolEditorToggles; }
     void showDrawingTools() override { ++drawingToolsShown; }
+    void showReferenceWindow() override { ++referenceWindowShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:

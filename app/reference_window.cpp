@@ -1,0 +1,132 @@
+#include "reference_window.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, const QString& name, const QString& suffix) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(false);  // a typed number counts once it is whole
+    return box;
+}
+
+}  // namespace
+
+ReferenceWindow::ReferenceWindow(Editor& editor, std::function<void()> refresh, QWidget* parent)
+    : QWidget(parent, Qt::Tool), editor_(editor), refresh_(std::move(refresh)) {
+    setObjectName(QStringLiteral("Reference"));
+    const ReferenceWindowState start = describeReferenceWindow(editor_.reference());
+    setWindowTitle(start.title);
+
+    load = new QPushButton(QStringLiteral("Load\u2026"), this);
+    load->setObjectName(QStringLiteral("Load"));
+    fileName = new QLabel(this);
+    fileName->setObjectName(QStringLiteral("FileName"));
+    opacity = spinBox(this, QStringLiteral("Opacity"), QStringLiteral(" %"));
+    opacity->setRange(start.minOpacity, start.maxOpacity);
+    opacity->setSingleStep(5);
+    offsetX = spinBox(this, QStringLiteral("OffsetX"), QStringLiteral(" px"));
+    offsetY = spinBox(this, QStringLiteral("OffsetY"), QStringLiteral(" px"));
+    for (QSpinBox* box : {offsetX, offsetY}) box->setRange(-start.maxOffset, start.maxOffset);
+    fit = new QCheckBox(QStringLiteral("Fit"), this);
+    fit->setObjectName(QStringLiteral("Fit"));
+    scale = spinBox(this, QStringLiteral("Scale"), QStringLiteral(" %"));
+    scale->setRange(start.minScale, start.maxScale);
+    scale->setSingleStep(25);
+
+    auto* form = new QFormLayout(this);
+    auto* file = new QHBoxLayout;
+    file->addWidget(fileName, 1);
+    file->addWidget(load);
+    form->addRow(QStringLiteral("Picture:"), file);
+    form->addRow(QStringLiteral("Opacity:"), opacity);
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(offsetX);
+    offset->addWidget(offsetY);
+    form->addRow(QStringLiteral("Offset:"), offset);
+    auto* size = new QHBoxLayout;
+    size->addWidget(fit);
+    size->addWidget(scale);
+    form->addRow(QStringLiteral("Scale:"), size);
+    form->addRow(new QLabel(QStringLiteral("Arrow keys move the picture one pixel."), this));
+    form->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(load, &QPushButton::clicked, this, [this] { change([this] { editor_.loadReference(); }); });
+    connect(opacity, &QSpinBox::valueChanged, this,
+            [this](int value) { change([this, value] { editor_.setReferenceOpacity(value); }); });
+    for (QSpinBox* box : {offsetX, offsetY})
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            change([this] { editor_.setReferenceOffset(offsetX->value(), offsetY->value()); });
+        });
+    connect(fit, &QCheckBox::clicked, this, [this](bool on) {
+        change([this, on] { editor_.setReferenceScale(on ? REFERENCE_FIT : scale->value()); });
+    });
+    connect(scale, &QSpinBox::valueChanged, this,
+            [this](int value) { change([this, value] { editor_.setReferenceScale(value); }); });
+    // The arrow keys move the picture wherever the focus is in this window.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    // Right of the main window's top, so the monitor stays in sight.
+    if (parent) {
+        const QRect main = parent->frameGeometry();
+        move(main.right() + 8, main.top());
+    }
+    sync();
+}
+
+void ReferenceWindow::sync() {
+    const ReferenceWindowState w = describeReferenceWindow(editor_.reference());
+    fileName->setText(w.fileName);
+    for (QWidget* control : std::initializer_list<QWidget*>{opacity, offsetX, offsetY, fit, scale})
+        control->setEnabled(w.enabled);
+    const QSignalBlocker b1(opacity), b2(offsetX), b3(offsetY), b4(fit), b5(scale);
+    opacity->setValue(w.opacity);
+    offsetX->setValue(w.offsetX);
+    offsetY->setValue(w.offsetY);
+    fit->setChecked(w.fit);
+    scale->setValue(w.scale);
+}
+
+void ReferenceWindow::change(const std::function<void()>& act) {
+    act();
+    if (refresh_) refresh_();
+    sync();
+}
+
+bool ReferenceWindow::arrowKey(QKeyEvent* event) {
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Down: dy = 1; break;
+        default: return false;
+    }
+    if (!editor_.reference().loaded()) return false;
+    change([this, dx, dy] { editor_.nudgeReference(dx, dy); });
+    return true;
+}
+
+bool ReferenceWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && arrowKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
+    if (!arrowKey(event)) QWidget::keyPressEvent(event);
+}
+
+}  // namespace mosaikon

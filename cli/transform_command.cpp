@@ -1,0 +1,99 @@
+#include "transform_command.h"
+
+#include <optional>
+
+#include "command_output.h"
+#include "file_formats.h"
+#include "input_file.h"
+#include "project_file.h"
+#include "screen_transform.h"
+#include "usage_text.h"
+
+namespace mosaikon {
+
+namespace {
+
+// The value after `option`, taken out of `args`; nullopt when the option is absent,
+// an empty string when it has no value.
+std::optional<QString> takeOption(QStringList& args, const QString& option) {
+    const qsizetype at = args.indexOf(option);
+    if (at < 0) return std::nullopt;
+    const QString value = at + 1 < args.size() ? args[at + 1] : QString();
+    args.remove(at, at + 1 < args.size() ? 2 : 1);
+    return value;
+}
+
+std::optional<Transform> flipOf(const QString& value) {
+    if (value == QLatin1String("h")) return Transform::FlipLeftRight;
+    if (value == QLatin1String("v")) return Transform::FlipTopBottom;
+    return std::nullopt;
+}
+
+std::optional<Transform> turnOf(const QString& value) {
+    if (value == QLatin1String("90")) return Transform::TurnClockwise;
+    if (value == QLatin1String("180")) return Transform::TurnHalf;
+    if (value == QLatin1String("270")) return Transform::TurnAnticlockwise;
+    return std::nullopt;
+}
+
+// "X,Y,W,H" in cells, wholly on the screen and at least one cell.
+std::optional<CellArea> areaOf(const QString& value) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const CellArea area{numbers[0], numbers[1], numbers[2], numbers[3]};
+    if (area.x < 0 || area.y < 0 || area.width < 1 || area.height < 1 || area.x + area.width > COLUMNS ||
+        area.y + area.height > ROWS)
+        return std::nullopt;
+    return area;
+}
+
+}  // namespace
+
+void printTransformNotes() {
+    printNote(QStringLiteral("write a copy of IN.zxt with its screen flipped or turned; each character"));
+    printNote(QStringLiteral("becomes the one whose glyph is its mirrored or turned glyph:"));
+    printNote(QStringLiteral("--flip h|v          left to right, or top to bottom"));
+    printNote(QStringLiteral("--turn 90|180|270   clockwise, in degrees"));
+    printNote(QStringLiteral("--area X,Y,W,H      only these cells (default the whole screen); a quarter"));
+    printNote(QStringLiteral("                    turn needs a square area"));
+    printNote(QStringLiteral("the number of cells left as they were, without a match, goes to standard error"));
+}
+
+int runTransformCommand(const QStringList& arguments) {
+    QStringList args = arguments;
+    const std::optional<QString> flip = takeOption(args, QStringLiteral("--flip"));
+    const std::optional<QString> turn = takeOption(args, QStringLiteral("--turn"));
+    const std::optional<QString> areaText = takeOption(args, QStringLiteral("--area"));
+    if (flip.has_value() == turn.has_value())
+        return usageError(QStringLiteral("transform takes one of --flip h|v and --turn 90|180|270"));
+    const std::optional<Transform> t = flip ? flipOf(*flip) : turnOf(*turn);
+    if (!t) return usageError(flip ? QStringLiteral("--flip takes h or v") : QStringLiteral("--turn takes 90, 180 or 270"));
+    CellArea area{0, 0, COLUMNS, ROWS};
+    if (areaText) {
+        const std::optional<CellArea> given = areaOf(*areaText);
+        if (!given) return usageError(QStringLiteral("--area takes X,Y,W,H in cells, inside the 32 x 24 screen"));
+        area = *given;
+    }
+    if (swapsSides(*t) && area.width != area.height)
+        return usageError(QStringLiteral("a quarter turn needs a square area, give --area X,Y,N,N"));
+    if (args.size() != 2) return usageError(QStringLiteral("transform takes an input and an output project file"));
+    const QString &in = args[0], &out = args[1];
+    // Only a project file is written; the extension guards against a mistyped output.
+    if (!projectFormat().names(out))
+        return usageError(out + QStringLiteral(": the output of transform is a project file, name it .zxt"));
+    std::optional<Document> doc = readProject(in);
+    if (!doc) return EXIT_BAD_FILE;
+    const int unmatched = transformArea(*doc, area, *t);
+    const WriteResult written = SAVESFILE(out, *doc);
+    if (!written.ok) return fileError(out, written.reason);
+    printError(unmatchedNote(unmatched));
+    return EXIT_OK;
+}
+
+}  // namespace mosaikon
