@@ -6,6 +6,7 @@
 #include "gif_export.h"
 #include "loader_tape.h"
 #include "picture_export.h"
+#include "program_source.h"
 #include "project_file.h"
 #include "screen_dump.h"
 
@@ -55,6 +56,12 @@ const std::vector<FileFormat>& fileFormats() {
          .role = FormatRole::Export, .write = SAVESTZXFILE, .holdsGlyphs = true},
         {.id = "gif", .description = "Animated GIF", .patterns = {"*.gif"}, .help = "animated gif, flash cells blinking",
          .role = FormatRole::Export, .write = SAVESGIFFILE},
+        {.id = "asm", .description = "Assembler source", .patterns = {"*.asm"},
+         .help = "z80 assembler source: codes, attributes, border (and edited glyphs) as defb",
+         .role = FormatRole::Export, .write = SAVESASMFILE},
+        {.id = "h", .description = "C header", .patterns = {"*.h"},
+         .help = "c header: the same bytes as static const unsigned char arrays", .role = FormatRole::Export,
+         .write = SAVESHFILE},
         {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
          .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
         {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},

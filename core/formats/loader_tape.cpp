@@ -10,6 +10,7 @@
 
 #include "atomic_file.h"
 #include "basic_program.h"
+#include "screen_bytes.h"
 #include "screen_dump.h"
 #include "zx_file_library.h"
 
@@ -44,13 +45,6 @@ QByteArray header(char type, const QByteArray& name, int length, int first, int 
     appendWord(content, first);
     appendWord(content, second);
     return romBlock(HEADER_FLAG, content);
-}
-
-// The ZX index of the border: its place among the normal colours. Any other value,
-// a bright colour included (a Spectrum border has no BRIGHT), gives 0, black.
-int borderIndex(Colour border) {
-    const auto found = std::ranges::find(NORMAL_COLOURS, border);
-    return found == NORMAL_COLOURS.end() ? 0 : static_cast<int>(found - NORMAL_COLOURS.begin());
 }
 
 bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
