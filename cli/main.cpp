@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "command_output.h"
+#include "convert_command.h"
 #include "file_formats.h"
 #include "font_command.h"
 #include "import_command.h"
@@ -64,6 +65,7 @@ struct Command {
 const Command COMMANDS[] = {
     {{"export"}, "IN.zxt OUT", printExportNotes, exportTo},
     {{"check"}, "IN.zxt", printCheckNotes, check},
+    {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand},
     {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
     {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
     {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},

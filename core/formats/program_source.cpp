@@ -9,21 +9,27 @@ namespace {
 
 constexpr int BYTES_A_LINE = 32;  // a screen row of codes or attributes; eight glyph rows of four glyphs
 
-QString hexByte(char byte, const char* prefix) {
-    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(static_cast<std::uint8_t>(byte), 2, 16, QLatin1Char('0'));
+QString hexByte(int byte, const char* prefix) {
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
 }
 
-// The bytes, BYTES_A_LINE a line, each line `lead` then the numbers joined by ", ".
-QString byteLines(const QByteArray& bytes, const QString& lead, const char* prefix, const QString& lineEnd) {
-    QString text;
-    for (qsizetype at = 0; at < bytes.size(); at += BYTES_A_LINE) {
-        QStringList numbers;
-        for (const char byte : bytes.sliced(at, std::min<qsizetype>(BYTES_A_LINE, bytes.size() - at)))
-            numbers << hexByte(byte, prefix);
-        const bool last = at + BYTES_A_LINE >= bytes.size();
-        text += lead + numbers.join(QStringLiteral(", ")) + (last ? QString() : lineEnd) + u'\n';
+// The bytes, BYTES_A_LINE a line, each line `lead` then the numbers written as
+// `prefix` and two hex digits, joined by ", ", lines but the last ending in `lineEnd`.
+QString byteLines(const QByteArray& bytes, const char* lead, const char* prefix, const char* lineEnd) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    QByteArray text;
+    text.reserve(bytes.size() * 8);
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const bool first = at % BYTES_A_LINE == 0;
+        text += first ? lead : ", ";
+        const auto byte = static_cast<std::uint8_t>(bytes[at]);
+        text += prefix;
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+        if (at % BYTES_A_LINE == BYTES_A_LINE - 1 || at + 1 == bytes.size())
+            text += QByteArray(at + 1 == bytes.size() ? "" : lineEnd) + '\n';
     }
-    return text;
+    return QString::fromLatin1(text);
 }
 
 struct Table {
@@ -69,9 +75,9 @@ QByteArray assemblerSource(const Document& doc, const QString& name) {
                 "; 768 attributes to $5800 (LDIR) and OUT ($FE) the border.\n");
     for (const Table& table : tablesOf(screen)) {
         text += QStringLiteral("\n%1_%2:\n").arg(name, QLatin1String(table.label));
-        text += byteLines(table.bytes, QStringLiteral("        defb "), "$", QString());
+        text += byteLines(table.bytes, "        defb ", "$", "");
         if (QLatin1String(table.label) == QLatin1String("attrs"))
-            text += QStringLiteral("\n%1_border:\n        defb %2\n").arg(name, hexByte(char(screen.border), "$"));
+            text += QStringLiteral("\n%1_border:\n        defb %2\n").arg(name, hexByte(screen.border, "$"));
     }
     return text.toLatin1();
 }
@@ -96,10 +102,10 @@ QByteArray cHeader(const Document& doc, const QString& name) {
         text += QStringLiteral("\nstatic const unsigned char %1_%2[%3] = {\n")
                     .arg(name, QLatin1String(table.label))
                     .arg(table.bytes.size());
-        text += byteLines(table.bytes, QStringLiteral("    "), "0x", QStringLiteral(","));
+        text += byteLines(table.bytes, "    ", "0x", ",");
         text += QStringLiteral("};\n");
         if (QLatin1String(table.label) == QLatin1String("attrs"))
-            text += QStringLiteral("\nstatic const unsigned char %1_border = %2;\n").arg(name, hexByte(char(screen.border), "0x"));
+            text += QStringLiteral("\nstatic const unsigned char %1_border = %2;\n").arg(name, hexByte(screen.border, "0x"));
     }
     text += QStringLiteral("\n#endif\n");
     return text.toLatin1();
