@@ -33,6 +33,7 @@ void printConvertNotes() {
              "-o DIR                         where the outputs go; made when missing",
              "--force                        overwrite outputs that exist (else each is skipped)",
              "-j N                           convert N files at once (default: the number of cores)",
+             "--basic                        tap is the BASIC program tape",
              "--glyphs, --fit, --dither, --block, --charset   as import takes them",
          })
         printNote(QString::fromLatin1(option));
@@ -59,7 +60,7 @@ struct Outcome {
 };
 
 // The formats named in "png,scr": the ids of the project file and the exports.
-bool takeFormats(const QString& list, Request& request, QString& complaint) {
+bool takeFormats(const QString& list, bool basic, Request& request, QString& complaint) {
     for (const QString& word : list.split(u',', Qt::SkipEmptyParts)) {
         const FileFormat* found = nullptr;
         for (const FileFormat* format : saveFormats())
@@ -68,6 +69,7 @@ bool takeFormats(const QString& list, Request& request, QString& complaint) {
             complaint = QStringLiteral("--to does not take '%1'").arg(word);
             return false;
         }
+        if (basic && found == exportFormatFor(QStringLiteral("x.tap"))) found = &basicTapeFormat();
         for (const FileFormat* chosen : request.formats)
             if (chosen->extension() == found->extension() && chosen != found) {
                 complaint = QStringLiteral("%1 and %2 both write %3").arg(chosen->id, found->id, found->extension());
@@ -103,10 +105,13 @@ enum class Parsed { Ok, BadUsage, BadList };
 
 Parsed parse(const QStringList& args, Request& request, QString& complaint) {
     QString formats;
+    bool basic = false;
     for (int i = 0; i < args.size(); ++i) {
         QString flag = args[i], value;
         if (flag == QLatin1String("--force")) {
             request.force = true;
+        } else if (flag == QLatin1String("--basic")) {
+            basic = true;
         } else if (flag.startsWith(QLatin1String("-j"))) {
             value = flag.mid(2);
             if (value.isEmpty() && i + 1 < args.size()) value = args[++i];
@@ -145,7 +150,7 @@ Parsed parse(const QStringList& args, Request& request, QString& complaint) {
         complaint = QStringLiteral("convert needs --to FMT");
         return Parsed::BadUsage;
     }
-    if (!takeFormats(formats, request, complaint)) return Parsed::BadUsage;
+    if (!takeFormats(formats, basic, request, complaint)) return Parsed::BadUsage;
     if (request.folder.isEmpty()) {
         complaint = QStringLiteral("convert needs -o DIR");
         return Parsed::BadUsage;

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
+#include "basic_screen.h"
 #include "gif_export.h"
 #include "loader_tape.h"
 #include "picture_export.h"
@@ -62,6 +64,12 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "h", .description = "C header", .patterns = {"*.h"},
          .help = "c header: the same bytes as static const unsigned char arrays", .role = FormatRole::Export,
          .write = SAVESHFILE},
+        {.id = "bas", .description = "BASIC program", .patterns = {"*.bas"},
+         .help = "basic program text for zmakebas: print draws the screen", .role = FormatRole::Export,
+         .write = SAVESBASFILE},
+        {.id = "basic-tap", .description = "BASIC program tape", .patterns = {"*.tap"},
+         .help = "tape of a basic program that draws the screen with print (export --basic)",
+         .role = FormatRole::Export, .write = SAVESBASICTAPFILE},
         {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
          .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
         {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
@@ -81,6 +89,11 @@ const std::vector<FileFormat>& fileFormats() {
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }
+
+const FileFormat& basicTapeFormat() {
+    static const FileFormat& basic = *std::ranges::find(fileFormats(), &SAVESBASICTAPFILE, &FileFormat::write);
+    return basic;
+}
 
 std::vector<const FileFormat*> formatsOf(FormatRole role) {
     std::vector<const FileFormat*> formats;
@@ -106,6 +119,8 @@ const FileFormat* formatNamed(const std::vector<const FileFormat*>& formats, con
 const FileFormat* exportFormatFor(const QString& name) { return formatNamed(formatsOf(FormatRole::Export), name); }
 
 FileChoice savedChoice(const FileChoice& chosen, const std::vector<const FileFormat*>& offered) {
+    // Two rows may share an extension: the chosen one keeps a name that already has it.
+    if (chosen.format->names(chosen.name)) return chosen;
     if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed};
     return {chosen.name + chosen.format->extension(), chosen.format};
 }

@@ -48,6 +48,9 @@ struct FileFormat {
 
 const std::vector<FileFormat>& fileFormats();
 const FileFormat& projectFormat();
+// The BASIC program tape: a ".tap" as the loader tape is, chosen by name in Save As
+// and by --basic on the command line.
+const FileFormat& basicTapeFormat();
 // The formats of one role, in the table's order.
 std::vector<const FileFormat*> formatsOf(FormatRole role);
 // The formats Save As offers, in the order of its list: the project file first.
