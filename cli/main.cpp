@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "basic_screen.h"
 #include "command_output.h"
 #include "convert_command.h"
 #include "file_formats.h"
@@ -53,8 +52,7 @@ int exportTo(const QStringList& rawArgs) {
     if (!doc) return EXIT_BAD_FILE;
     const WriteResult result = format->write(out, *doc);
     if (!result.ok) return fileError(out, result.reason);
-    if (format == &basicTapeFormat() || format->write == SAVESBASFILE)
-        std::printf("%s\n", qPrintable(basicSizeLine(*doc)));
+    if (format->note) std::printf("%s\n", qPrintable(format->note(*doc)));
     return EXIT_OK;
 }
 

@@ -90,6 +90,8 @@ public:
     // What the monitor shows.
     MonitorScene monitorScene() const;
     QString currentFileName() const { return edited_.fileName(); }
+    // What the last file written said of itself ("BASIC program 1,143 bytes"), until the next write.
+    const QString& writtenNote() const { return writtenNote_; }
     // The open and import dialogs start at the name chosen last.
     const QString& openDialogName() const { return openDialogName_; }
     const QString& importDialogName() const { return importDialogName_; }
@@ -289,6 +291,7 @@ private:
     TGRID GRIDXY_;
     QString openDialogName_;    // the open dialog keeps the name chosen last
     QString importDialogName_;  // and so does the import dialog
+    QString writtenNote_;
     MonitorView monitorView_{gl_, edited_.document()};
     PanelsView panelsView_{pen_, edited_.document(), picker_, palette_};
     SymbolEditor symbols_{edited_};

@@ -33,6 +33,7 @@ bool Editor::confirmStep(const QString& prompt) {
 // Writers are atomic, so a failed write leaves any existing file as it was.
 bool Editor::writeDocument(const QString& name, const FileFormat& format) {
     const WriteResult result = format.write(name, document());
+    writtenNote_ = result.ok && format.note ? format.note(document()) : QString();
     if (!result.ok)
         host_.showError(cannotWriteMessage(name, result.reason));
     return result.ok;

@@ -56,6 +56,8 @@ WindowState describeWindow(const Editor& e) {
 
     const CellReadout& cell = e.cellReadout();
     w.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
+    // A written program tells its size there until the next file is written.
+    if (!e.writtenNote().isEmpty()) w.panels[INDEX_VERS] = e.writtenNote();
     // While a shape is dragged its size takes the version's place.
     if (const ToolDrag& drag = e.toolDrag(); drag.shape)
         w.panels[INDEX_VERS] = QStringLiteral("SIZE = %1 \u00D7 %2")
