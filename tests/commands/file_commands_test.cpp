@@ -44,7 +44,8 @@ TEST(FileCommandFilters, AreTheDialogsLists) {
     EXPECT_EQ(listed(openRows()), "mosaikon file|*.zxt|All File|*.*");
     EXPECT_EQ(listed(rowsOf(saveFormats())),
               "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
-              "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif");
+              "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif|Assembler source|*.asm|C header|*.h|"
+              "BASIC program|*.bas|BASIC program tape|*.tap");
 }
 
 // Fonts are rows of the same table: Save font offers them, Load font lists every
