@@ -42,7 +42,7 @@ BatchProgress::BatchProgress(int total)
 void BatchProgress::update(int done) {
     if (!shown_) return;
     const auto now = std::chrono::steady_clock::now();
-    if (drawn_ && done < total_ && now - lastDrawn_ < REDRAW_EVERY) return;
+    if (done < total_ && now - lastDrawn_ < REDRAW_EVERY) return;
     lastDrawn_ = now;
     draw(done);
 }
