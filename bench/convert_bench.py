@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Times mosaikon-cli convert against converting file by file.
 
-Makes screen dumps of random cells (1,000 unless told), then writes each as .png
+Makes screen dumps of random cells (1,000 unless told; each cell a glyph of the
+built-in set, which the import recognises exactly), then writes each as .png
 in a fresh folder each way:
   - one `convert` process with the default -j (the number of cores);
   - as it is done without convert: one `import` and one `export` process a file;
@@ -20,8 +21,27 @@ import tempfile
 import time
 
 
-def screen_dump(chance):
-    return bytes(chance.randrange(256) for _ in range(6912))
+def built_in_font(cli, work):
+    """Codes 32-127 of the built-in set: the glyphs of a project imported from a blank screen."""
+    blank, project, font = (os.path.join(work, name) for name in ("blank.scr", "blank.zxt", "font.ch8"))
+    with open(blank, "wb") as f:
+        f.write(bytes(6144) + bytes([0x38]) * 768)
+    subprocess.run([cli, "import", blank, project], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([cli, "font", "get", project, font], check=True, stdout=subprocess.DEVNULL)
+    with open(font, "rb") as f:
+        return f.read()
+
+
+def screen_dump(chance, font):
+    """Random codes 32-127 on random attributes, laid out as ZX video memory."""
+    dump = bytearray(6912)
+    for row in range(24):
+        for column in range(32):
+            code = chance.randrange(96)
+            for line in range(8):
+                dump[(row & 0x18) << 8 | line << 8 | (row & 7) << 5 | column] = font[8 * code + line]
+            dump[6144 + 32 * row + column] = chance.randrange(256)
+    return bytes(dump)
 
 
 def timed(command):
@@ -55,11 +75,12 @@ def main():
     count = int(sys.argv[2]) if len(sys.argv) == 3 else 1000
     chance = random.Random(28)
     with tempfile.TemporaryDirectory() as work:
+        font = built_in_font(cli, work)
         inputs = []
         for i in range(count):
             path = os.path.join(work, f"in{i:04}.scr")
             with open(path, "wb") as f:
-                f.write(screen_dump(chance))
+                f.write(screen_dump(chance, font))
             inputs.append(path)
         listing = os.path.join(work, "list")
         with open(listing, "w") as f:
