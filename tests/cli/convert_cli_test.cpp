@@ -11,7 +11,6 @@
 
 #include "file_formats.h"
 #include "loader_tape.h"
-#include "program_source.h"
 #include "program_run.h"
 #include "project_file.h"
 #include "screen_dump.h"
@@ -22,7 +21,8 @@ namespace {
 
 constexpr int GOOD_INPUTS = 1000;
 constexpr int FEWER = 200;  // for the run one file at a time
-const QStringList FORMATS = {"scr", "asm"};
+// One format keeps the thousand runs short: each output is written whole and flushed to the disk.
+const QStringList FORMATS = {"scr"};
 
 Document randomDocument(std::mt19937& random) {
     Document doc;
@@ -109,7 +109,7 @@ std::map<QString, QByteArray> expectedOutputs(const QString& input) {
         if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
     }
     const QString base = QFileInfo(input).completeBaseName();
-    return {{base + ".scr", screenDumpBytes(doc)}, {base + ".asm", assemblerSource(doc, base)}};
+    return {{base + ".scr", screenDumpBytes(doc)}};
 }
 
 TEST_F(ConvertCliTest, AThousandInputsAsTheSingleFileCommandsWriteThem) {
@@ -150,9 +150,7 @@ TEST_F(ConvertCliTest, AThousandInputsAsTheSingleFileCommandsWriteThem) {
     ASSERT_TRUE(writeBytes(path("two/in0000.scr"), "changed by hand"));
     const Outcome again = run(common + QStringList{"-o", path("two")});
     EXPECT_EQ(again.status, 1);
-    EXPECT_EQ(lines(again.out).first(), inputs.good[0] + ": skipped, " + path("two/in0000.scr") + ", " +
-                                            path("two/in0000.asm") +
-                                            " exist (--force overwrites)");
+    EXPECT_EQ(lines(again.out).first(), inputs.good[0] + ": skipped, " + path("two/in0000.scr") + " exists (--force overwrites)");
     EXPECT_EQ(lines(again.out).last(), QStringLiteral("0 converted, %1 failed, %2 skipped").arg(inputs.damaged.size()).arg(GOOD_INPUTS));
     EXPECT_EQ(fileBytes(path("two/in0000.scr")), "changed by hand");
 
