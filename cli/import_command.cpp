@@ -38,18 +38,85 @@ void quietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& t
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-struct Request {
-    QString in, out, charset;
-    ImportOptions options;
-    bool blockChosen = false;
-};
-
 template <typename T>
 std::optional<T> choice(const QString& value, std::initializer_list<std::pair<const char*, T>> choices) {
     for (const auto& [name, option] : choices)
         if (value == QLatin1String(name)) return option;
     return std::nullopt;
 }
+
+}  // namespace
+
+void keepQtQuiet() { qInstallMessageHandler(quietQtWarnings); }
+
+bool takeFlagValue(const QStringList& args, int& i, QString& flag, QString& value, QString& complaint) {
+    if (const qsizetype equals = flag.indexOf('='); equals > 0) {
+        value = flag.mid(equals + 1);
+        flag.truncate(equals);
+        return true;
+    }
+    if (i + 1 < args.size()) {
+        value = args[++i];
+        return true;
+    }
+    complaint = QStringLiteral("%1 needs a value").arg(flag);
+    return false;
+}
+
+bool takeImportOption(const QString& flag, const QString& value, ImportRequest& request, QString& complaint) {
+    bool known = true;
+    if (flag == QLatin1String("--glyphs")) {
+        const auto glyphs =
+            choice<GlyphSet>(value, {{"all", GlyphSet::All}, {"text", GlyphSet::Text}, {"blocks", GlyphSet::Blocks}});
+        known = glyphs.has_value();
+        request.options.glyphs = glyphs.value_or(GlyphSet::All);
+    } else if (flag == QLatin1String("--fit")) {
+        const auto fit = choice<FitMode>(
+            value, {{"cover", FitMode::Cover}, {"contain", FitMode::Contain}, {"stretch", FitMode::Stretch}});
+        known = fit.has_value();
+        request.options.fit = fit.value_or(FitMode::Cover);
+    } else if (flag == QLatin1String("--dither")) {
+        const auto dither = choice<Dither>(
+            value, {{"none", Dither::None}, {"floyd-steinberg", Dither::FloydSteinberg}, {"pattern", Dither::Pattern}});
+        known = dither.has_value();
+        request.options.dither = dither.value_or(Dither::None);
+    } else if (flag == QLatin1String("--block")) {
+        bool number = false;
+        request.options.block = value.toInt(&number);
+        request.blockChosen = true;
+        known = number && request.options.block >= 1;
+    } else if (flag == QLatin1String("--charset")) {
+        request.charset = value;
+    } else {
+        return false;
+    }
+    if (!known) complaint = QStringLiteral("%1 does not take '%2'").arg(flag, value);
+    return known;
+}
+
+std::optional<QString> readCharset(const ImportRequest& request, Document& doc) {
+    if (request.charset.isEmpty()) return std::nullopt;
+    if (const std::optional<QString> reason = readFontInput(request.charset, 1, doc.SIMBOL))
+        return request.charset + QStringLiteral(": ") + *reason;
+    return std::nullopt;
+}
+
+ImportResult importInto(Document& doc, const QByteArray& bytes, const QString& name, const ImportOptions& options) {
+    const std::optional<ImportKind> kind = importKindOf(name, bytes);
+    ImportResult result = importBytes(bytes, kind, name, doc.SIMBOL, options);
+    if (!result.screen) return result;
+    doc.SIMBOL_NEW = result.screen->cells;
+    doc.ATRIBUT_NEW = result.screen->attributes;
+    if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
+    return result;
+}
+
+namespace {
+
+struct Request {
+    QString in, out;
+    ImportRequest import;
+};
 
 // The request, or the complaint about the arguments.
 std::optional<Request> parse(const QStringList& args, QString& complaint) {
@@ -61,46 +128,9 @@ std::optional<Request> parse(const QStringList& args, QString& complaint) {
             files << flag;
             continue;
         }
-        if (const qsizetype equals = flag.indexOf('='); equals > 0) {
-            value = flag.mid(equals + 1);
-            flag.truncate(equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            complaint = QStringLiteral("%1 needs a value").arg(flag);
-            return std::nullopt;
-        }
-        bool known = true;
-        if (flag == QLatin1String("--glyphs")) {
-            const auto glyphs = choice<GlyphSet>(
-                value, {{"all", GlyphSet::All}, {"text", GlyphSet::Text}, {"blocks", GlyphSet::Blocks}});
-            known = glyphs.has_value();
-            request.options.glyphs = glyphs.value_or(GlyphSet::All);
-        } else if (flag == QLatin1String("--fit")) {
-            const auto fit = choice<FitMode>(
-                value, {{"cover", FitMode::Cover}, {"contain", FitMode::Contain}, {"stretch", FitMode::Stretch}});
-            known = fit.has_value();
-            request.options.fit = fit.value_or(FitMode::Cover);
-        } else if (flag == QLatin1String("--dither")) {
-            const auto dither =
-                choice<Dither>(value, {{"none", Dither::None},
-                                       {"floyd-steinberg", Dither::FloydSteinberg},
-                                       {"pattern", Dither::Pattern}});
-            known = dither.has_value();
-            request.options.dither = dither.value_or(Dither::None);
-        } else if (flag == QLatin1String("--block")) {
-            bool number = false;
-            request.options.block = value.toInt(&number);
-            request.blockChosen = true;
-            known = number && request.options.block >= 1;
-        } else if (flag == QLatin1String("--charset")) {
-            request.charset = value;
-        } else {
-            complaint = QStringLiteral("import has no option %1").arg(flag);
-            return std::nullopt;
-        }
-        if (!known) {
-            complaint = QStringLiteral("%1 does not take '%2'").arg(flag, value);
+        if (!takeFlagValue(args, i, flag, value, complaint)) return std::nullopt;
+        if (!takeImportOption(flag, value, request.import, complaint)) {
+            if (complaint.isEmpty()) complaint = QStringLiteral("import has no option %1").arg(flag);
             return std::nullopt;
         }
     }
@@ -132,29 +162,27 @@ std::optional<QByteArray> readInput(const QString& name, QString& reason) {
 }  // namespace
 
 int runImportCommand(const QStringList& args) {
-    qInstallMessageHandler(quietQtWarnings);
+    keepQtQuiet();
     QString complaint;
     const std::optional<Request> request = parse(args, complaint);
     if (!request) return usageError(complaint);
 
     Document doc;  // the built-in character set and the starting border
-    if (!request->charset.isEmpty())
-        if (const std::optional<QString> reason = readFontInput(request->charset, 1, doc.SIMBOL))
-            return fileError(request->charset, *reason);
+    if (const std::optional<QString> reason = readCharset(request->import, doc)) {
+        printError(*reason);
+        return EXIT_BAD_FILE;
+    }
 
     QString reason;
     const std::optional<QByteArray> bytes = readInput(request->in, reason);
     if (!bytes) return fileError(request->in, reason);
     const QString name = request->in == QLatin1String("-") ? QString() : request->in;  // standard input has none
     const std::optional<ImportKind> kind = importKindOf(name, *bytes);
-    if (request->blockChosen && !bytes->isEmpty() && !(kind == ImportKind::TapeOrSnapshot && isTape(*bytes, name)))
+    if (request->import.blockChosen && !bytes->isEmpty() && !(kind == ImportKind::TapeOrSnapshot && isTape(*bytes, name)))
         return usageError(QStringLiteral("--block chooses a block of a tape, and %1 is not a tape").arg(request->in));
 
-    const ImportResult result = importBytes(*bytes, kind, name, doc.SIMBOL, request->options);
+    const ImportResult result = importInto(doc, *bytes, name, request->import.options);
     if (!result.screen) return fileError(request->in, result.message);
-    doc.SIMBOL_NEW = result.screen->cells;
-    doc.ATRIBUT_NEW = result.screen->attributes;
-    if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
 
     const WriteResult written = SAVESFILE(request->out, doc);
     if (!written.ok) return fileError(request->out, written.reason);

@@ -1,7 +1,14 @@
 // mosaikon-cli import: a screen dump, tape, snapshot or picture into a new project file.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "document.h"
+#include "import_options.h"
+#include "screen_import.h"
 
 namespace mosaikon {
 
@@ -12,5 +19,31 @@ void printImportNotes();
 // Returns the exit status: 0 done, 1 bad or unreadable input or failed write
 // (nothing written), 2 bad usage.
 int runImportCommand(const QStringList& args);
+
+// What the import options ask for; `convert` takes them too.
+struct ImportRequest {
+    QString charset;  // a font whose glyphs the document uses and keeps
+    ImportOptions options;
+    bool blockChosen = false;
+};
+
+// Qt's image readers warn on standard error about the pictures they refuse;
+// the commands say why in their own single line.
+void keepQtQuiet();
+
+// The value of the flag at args[i]: after '=' in it, else the next argument (i
+// moves on to it). False, with the complaint, when there is none.
+bool takeFlagValue(const QStringList& args, int& i, QString& flag, QString& value, QString& complaint);
+
+// Takes an import option into `request`. False when `flag` is none (complaint
+// left empty) or its value is wrong (complaint says so).
+bool takeImportOption(const QString& flag, const QString& value, ImportRequest& request, QString& complaint);
+
+// The glyphs of the request's --charset into `doc`; the complaint when it cannot be read.
+std::optional<QString> readCharset(const ImportRequest& request, Document& doc);
+
+// The screen of `bytes` into `doc`'s cells and, from a tape, its border; told by
+// `name` (which is never opened), else by the content.
+ImportResult importInto(Document& doc, const QByteArray& bytes, const QString& name, const ImportOptions& options);
 
 }  // namespace mosaikon

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "command_output.h"
+#include "convert_command.h"
 #include "file_formats.h"
 #include "font_command.h"
 #include "import_command.h"
@@ -17,6 +18,7 @@ namespace {
 void printExportNotes() {
     printNote(QStringLiteral("write the project file IN.zxt as OUT, in the format that OUT's extension names:"));
     printFormatNotes(formatsOf(FormatRole::Export));
+    printNote(QStringLiteral("--basic: OUT.tap is the BASIC program tape; it and .bas tell the program's size"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
 }
 
@@ -33,17 +35,25 @@ int check(const QStringList& args) {
     return EXIT_OK;
 }
 
-int exportTo(const QStringList& args) {
+int exportTo(const QStringList& rawArgs) {
+    QStringList args = rawArgs;
+    const bool basic = args.removeAll(QStringLiteral("--basic")) > 0;
     if (args.size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
     const QString &in = args[0], &out = args[1];
     const FileFormat* format = exportFormatFor(out);
     if (!format)
         return usageError(out + QStringLiteral(": unknown output extension, use ") +
                           extensionList(formatsOf(FormatRole::Export)));
+    if (basic) {
+        if (!basicTapeFormat().names(out))
+            return usageError(QStringLiteral("--basic writes a tape, name it %1").arg(basicTapeFormat().extension()));
+        format = &basicTapeFormat();
+    }
     const std::optional<Document> doc = readProject(in);
     if (!doc) return EXIT_BAD_FILE;
     const WriteResult result = format->write(out, *doc);
     if (!result.ok) return fileError(out, result.reason);
+    if (format->note) std::printf("%s\n", qPrintable(format->note(*doc)));
     return EXIT_OK;
 }
 
@@ -63,8 +73,9 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {{"export"}, "IN.zxt OUT", printExportNotes, exportTo},
+    {{"export"}, "IN.zxt OUT [--basic]", printExportNotes, exportTo},
     {{"check"}, "IN.zxt", printCheckNotes, check},
+    {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand},
     {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
     {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
     {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},

@@ -28,7 +28,9 @@ bool Editor::writeDocument(const QString& name, const FileFormat& format) {
         host_.showError(cannotWriteMessage(name, result.reason));
         return false;
     }
-    host_.showStatus(writtenMessage(name, format.role == FormatRole::Project, result.detail));
+    // A format that tells more of what it wrote ("BASIC program 1,143 bytes") says so.
+    const QString detail = format.note ? format.note(document()) : result.detail;
+    host_.showStatus(writtenMessage(name, format.role == FormatRole::Project, detail));
     return true;
 }
 

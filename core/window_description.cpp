@@ -64,6 +64,7 @@ WindowState describeWindow(const Editor& e) {
 
     const CellReadout& cell = e.cellReadout();
     w.panels[INDEX_VERS] = QStringLiteral("VERSION: ") + QStringLiteral(MOSAIKON_VERSION);
+    // A written program tells its size there until the next file is written.
     // While a shape is dragged its size takes the version's place.
     if (const ToolDrag& drag = e.toolDrag(); drag.shape)
         w.panels[INDEX_VERS] = QStringLiteral("SIZE = %1 \u00D7 %2")

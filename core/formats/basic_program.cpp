@@ -186,10 +186,19 @@ std::optional<QByteArray> tokenised(const QString& text) {
 
 }  // namespace
 
-QByteArray basicLine(int number, const QString& text) {
+QByteArray basicLine(int number, const QString& text) { return basicLine(number, text, std::nullopt, {}); }
+
+QByteArray basicLine(int number, const QString& before, const std::optional<QByteArray>& string, const QString& after) {
     if (number < 0 || number > LAST_BASIC_LINE) return {};
-    std::optional<QByteArray> body = tokenised(text);
+    std::optional<QByteArray> body = tokenised(before);
     if (!body) return {};
+    if (string) {
+        std::optional<QByteArray> rest = tokenised(after);
+        if (!rest || string->contains(ENTER)) return {};
+        QByteArray quoted = *string;
+        quoted.replace('"', QByteArray("\"\""));
+        *body += '"' + quoted + '"' + *rest;
+    }
     body->append(ENTER);
     if (body->size() > 0xFFFF) return {};
     QByteArray line;

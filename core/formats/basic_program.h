@@ -10,7 +10,7 @@
 namespace mosaikon {
 
 constexpr int LAST_BASIC_LINE = 9999;
-constexpr int LOADER_LINE = 10;  // the loader's only line, where it starts on its own
+constexpr int LOADER_LINE = 10;  // the first line of our programs, where they start on their own
 
 // One program line: its number (two bytes, high first), the length of the rest (two
 // bytes, low first), the text and ENTER (0x0D). Keywords are found in either case with
@@ -22,6 +22,11 @@ constexpr int LOADER_LINE = 10;  // the loader's only line, where it starts on i
 // Empty when the line cannot be stored: a number outside 0-9999, a character that
 // is not printable ASCII, or a number beyond the Spectrum's range.
 QByteArray basicLine(int number, const QString& text);
+
+// A line with a string literal of any bytes but ENTER between `before` and
+// `after`, as PRINT takes control codes: a quote inside is stored doubled, as the
+// ROM reads it back as one.
+QByteArray basicLine(int number, const QString& before, const std::optional<QByteArray>& string, const QString& after);
 
 // 10 BORDER b: LOAD "" SCREEN$ : PAUSE 0 -- sets the border, loads the screen that
 // follows on the tape and waits for a key. `borderIndex` is a ZX colour 0-7.

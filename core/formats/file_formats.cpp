@@ -2,10 +2,13 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
+#include "basic_screen.h"
 #include "gif_export.h"
 #include "loader_tape.h"
 #include "picture_export.h"
+#include "program_source.h"
 #include "project_file.h"
 #include "screen_dump.h"
 
@@ -55,6 +58,18 @@ const std::vector<FileFormat>& fileFormats() {
          .role = FormatRole::Export, .write = SAVESTZXFILE, .holdsGlyphs = true},
         {.id = "gif", .description = "Animated GIF", .patterns = {"*.gif"}, .help = "animated gif, flash cells blinking",
          .role = FormatRole::Export, .write = SAVESGIFFILE},
+        {.id = "asm", .description = "Assembler source", .patterns = {"*.asm"},
+         .help = "z80 assembler: NAME_codes: defb $20, $41, ... then NAME_attrs, NAME_border, edited glyphs",
+         .role = FormatRole::Export, .write = SAVESASMFILE},
+        {.id = "h", .description = "C header", .patterns = {"*.h"},
+         .help = "c header: static const unsigned char NAME_codes[768] = {0x20, ...}; and the rest", .role = FormatRole::Export,
+         .write = SAVESHFILE},
+        {.id = "bas", .description = "BASIC program", .patterns = {"*.bas"},
+         .help = "basic text for zmakebas: 30 PRINT \"\\{16}\\{2}HELLO\";", .role = FormatRole::Export,
+         .write = SAVESBASFILE, .note = basicSizeLine},
+        {.id = "basic-tap", .description = "BASIC program tape", .patterns = {"*.tap"},
+         .help = "basic program tape: runs itself, PRINT draws the screen (cli: export --basic)",
+         .role = FormatRole::Export, .write = SAVESBASICTAPFILE, .note = basicSizeLine},
         {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
          .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
         {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
@@ -74,6 +89,11 @@ const std::vector<FileFormat>& fileFormats() {
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }
+
+const FileFormat& basicTapeFormat() {
+    static const FileFormat& basic = *std::ranges::find(fileFormats(), &SAVESBASICTAPFILE, &FileFormat::write);
+    return basic;
+}
 
 std::vector<const FileFormat*> formatsOf(FormatRole role) {
     std::vector<const FileFormat*> formats;
@@ -99,6 +119,8 @@ const FileFormat* formatNamed(const std::vector<const FileFormat*>& formats, con
 const FileFormat* exportFormatFor(const QString& name) { return formatNamed(formatsOf(FormatRole::Export), name); }
 
 FileChoice savedChoice(const FileChoice& chosen, const std::vector<const FileFormat*>& offered) {
+    // Two rows may share an extension: the chosen one keeps a name that already has it.
+    if (chosen.format->names(chosen.name)) return chosen;
     if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed};
     return {chosen.name + chosen.format->extension(), chosen.format};
 }

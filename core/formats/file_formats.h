@@ -40,6 +40,8 @@ struct FileFormat {
     Reader read = nullptr;               // how Open reads it
     std::optional<FontLayout> font{};    // which glyphs a font file holds
     bool holdsGlyphs = false;            // Load font takes the glyphs of such a file
+    // The line a written file is told with ("BASIC program 1,143 bytes"), if any.
+    QString (*note)(const Document& doc) = nullptr;
     // The extension a written file gets: the first pattern without its star.
     QString extension() const { return patterns.value(0).mid(1); }
     // True when the extension of `name` (in any case) is one of the patterns.
@@ -48,6 +50,9 @@ struct FileFormat {
 
 const std::vector<FileFormat>& fileFormats();
 const FileFormat& projectFormat();
+// The BASIC program tape: a ".tap" as the loader tape is, chosen by name in Save As
+// and by --basic on the command line.
+const FileFormat& basicTapeFormat();
 // The formats of one role, in the table's order.
 std::vector<const FileFormat*> formatsOf(FormatRole role);
 // The formats Save As offers, in the order of its list: the project file first.

@@ -10,6 +10,7 @@
 
 #include "atomic_file.h"
 #include "basic_program.h"
+#include "screen_bytes.h"
 #include "screen_dump.h"
 #include "zx_file_library.h"
 
@@ -46,13 +47,6 @@ QByteArray header(char type, const QByteArray& name, int length, int first, int 
     return romBlock(HEADER_FLAG, content);
 }
 
-// The ZX index of the border: its place among the normal colours. Any other value,
-// a bright colour included (a Spectrum border has no BRIGHT), gives 0, black.
-int borderIndex(Colour border) {
-    const auto found = std::ranges::find(NORMAL_COLOURS, border);
-    return found == NORMAL_COLOURS.end() ? 0 : static_cast<int>(found - NORMAL_COLOURS.begin());
-}
-
 bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
     std::unique_ptr<libspectrum_tape_block, TapeBlockFree> block(libspectrum_tape_block_alloc(LIBSPECTRUM_TAPE_BLOCK_ROM));
     auto* data = libspectrum_new(libspectrum_byte, bytes.size());
@@ -70,10 +64,7 @@ bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
 }
 
 WriteResult saveTape(const QString& NAME, const Document& doc, TapeFormat format) {
-    const QByteArray bytes = loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format);
-    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
-        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
-    });
+    return writeTape(NAME, loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format));
 }
 
 }  // namespace
@@ -86,18 +77,19 @@ QByteArray tapeHeaderName(const QString& name) {
     return printable.leftJustified(TAPE_NAME_LENGTH, ' ');
 }
 
-QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
+QByteArray programTapeBytes(const QString& name, const QByteArray& program, const std::vector<CodeBlock>& code,
+                            TapeFormat format) {
     if (!libspectrumReady()) return {};
     const QByteArray tapeName = tapeHeaderName(name);
-    const QByteArray program = loaderProgram(borderIndex(doc.BORDER));
-    const QByteArray screen = screenDumpBytes(doc);
-    // The program runs from its line on its own; its variables would start at its end.
-    const QByteArray blocks[] = {
+    // The program runs from its first line on its own; its variables would start at its end.
+    std::vector<QByteArray> blocks = {
         header(PROGRAM_TYPE, tapeName, program.size(), LOADER_LINE, program.size()),
         romBlock(DATA_FLAG, program),
-        header(BYTES_TYPE, tapeName, screen.size(), SCREEN_ADDRESS, CODE_SECOND_PARAMETER),
-        romBlock(DATA_FLAG, screen),
     };
+    for (const CodeBlock& block : code) {
+        blocks.push_back(header(BYTES_TYPE, tapeName, block.bytes.size(), block.address, CODE_SECOND_PARAMETER));
+        blocks.push_back(romBlock(DATA_FLAG, block.bytes));
+    }
     const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
     for (const QByteArray& block : blocks)
         if (!appendRomBlock(tape.get(), block)) return {};
@@ -108,6 +100,17 @@ QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat 
     const std::unique_ptr<libspectrum_byte, BufferFree> owned(written);
     if (error != LIBSPECTRUM_ERROR_NONE || !written) return {};
     return QByteArray(reinterpret_cast<const char*>(written), static_cast<qsizetype>(length));
+}
+
+QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
+    return programTapeBytes(name, loaderProgram(borderIndex(doc.BORDER)), {{SCREEN_ADDRESS, screenDumpBytes(doc)}},
+                            format);
+}
+
+WriteResult writeTape(const QString& NAME, const QByteArray& bytes) {
+    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    });
 }
 
 WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tap); }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "document.h"
 #include "file_result.h"
@@ -17,6 +18,21 @@ constexpr int TAPE_NAME_LENGTH = 10;
 // The name in both tape headers: the printable ASCII characters (0x20-0x7E) of
 // `name`, at most ten, padded with spaces; "screen" when none are left.
 QByteArray tapeHeaderName(const QString& name);
+
+// A block of bytes loaded with LOAD "" CODE to its address.
+struct CodeBlock {
+    int address;
+    QByteArray bytes;
+};
+
+// A tape of a BASIC program that starts itself at its first line, then the code
+// blocks, every header named after `name` as above; empty when the tape library
+// fails to write it.
+QByteArray programTapeBytes(const QString& name, const QByteArray& program, const std::vector<CodeBlock>& code,
+                            TapeFormat format);
+
+// Written whole or not at all; empty bytes (a tape that could not be made) fail.
+WriteResult writeTape(const QString& NAME, const QByteArray& bytes);
 
 // The whole tape file, its headers named after `name` as above; empty when the tape
 // library fails to write it.

@@ -10,6 +10,7 @@
 
 #include "editor_fixture.h"
 #include "editor_setup.h"
+#include "basic_screen.h"
 #include "file_formats.h"
 #include "loader_tape.h"
 #include "project_file.h"
@@ -41,7 +42,8 @@ TEST(FileCommandFilters, AreTheDialogsLists) {
     EXPECT_EQ(listed(openRows()), "mosaikon file|*.zxt|All File|*.*");
     EXPECT_EQ(listed(rowsOf(saveFormats())),
               "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
-              "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif");
+              "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif|Assembler source|*.asm|C header|*.h|"
+              "BASIC program|*.bas|BASIC program tape|*.tap");
 }
 
 // Fonts are rows of the same table: Save font offers them, Load font lists every
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, SaveAsTest,
                                            SaveAsCase{"pic.zxt", 5, "pic.zxt", true},
                                            SaveAsCase{"pic", 6, "pic.tzx", false},
                                            SaveAsCase{"pic.gif", 7, "pic.gif", false},
-                                           SaveAsCase{"pic.zxt", 8, nullptr, false}),
+                                           SaveAsCase{"pic.zxt", 99, nullptr, false}),  // past the last row
                          saveAsName);
 
 TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
@@ -593,6 +595,28 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedOpenTest,
                          ::testing::Values(OpenFailure::Cancelled, OpenFailure::Missing, OpenFailure::WrongFormat,
                                            OpenFailure::WrongChecksum, OpenFailure::Unreadable),
                          failedOpenName);
+
+
+// Two Save As rows write ".tap": the row chosen decides, and the BASIC program
+// tells its size in the status bar until the next file is written.
+TEST_F(EditorTest, SaveAsATapeByItsRow) {
+    change();
+    const std::vector<const FileFormat*> rows = saveFormats();
+    const auto rowOf = [&](const FileFormat& format) {
+        return static_cast<int>(std::ranges::find(rows, &format) - rows.begin()) + 1;
+    };
+    host.saveChoices.push_back(DialogAnswer{path("program.tap"), rowOf(basicTapeFormat())});
+    EXPECT_FALSE(editor.SaveAsBTNClick());
+    EXPECT_EQ(fileBytes(path("program.tap")),
+              programTapeBytes("program", basicScreen(editor.document(), "program").program, {}, TapeFormat::Tap));
+    EXPECT_EQ(host.statusLines.back(), "Exported program.tap: " + basicSizeLine(editor.document()));
+    EXPECT_TRUE(basicSizeLine(editor.document()).startsWith("BASIC program "));
+
+    host.saveChoices.push_back(DialogAnswer{path("loader.tap"), rowOf(*exportFormatFor("x.tap"))});
+    EXPECT_FALSE(editor.SaveAsBTNClick());
+    EXPECT_EQ(fileBytes(path("loader.tap")), loaderTapeBytes(editor.document(), "loader", TapeFormat::Tap));
+    EXPECT_EQ(host.statusLines.back(), "Exported loader.tap");
+}
 
 }  // namespace
 }  // namespace mosaikon

@@ -18,6 +18,15 @@ writes the fixture's codes 32-127, every byte is inverted, and `mosaikon-cli fon
 set` puts them back. Its loaded screen memory must match its screen dump, and every
 cell's eight pixel bytes must be the rows of that cell's glyph in the changed set.
 
+Then the BASIC program export, on screens built here as screen dumps and imported
+with mosaikon-cli: a plain one, a colourful one, one with text in rows 22 and 23,
+and one with glyphs of its own (codes 32-127 and the blocks 128-143 changed).
+For each, the .bas text made into a tape by zmakebas must equal the start of the
+BASIC program tape, listbasic must list it, and the program, run in fuse, must
+leave in screen memory exactly the screen dump `mosaikon-cli export` writes. The
+OpenSE BASIC ROM draws a few characters differently from the Spectrum's; for these
+runs its font (codes 32-127 from 0x3D00) is replaced by the editor's built-in one.
+
 Usage: tape_in_emulator.py <path of mosaikon-cli> [--screenshot OUT.png]
 With --screenshot, the last frame of the .tap run (border included) is saved at
 twice its size as a picture of the loaded screen.
@@ -139,12 +148,12 @@ def check_cells_show_glyphs(name, screen, project):
           f"{len(changed)} of them changed)")
 
 
-def load_in_fuse(tape, work):
+def load_in_fuse(tape, work, rom=ROM):
     """Runs fuse on the tape; returns the movie's path and the border fuse kept in BORDCR."""
     movie = os.path.join(work, os.path.basename(tape) + ".fmf")
     # A home of its own, so no settings file of the user's changes the machine.
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=work)
-    command = ["timeout", "-s", "KILL", str(RUN_SECONDS), FUSE, "--machine", "48", "--rom-48", ROM,
+    command = ["timeout", "-s", "KILL", str(RUN_SECONDS), FUSE, "--machine", "48", "--rom-48", rom,
                "--no-sound", "--speed", "2000", "--traps", "--no-auto-load", "--tape", tape,
                "--movie-start", movie, "--debugger-command", debugger_commands()]
     result = run(command, env=env, cwd=work)
@@ -166,8 +175,8 @@ def movie_frames(movie, work, kind):
     return frames
 
 
-def check_tape(tape, expected_screen, border_index, work, project=None):
-    movie, bordcr = load_in_fuse(tape, work)
+def check_tape(tape, expected_screen, border_index, work, project=None, rom=ROM):
+    movie, bordcr = load_in_fuse(tape, work, rom)
     name = os.path.basename(tape)
 
     screens = movie_frames(movie, work, "scr")
@@ -203,6 +212,134 @@ def check_tape(tape, expected_screen, border_index, work, project=None):
     return picture
 
 
+ROM_FONT_AT = 0x3D00
+BLOCK_CODES = range(128, 144)
+
+
+def glyph_rows(code, font):
+    """The eight rows of a ZX code: the font's for 32-127, the block graphics' quadrants for 128-143."""
+    if code < 128:
+        return font[8 * (code - 32):8 * (code - 31)]
+    n = code - 128
+    top = (0xF0 if n & 2 else 0) | (0x0F if n & 1 else 0)
+    bottom = (0xF0 if n & 8 else 0) | (0x0F if n & 4 else 0)
+    return bytes([top] * 4 + [bottom] * 4)
+
+
+def screen_dump(cells, font, blank_attr=0x38):
+    """A screen dump of {(column, row): (code, attribute)}; other cells blank on blank_attr."""
+    dump = bytearray(6912)
+    for row in range(24):
+        for column in range(32):
+            code, attr = cells.get((column, row), (32, blank_attr))
+            for line, bits in enumerate(glyph_rows(code, font)):
+                dump[(row & 0x18) << 8 | line << 8 | (row & 7) << 5 | column] = bits
+            dump[6144 + 32 * row + column] = attr
+    return bytes(dump)
+
+
+def text_cells(cells, column, row, text, attr):
+    for i, char in enumerate(text):
+        cells[(column + i, row)] = (ord(char), attr)
+
+
+def basic_screens():
+    """The screens the BASIC export is run on, by name; rows 13 and column 13 are
+    places PRINT AT cannot name inside a string, so text starts there."""
+    import random
+    chance = random.Random(28)
+    plain = {}
+    text_cells(plain, 2, 1, "A plain screen", 0x38)
+    text_cells(plain, 13, 5, "from column 13", 0x38)
+    text_cells(plain, 20, 13, "row 13", 0x38)
+    text_cells(plain, 0, 21, "last upper row" + " " * 17 + "!", 0x38)
+    colourful = {(column, row): (chance.randrange(32, 144), chance.randrange(256))
+                 for column in range(32) for row in range(22)}
+    lower = {}
+    text_cells(lower, 4, 2, "rows 22 and 23 below", 0x0F)
+    text_cells(lower, 13, 22, "22/13", 0x16)
+    text_cells(lower, 0, 23, "the last row, to its end", 0xC5)
+    lower[(31, 23)] = (143, 0x57)
+    everywhere = {(column, row): (chance.randrange(32, 144), chance.randrange(256))
+                  for column in range(32) for row in range(24)}
+    return [("plain", plain), ("colourful", colourful), ("lower_rows", lower), ("own_glyphs", everywhere)]
+
+
+def own_glyph_set(font):
+    """Every glyph of codes 32-127 inverted, every block graphic mirrored: 896 bytes."""
+    blocks = b"".join(glyph_rows(code, font) for code in BLOCK_CODES)
+    mirrored = bytes(int(f"{b:08b}"[::-1], 2) for b in blocks)
+    return bytes(0xFF ^ b for b in font) + mirrored[4:] + mirrored[:4]
+
+
+def check_basic(cli, work, font, rom):
+    for name, cells in basic_screens():
+        dump = os.path.join(work, name + ".scr")
+        with open(dump, "wb") as f:
+            f.write(screen_dump(cells, font))
+        project = os.path.join(work, name + ".zxt")
+        cli_run(cli, ["import", dump, project], project)
+        if name == "own_glyphs":
+            glyphs = os.path.join(work, "own.bin")
+            with open(glyphs, "wb") as f:
+                f.write(own_glyph_set(font))
+            cli_run(cli, ["font", "set", project, glyphs, project], project)
+        expected = os.path.join(work, name + "_expected.scr")
+        export(cli, project, expected)
+        with open(expected, "rb") as f:
+            expected_screen = f.read()
+        if name != "own_glyphs" and expected_screen != screen_dump(cells, font):
+            fail(f"{name}: the import did not take the screen as it is")
+
+        tape = os.path.join(work, name + ".tap")
+        result = run([cli, "export", project, tape, "--basic"], timeout=RUN_SECONDS)
+        size_line = result.stdout.strip()
+        if result.returncode != 0 or not size_line.startswith("BASIC program ") or not size_line.endswith(" bytes"):
+            fail(f"{name}: export --basic said {result.stdout}{result.stderr} ({result.returncode})")
+        source = os.path.join(work, name + ".bas")
+        export(cli, project, source)
+        made = os.path.join(work, name + "_zmakebas.tap")
+        result = run(["zmakebas", "-a", "10", "-n", name, "-o", made, source], timeout=RUN_SECONDS)
+        if result.returncode != 0:
+            fail(f"zmakebas refused {name}.bas: {result.stderr}")
+        with open(made, "rb") as f:
+            made_bytes = f.read()
+        with open(tape, "rb") as f:
+            tape_bytes = f.read()
+        if tape_bytes[:len(made_bytes)] != made_bytes:
+            fail(f"{name}: the program zmakebas made of the .bas differs from the BASIC tape's")
+        program_size = int.from_bytes(made_bytes[2 + 12:2 + 14], "little")
+        if size_line != f"BASIC program {program_size:,} bytes":
+            fail(f"{name}: said '{size_line}' of a program of {program_size} bytes")
+        listing = run(["listbasic", made], timeout=RUN_SECONDS).stdout
+        if "PAUSE 0" not in listing or ("PRINT #0" in listing) != (name in ("lower_rows", "own_glyphs")):
+            fail(f"{name}: listbasic lists\n{listing}")
+        print(f"{name}: {size_line}; zmakebas makes the same program of the .bas, listbasic lists "
+              f"{len(listing.splitlines())} lines")
+        check_tape(tape, expected_screen, 7, work, rom=rom)
+
+
+def rom_with_font(cli, work):
+    """A copy of the OpenSE BASIC ROM holding the editor's built-in font, and that font.
+    The font comes from a project imported from a blank screen, which keeps the built-in glyphs."""
+    blank = os.path.join(work, "blank.scr")
+    with open(blank, "wb") as f:
+        f.write(bytes(6144) + bytes([0x38]) * 768)
+    project = os.path.join(work, "blank.zxt")
+    cli_run(cli, ["import", blank, project], project)
+    font_file = os.path.join(work, "built_in.ch8")
+    cli_run(cli, ["font", "get", project, font_file], font_file)
+    with open(font_file, "rb") as f:
+        font = f.read()
+    with open(ROM, "rb") as f:
+        rom = bytearray(f.read())
+    rom[ROM_FONT_AT:ROM_FONT_AT + ZX_FONT_SIZE] = font
+    patched = os.path.join(work, "opense_zx_font.rom")
+    with open(patched, "wb") as f:
+        f.write(rom)
+    return patched, font
+
+
 def main():
     args = sys.argv[1:]
     screenshot = None
@@ -215,7 +352,8 @@ def main():
     for path, what in [(cli, "mosaikon-cli"), (ROM, "the OpenSE BASIC ROM (opense-basic)"), (FIXTURE, "the fixture")]:
         if not os.path.isfile(path):
             fail(f"{what} not found at {path}")
-    for tool, package in [(FUSE, "fuse-emulator-sdl"), ("fmfconv", "fuse-emulator-utils")]:
+    for tool, package in [(FUSE, "fuse-emulator-sdl"), ("fmfconv", "fuse-emulator-utils"),
+                          ("zmakebas", "zmakebas"), ("listbasic", "fuse-emulator-utils")]:
         if not shutil.which(tool):
             fail(f"{tool} not found; scripts/install-deps installs {package}")
 
@@ -248,6 +386,9 @@ def main():
         tape = os.path.join(work, "inverted_glyphs.tap")
         export(cli, changed, tape)
         check_tape(tape, expected_screen, border_index, work, project)
+
+        rom, font = rom_with_font(cli, work)
+        check_basic(cli, work, font, rom)
     print("PASS")
     return 0
 

@@ -1,0 +1,118 @@
+#include "program_source.h"
+
+#include "atomic_file.h"
+#include "screen_bytes.h"
+
+namespace mosaikon {
+
+namespace {
+
+constexpr int BYTES_A_LINE = 32;  // a screen row of codes or attributes; eight glyph rows of four glyphs
+
+QString hexByte(int byte, const char* prefix) {
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
+}
+
+// The bytes, BYTES_A_LINE a line, each line `lead` then the numbers written as
+// `prefix` and two hex digits, joined by ", ", lines but the last ending in `lineEnd`.
+QString byteLines(const QByteArray& bytes, const char* lead, const char* prefix, const char* lineEnd) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    QByteArray text;
+    text.reserve(bytes.size() * 8);
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const bool first = at % BYTES_A_LINE == 0;
+        text += first ? lead : ", ";
+        const auto byte = static_cast<std::uint8_t>(bytes[at]);
+        text += prefix;
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+        if (at % BYTES_A_LINE == BYTES_A_LINE - 1 || at + 1 == bytes.size())
+            text += QByteArray(at + 1 == bytes.size() ? "" : lineEnd) + '\n';
+    }
+    return QString::fromLatin1(text);
+}
+
+struct Table {
+    const char* label;  // after the name and '_'
+    QByteArray bytes;
+};
+
+std::vector<Table> tablesOf(const ScreenBytes& screen) {
+    std::vector<Table> tables = {{"codes", screen.codes}, {"attrs", screen.attrs}};
+    if (screen.glyphsEdited()) {
+        tables.push_back({"font", screen.font});
+        tables.push_back({"blocks", screen.blocks});
+    }
+    return tables;
+}
+
+QString sizeNote(const ScreenBytes& screen) {
+    const int size = screen.glyphsEdited() ? 2 * SIZE_MONITOR + 1 + SIZE_MONITOR + BLOCK_BYTES : 2 * SIZE_MONITOR + 1;
+    return QStringLiteral("%1 bytes").arg(groupedNumber(size));
+}
+
+WriteResult writeSource(const QString& NAME, const Document& doc, QByteArray (*source)(const Document&, const QString&)) {
+    return writeFileAtomically(NAME, source(doc, programName(NAME)));
+}
+
+}  // namespace
+
+QByteArray assemblerSource(const Document& doc, const QString& name) {
+    const ScreenBytes screen = screenBytes(doc);
+    QString text = QStringLiteral(
+                       "; %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
+                       "; %1_codes: the character code (32-143) of each cell, a row of 32 a line, top row first.\n"
+                       "; %1_attrs: the attribute byte of each cell in the same order.\n"
+                       "; %1_border: the border colour, 0-7.\n")
+                       .arg(name, sizeNote(screen));
+    if (screen.glyphsEdited())
+        text += QStringLiteral(
+                    "; %1_font: the glyphs of codes 32-127, 8 rows each, top first: point CHARS (23606) at %1_font-256.\n"
+                    "; %1_blocks: the glyphs of codes 128-143, 8 rows each, as user-defined graphics take them.\n")
+                    .arg(name);
+    text += QStringLiteral(
+                "; Use: INCLUDE it in your source; print the codes with the ROM's RST $10, then copy the\n"
+                "; 768 attributes to $5800 (LDIR) and OUT ($FE) the border.\n");
+    for (const Table& table : tablesOf(screen)) {
+        text += QStringLiteral("\n%1_%2:\n").arg(name, QLatin1String(table.label));
+        text += byteLines(table.bytes, "        defb ", "$", "");
+        if (QLatin1String(table.label) == QLatin1String("attrs"))
+            text += QStringLiteral("\n%1_border:\n        defb %2\n").arg(name, hexByte(screen.border, "$"));
+    }
+    return text.toLatin1();
+}
+
+QByteArray cHeader(const Document& doc, const QString& name) {
+    const ScreenBytes screen = screenBytes(doc);
+    // A guard of our own prefix: a name with a leading underscore and a capital is the compiler's.
+    const QString guard = QStringLiteral("MOSAIKON_") + name.toUpper() + QStringLiteral("_H");
+    QString text = QStringLiteral(
+                       "/* %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
+                       " * %1_codes: the character code (32-143) of each cell, row by row, top row first.\n"
+                       " * %1_attrs: the attribute byte of each cell in the same order.\n"
+                       " * %1_border: the border colour, 0-7.\n")
+                       .arg(name, sizeNote(screen));
+    if (screen.glyphsEdited())
+        text += QStringLiteral(
+                    " * %1_font: the glyphs of codes 32-127, 8 rows each, top first.\n"
+                    " * %1_blocks: the glyphs of codes 128-143, 8 rows each.\n")
+                    .arg(name);
+    text += QStringLiteral(" * Include it in one source file of your program. */\n#ifndef %1\n#define %1\n").arg(guard);
+    for (const Table& table : tablesOf(screen)) {
+        text += QStringLiteral("\nstatic const unsigned char %1_%2[%3] = {\n")
+                    .arg(name, QLatin1String(table.label))
+                    .arg(table.bytes.size());
+        text += byteLines(table.bytes, "    ", "0x", ",");
+        text += QStringLiteral("};\n");
+        if (QLatin1String(table.label) == QLatin1String("attrs"))
+            text += QStringLiteral("\nstatic const unsigned char %1_border = %2;\n").arg(name, hexByte(screen.border, "0x"));
+    }
+    text += QStringLiteral("\n#endif\n");
+    return text.toLatin1();
+}
+
+WriteResult SAVESASMFILE(const QString& NAME, const Document& doc) { return writeSource(NAME, doc, assemblerSource); }
+
+WriteResult SAVESHFILE(const QString& NAME, const Document& doc) { return writeSource(NAME, doc, cHeader); }
+
+}  // namespace mosaikon

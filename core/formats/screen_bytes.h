@@ -1,0 +1,43 @@
+// The screen as the bytes a program needs to draw it: the ZX character code and
+// the attribute of each cell row by row, the border, and the glyphs when they are
+// not the Spectrum's own. The assembler, C and BASIC exports share them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "attributes.h"
+#include "document.h"
+
+namespace mosaikon {
+
+constexpr int FIRST_CODE = 32;          // glyph 0 is ZX code 32, the space
+constexpr int FIRST_BLOCK_CODE = 128;   // the block graphics, glyphs 96-111
+constexpr int BLOCK_GLYPHS = 16;
+constexpr int BLOCK_BYTES = 8 * BLOCK_GLYPHS;  // 128
+
+// The ZX index of the border colour: its place among the normal colours. Any
+// other value, a bright colour included (a Spectrum border has no BRIGHT), gives
+// 0, black.
+int borderIndex(Colour border);
+
+struct ScreenBytes {
+    QByteArray codes;  // 768 ZX codes 32-143, row by row, left to right
+    QByteArray attrs;  // 768 attribute bytes in the same order
+    int border = 0;    // 0-7
+    QByteArray font;   // codes 32-127, 768 bytes, when the glyph set differs from the built-in one
+    QByteArray blocks; // codes 128-143, 128 bytes, likewise
+    bool glyphsEdited() const { return !font.isEmpty(); }
+};
+
+ScreenBytes screenBytes(const Document& doc);
+
+// A name a program can use for the screen: the file's base name with letters,
+// digits and '_' kept, any other character turned into '_', and '_' before a
+// leading digit; "screen" when the base name is empty.
+QString programName(const QString& fileName);
+
+// "1,143": thousands apart with commas, as the size lines give them.
+QString groupedNumber(qint64 value);
+
+}  // namespace mosaikon
