@@ -174,8 +174,8 @@ void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
-void TZX_form::recoverAtStart(const Document& doc, const QString& name) {
-    run([&] { editor_->restoreDocument(doc, name); });
+void TZX_form::recoverAtStart(const Screens& screens, const QString& name) {
+    run([&] { editor_->restoreScreens(screens, name); });
 }
 
 // A file dropped anywhere on the window is opened or imported.

@@ -121,6 +121,8 @@ void WindowHost::showDrawingTools() {
     window_.drawingTools->raise();
 }
 
+void WindowHost::showScreens() {}
+
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }
 
 }  // namespace mosaikon

@@ -26,6 +26,7 @@ public:
     void showHelp() override;
     void showSymbolEditor() override;
     void showDrawingTools() override;
+    void showScreens() override;
     void closeMainWindow() override;
 
 private:

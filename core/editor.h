@@ -138,7 +138,8 @@ public:
     void PasteBTNClick();
     void FillScreenBTNClick();
     void GridBTNClick();
-    void BaseBTNClick() {}
+    // BASE: opens the Screens window (one window, raised when open).
+    void BaseBTNClick() { host_.showScreens(); }
     void EditorSymbolBTNClick() { host_.showSymbolEditor(); }
     // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
     void selectAll();
@@ -184,6 +185,8 @@ public:
     void setCharset(const Charset& glyphs);
     // As Open, but the document counts as unsaved and keeps the file name `name`.
     void restoreDocument(const Document& doc, const QString& name);
+    // The same for a project of several screens; the first becomes current.
+    void restoreScreens(const Screens& screens, const QString& name);
 
     // --- file commands -------------------------------------------------------------------
     void NewBTNClick();
@@ -204,6 +207,23 @@ public:
     void QuitBTNClick();
     // The window's close box: true when the window may close.
     bool confirmClose();
+
+    // --- the project's screens (editor_screens.cpp) -------------------------------------------
+    const EditedDocument& project() const { return edited_; }
+    // The next (1) or previous (-1) screen, stopping at the ends.
+    void stepScreen(int by);
+    void selectScreen(int index);
+    // A new screen after the current one, as New leaves a screen but with this
+    // screen's glyphs; it becomes current.
+    void addScreen();
+    void duplicateScreen();
+    void deleteScreen();
+    // The screen deleted last comes back (the Screens window's Undo).
+    void restoreDeletedScreen();
+    // The current screen one place earlier (-1) or later (1).
+    void moveScreen(int by);
+    void renameScreen(const QString& name);
+    void setScreenDelay(std::int32_t delay);
 
     // --- keyboard and help -----------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.

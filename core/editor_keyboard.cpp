@@ -10,6 +10,7 @@ namespace mosaikon {
 namespace {
 
 constexpr int ANY_MODIFIERS = -1;
+constexpr std::uint16_t KEY_PAGE_UP = 33, KEY_PAGE_DOWN = 34;
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F1 = 112, KEY_F4 = 115, KEY_F8 = 119,
                         KEY_GRAVE = 192;
 
@@ -73,6 +74,15 @@ const KeyCommand KEY_COMMANDS[] = {
     {KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT, true, nullptr,
      [](Editor& e, std::uint16_t& Key) { e.togglePart(static_cast<CellPart>(Key - KEY_1)); },
      "on/off apply character, ink, paper, bright, flash"},
+    // The project's screens.
+    {KEY_PAGE_DOWN, KEY_PAGE_DOWN, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.stepScreen(1); },
+     "next screen"},
+    {KEY_PAGE_UP, KEY_PAGE_UP, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.stepScreen(-1); },
+     "previous screen"},
+    {KEY_N, KEY_N, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.addScreen(); },
+     "add an empty screen after this one"},
+    {KEY_D, KEY_D, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.duplicateScreen(); },
+     "duplicate this screen"},
     {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
      [](Editor& e, std::uint16_t& Key) {
          // Left, Up, Right, Down
@@ -95,6 +105,7 @@ struct KeyName {
 const KeyName KEY_NAMES[] = {
     {KEY_1, KEY_8, "1...8"}, {KEY_1, KEY_1 + CELL_PART_COUNT - 1, "1...5"}, {KEY_LEFT, KEY_DOWN, "arrows"},
     {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
+    {KEY_PAGE_UP, KEY_PAGE_UP, "PageUp"}, {KEY_PAGE_DOWN, KEY_PAGE_DOWN, "PageDown"},
 };
 
 QString keysOf(const KeyCommand& command) {

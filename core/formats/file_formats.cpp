@@ -8,6 +8,7 @@
 #include "picture_export.h"
 #include "project_file.h"
 #include "screen_dump.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -41,7 +42,7 @@ const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
         {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
          .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
-         .holdsGlyphs = true},
+         .holdsGlyphs = true, .writeAll = saveProject},
         {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standart zx spectrum screen (6912)",
          .role = FormatRole::Export, .write = SAVESSCRFILE},
         {.id = "bmp", .description = "Bitmap Picture", .patterns = {"*.bmp"}, .help = "bitmap picture",
@@ -71,6 +72,11 @@ const std::vector<FileFormat>& fileFormats() {
          .write = writeFontOf<FontLayout::WholeSet>, .font = FontLayout::WholeSet, .holdsGlyphs = true},
     };
     return formats;
+}
+
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current) {
+    if (format.writeAll) return format.writeAll(name, screens);
+    return format.write(name, screens[static_cast<std::size_t>(current)].document);
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }

@@ -32,6 +32,7 @@ public:
     int helpShown = 0;
     int symbolEditorShown = 0;
     int drawingToolsShown = 0;
+    int screensShown = 0;
     int closeRequests = 0;
     FileRows lastOpenRows;
     std::vector<const FileFormat*> lastSaveFormats;
@@ -79,6 +80,7 @@ public:
     void showHelp() override { ++helpShown; }
     void showSymbolEditor() override { ++symbolEditorShown; }
     void showDrawingTools() override { ++drawingToolsShown; }
+    void showScreens() override { ++screensShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:
