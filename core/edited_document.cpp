@@ -155,7 +155,6 @@ void DocumentEdit::replaceScreens(const Screens& screens, int current, const QSt
     target.screensChanged_ = false;
     target.deleted_.clear();
     change_.replaced = true;
-    change_.screens = true;
     target.announce(&ChangeListener::documentReplaced);
 }
 

@@ -258,6 +258,10 @@ private:
     // Imports the bytes of the file `name`; false, after saying why, when they are refused.
     bool importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
                        const ImportOptions& options);
+    static bool isProjectFile(const QByteArray& bytes);
+    // A project file imported: its screens go in after the current one (as many as
+    // fit); false, after saying why, when it is refused.
+    bool importProject(const QString& name, const QByteArray& bytes);
     // The imported cells and border as one action, then the note saying what came in.
     void applyImport(const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
