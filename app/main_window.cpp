@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "drawing_tools_window.h"
+#include "screens_window.h"
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
@@ -168,6 +169,7 @@ void TZX_form::sync() {
     Simbol->update();
     if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
     if (drawingTools) drawingTools->sync();
+    if (screens) screens->sync();
 }
 
 void TZX_form::openAtStart(const QString& name) {

@@ -18,6 +18,7 @@ class QToolButton;
 namespace mosaikon {
 
 class DrawingToolsWindow;
+class ScreensWindow;
 class IndicatorShape;
 class MonitorWidget;
 class CanvasWidget;
@@ -71,6 +72,7 @@ public:
     TForm1* FORMHELP = nullptr;
     SymbolEditorWindow* SymbolEditor = nullptr;  // made when first asked for
     DrawingToolsWindow* drawingTools = nullptr;  // made when first asked for
+    ScreensWindow* screens = nullptr;            // made when first asked for
 
 protected:
     void closeEvent(QCloseEvent* event) override;

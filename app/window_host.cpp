@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "drawing_tools_window.h"
+#include "screens_window.h"
 #include "file_formats.h"
 #include "help_window.h"
 #include "import_note.h"
@@ -121,7 +122,19 @@ void WindowHost::showDrawingTools() {
     window_.drawingTools->raise();
 }
 
-void WindowHost::showScreens() {}
+void WindowHost::showScreens() {
+    if (!window_.screens)
+        window_.screens = new ScreensWindow(
+            window_.editor(),
+            [this](const std::function<void()>& handler) {
+                window_.run(handler);
+                invalidateMonitor();
+            },
+            &window_);
+    window_.screens->show();
+    window_.screens->raise();
+    window_.screens->activateWindow();
+}
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }
 

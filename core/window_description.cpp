@@ -42,7 +42,7 @@ WindowState describeWindow(const Editor& e) {
     w.tool(Tool::PipetteBTN).down = modes.PIPETTEBTNON;
     w.tool(Tool::CutBTN).enabled = w.tool(Tool::CopyBTN).enabled = modes.cutCopyEnabled;
     w.tool(Tool::PasteBTN).enabled = modes.pasteEnabled;
-    w.tool(Tool::BaseBTN).enabled = false;
+    w.tool(Tool::BaseBTN).enabled = true;  // opens the Screens window
     w.tool(Tool::EditorSymbolBTN).enabled = true;  // opens the symbol editor
 
     const Pen& pen = e.pen();

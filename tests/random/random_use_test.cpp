@@ -135,7 +135,7 @@ private:
         ASSERT_FALSE(e.modes().SELECTBTNON && e.modes().PIPETTEBTNON);
         ASSERT_EQ(window.tool(Tool::GridBTN).down, e.modes().GRIDON);
         ASSERT_EQ(window.tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
-        ASSERT_FALSE(window.tool(Tool::BaseBTN).enabled);
+        ASSERT_TRUE(window.tool(Tool::BaseBTN).enabled);
         ASSERT_TRUE(window.tool(Tool::EditorSymbolBTN).enabled);
         ASSERT_EQ(window.BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
         ASSERT_EQ(window.FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
