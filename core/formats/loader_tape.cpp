@@ -86,18 +86,22 @@ QByteArray tapeHeaderName(const QString& name) {
     return printable.leftJustified(TAPE_NAME_LENGTH, ' ');
 }
 
-QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
+namespace {
+
+// The program, then each screen dump with its header, as one tape.
+QByteArray tapeBytes(const QByteArray& program, const std::vector<QByteArray>& screens, const QString& name,
+                     TapeFormat format) {
     if (!libspectrumReady()) return {};
     const QByteArray tapeName = tapeHeaderName(name);
-    const QByteArray program = loaderProgram(borderIndex(doc.BORDER));
-    const QByteArray screen = screenDumpBytes(doc);
     // The program runs from its line on its own; its variables would start at its end.
-    const QByteArray blocks[] = {
+    std::vector<QByteArray> blocks{
         header(PROGRAM_TYPE, tapeName, program.size(), LOADER_LINE, program.size()),
         romBlock(DATA_FLAG, program),
-        header(BYTES_TYPE, tapeName, screen.size(), SCREEN_ADDRESS, CODE_SECOND_PARAMETER),
-        romBlock(DATA_FLAG, screen),
     };
+    for (const QByteArray& screen : screens) {
+        blocks.push_back(header(BYTES_TYPE, tapeName, screen.size(), SCREEN_ADDRESS, CODE_SECOND_PARAMETER));
+        blocks.push_back(romBlock(DATA_FLAG, screen));
+    }
     const std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
     for (const QByteArray& block : blocks)
         if (!appendRomBlock(tape.get(), block)) return {};
@@ -108,6 +112,38 @@ QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat 
     const std::unique_ptr<libspectrum_byte, BufferFree> owned(written);
     if (error != LIBSPECTRUM_ERROR_NONE || !written) return {};
     return QByteArray(reinterpret_cast<const char*>(written), static_cast<qsizetype>(length));
+}
+
+WriteResult saveScreensTape(const QString& NAME, const Screens& screens, TapeFormat format) {
+    const QByteArray bytes = screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), format);
+    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    });
+}
+
+}  // namespace
+
+QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format) {
+    return tapeBytes(loaderProgram(borderIndex(doc.BORDER)), {screenDumpBytes(doc)}, name, format);
+}
+
+QByteArray screensTapeBytes(const Screens& screens, const QString& name, TapeFormat format) {
+    if (screens.size() == 1) return loaderTapeBytes(screens.front().document, name, format);
+    std::vector<std::pair<int, int>> steps;
+    std::vector<QByteArray> dumps;
+    for (const Screen& screen : screens) {
+        steps.emplace_back(borderIndex(screen.document.BORDER), screen.delay);
+        dumps.push_back(screenDumpBytes(screen.document));
+    }
+    return tapeBytes(slideshowProgram(steps), dumps, name, format);
+}
+
+WriteResult saveScreensTap(const QString& NAME, const Screens& screens) {
+    return saveScreensTape(NAME, screens, TapeFormat::Tap);
+}
+
+WriteResult saveScreensTzx(const QString& NAME, const Screens& screens) {
+    return saveScreensTape(NAME, screens, TapeFormat::Tzx);
 }
 
 WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tap); }
