@@ -46,13 +46,6 @@ QByteArray header(char type, const QByteArray& name, int length, int first, int 
     return romBlock(HEADER_FLAG, content);
 }
 
-// The ZX index of the border: its place among the normal colours. Any other value,
-// a bright colour included (a Spectrum border has no BRIGHT), gives 0, black.
-int borderIndex(Colour border) {
-    const auto found = std::ranges::find(NORMAL_COLOURS, border);
-    return found == NORMAL_COLOURS.end() ? 0 : static_cast<int>(found - NORMAL_COLOURS.begin());
-}
-
 bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
     std::unique_ptr<libspectrum_tape_block, TapeBlockFree> block(libspectrum_tape_block_alloc(LIBSPECTRUM_TAPE_BLOCK_ROM));
     auto* data = libspectrum_new(libspectrum_byte, bytes.size());
@@ -77,6 +70,11 @@ WriteResult saveTape(const QString& NAME, const Document& doc, TapeFormat format
 }
 
 }  // namespace
+
+int borderIndex(Colour border) {
+    const auto found = std::ranges::find(NORMAL_COLOURS, border);
+    return found == NORMAL_COLOURS.end() ? 0 : static_cast<int>(found - NORMAL_COLOURS.begin());
+}
 
 QByteArray tapeHeaderName(const QString& name) {
     QByteArray printable;

@@ -15,6 +15,10 @@ enum class TapeFormat { Tap, Tzx };
 
 constexpr int TAPE_NAME_LENGTH = 10;
 
+// The ZX index of the border: its place among the normal colours. Any other value,
+// a bright colour included (a Spectrum border has no BRIGHT), gives 0, black.
+int borderIndex(Colour border);
+
 // The name in both tape headers: the printable ASCII characters (0x20-0x7E) of
 // `name`, at most ten, padded with spaces; "screen" when none are left.
 QByteArray tapeHeaderName(const QString& name);
