@@ -91,6 +91,10 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     StatusBar1 = new StatusBar(this);
     StatusBar1->setGeometry(0, 788, CLIENT_WIDTH, 23);
 
+    playTimer = new QTimer(this);
+    playTimer->setObjectName(QStringLiteral("playTimer"));
+    playTimer->setInterval(20);
+    playTimer->setTimerType(Qt::PreciseTimer);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
@@ -150,6 +154,7 @@ void TZX_form::connectEvents() {
     connect(FLASH, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setFlashChecked(on); }); });
     connect(Toggle, &QToolButton::clicked, this, [this, &e] { run([&] { e.ToggleClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this, &e] { run([&] { e.Timer1Timer(); }); });
+    connect(playTimer, &QTimer::timeout, this, [this, &e] { run([&] { e.playTick(); }); });
 }
 
 void TZX_form::sync() {
@@ -165,6 +170,8 @@ void TZX_form::sync() {
     if (windowTitle() != ui.title) setWindowTitle(ui.title);
     if (ui.Timer1 && !Timer1->isActive()) Timer1->start();
     if (!ui.Timer1) Timer1->stop();
+    if (ui.playTimer && !playTimer->isActive()) playTimer->start();
+    if (!ui.playTimer) playTimer->stop();
     Palitr->update();
     Simbol->update();
     if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());

@@ -69,6 +69,7 @@ public:
     CanvasWidget* Simbol = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* playTimer = nullptr;  // Play's tick, a fiftieth of a second
     TForm1* FORMHELP = nullptr;
     SymbolEditorWindow* SymbolEditor = nullptr;  // made when first asked for
     DrawingToolsWindow* drawingTools = nullptr;  // made when first asked for

@@ -224,6 +224,13 @@ public:
     void moveScreen(int by);
     void renameScreen(const QString& name);
     void setScreenDelay(std::int32_t delay);
+    const ScreenShow& screenShow() const { return show_; }
+    // Ctrl+Shift+O: the previous screen shown faintly over the current one on the monitor.
+    void toggleOnionSkin();
+    // Ctrl+Shift+A: the monitor shows the screens in turn at their delays; any edit or key stops it.
+    void togglePlay();
+    // One fiftieth of a second of Play.
+    void playTick();
 
     // --- keyboard and help -----------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.
@@ -235,8 +242,21 @@ public:
     void removeListener(ChangeListener* listener) { edited_.removeListener(listener); }
 
 private:
-    // Opens the one scoped edit through which the document changes.
-    DocumentEdit edit(EditKind kind) { return DocumentEdit(edited_, kind); }
+    // Opens the one scoped edit through which the document changes; an edit stops Play.
+    DocumentEdit edit(EditKind kind) {
+        stopPlay();
+        return DocumentEdit(edited_, kind);
+    }
+    // The monitor back on the current screen, with the onion skin as it was.
+    void stopPlay();
+    // The onion skin follows the current screen: the one before it, if any.
+    void showOnion();
+    // Follows every replacement of the document shown, a screen switch included.
+    struct OnionFollower : ChangeListener {
+        Editor& editor;
+        explicit OnionFollower(Editor& e) : editor(e) {}
+        void documentReplaced() override { editor.showOnion(); }
+    };
     // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
     void announcePen();
     void invalidate() { host_.invalidateMonitor(); }
@@ -309,6 +329,7 @@ private:
     Palette palette_;
     DrawingTools tools_;
     ToolDrag drag_;
+    ScreenShow show_;
     MonitorBuffers gl_;  // the point buffers and the zoom plane
     TGRID GRIDXY_;
     QString openDialogName_;    // the open dialog keeps the name chosen last
@@ -317,6 +338,7 @@ private:
     PanelsView panelsView_{pen_, edited_.document(), picker_, palette_};
     SymbolEditor symbols_{edited_};
     FontCommands fonts_{symbols_, host_};
+    OnionFollower onionFollower_{*this};
 };
 
 }  // namespace mosaikon

@@ -83,6 +83,10 @@ const KeyCommand KEY_COMMANDS[] = {
      "add an empty screen after this one"},
     {KEY_D, KEY_D, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.duplicateScreen(); },
      "duplicate this screen"},
+    {KEY_O, KEY_O, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toggleOnionSkin(); },
+     "onion skin on/off: the previous screen faintly over this one"},
+    {KEY_A, KEY_A, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.togglePlay(); },
+     "play the screens in turn on/off"},
     {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
      [](Editor& e, std::uint16_t& Key) {
          // Left, Up, Right, Down
@@ -207,6 +211,14 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const bool FLAG_CAPS = capsLock;
     bool FLAG_HOT_KEY = false;
     const std::uint16_t pressed = Key;
+    // Any key stops Play; its own key then does not start it again.
+    if (screenShow().playing) {
+        stopPlay();
+        if (pressed == KEY_A && Shift == (CTRL | SHIFT)) {
+            Key = 0;
+            return;
+        }
+    }
 
     for (const KeyCommand& command : KEY_COMMANDS) {
         if (pressed < command.first || pressed > command.last) continue;

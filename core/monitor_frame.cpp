@@ -83,6 +83,10 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     const bool cursorShown = e.pointerOver && !e.modes.SELECTBTNON && !e.modes.PASTEBTNON;
 
     frame.layers.push_back(points(Name::Screen, gl.VERTEXBUFFER, gl.COLORBUFFER, MAX_POINT_MONITOR));
+    if (!gl.COLORBUFFERONION.empty()) {
+        frame.layers.push_back(points(Name::Onion, gl.VERTEXBUFFER, gl.COLORBUFFERONION, MAX_POINT_MONITOR));
+        frame.layers.back().opacity = ONION_OPACITY;
+    }
     if (cursorShown)
         frame.layers.push_back(points(Name::Cursor, gl.VERTEXBUFFERCURS, gl.COLORBUFFERCURS, MAX_POINT_CURSOR, GLX, -GLY));
     // Over the cursor, so the shape's end shows what the release will leave there.

@@ -66,6 +66,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
     w.panels[INDEX_NAME] = e.currentFileName();
     w.Timer1 = e.flash().timerOn;
+    w.playTimer = e.screenShow().playing;
     const QString name = e.currentFileName().isEmpty() ? QStringLiteral("untitled")
                                                        : QFileInfo(e.currentFileName()).fileName();
     w.title = QStringLiteral("Mosaikon editor \u2014 ") + name + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());

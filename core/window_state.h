@@ -30,6 +30,7 @@ struct WindowState {
     Colour BorderShape = 0, PaperShape = 0, INKShape = 0;
     std::array<QString, STATUS_PANELS> panels;
     bool Timer1 = false;  // the blink timer is enabled
+    bool playTimer = false;  // Play's timer runs, a tick every fiftieth of a second
     // "Mosaikon editor — NAME", with " *" while unsaved; "untitled" before the first save.
     QString title;
 

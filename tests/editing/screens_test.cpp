@@ -4,6 +4,8 @@
 
 #include "editing_fixture.h"
 #include "file_helpers.h"
+#include "monitor_frame.h"
+#include "picture_export.h"
 #include "screens_file.h"
 
 namespace mosaikon {
@@ -178,6 +180,83 @@ TEST_F(ScreensTest, ImportOfAProjectAddsItsScreensAfterTheCurrent) {
     EXPECT_EQ(current(), 1);
     EXPECT_EQ(glyphAt(0, 0), 11);
     EXPECT_EQ(e.project().screenName(2), "second");
+}
+
+// What the monitor's point buffer holds for cell K, against a buffer drawn from a document.
+::testing::AssertionResult cellDrawnAs(const std::vector<TCOLORGL>& buffer, const Document& doc, int K, bool swapped) {
+    std::vector<TCOLORGL> expected(MAX_POINT_MONITOR);
+    const std::uint8_t a = doc.ATRIBUT_NEW[K];
+    MonitorBuffers::DRAWSIMBOLGL(expected.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, swapped && (a & FLASH_BIT)),
+                                 doc.SIMBOL_NEW[K], doc.SIMBOL);
+    for (int y = 0; y < CELL_POINTS; ++y)
+        for (int x = 0; x < CELL_POINTS; ++x) {
+            const std::size_t at = static_cast<std::size_t>((rowOf(K) * CELL_POINTS + y) * MAX_WIDTH + columnOf(K) * CELL_POINTS + x);
+            if (buffer[at].R != expected[at].R || buffer[at].G != expected[at].G || buffer[at].B != expected[at].B)
+                return ::testing::AssertionFailure() << "cell " << K << " point " << x << "," << y;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ScreensTest, OnionSkinShowsThePreviousScreenOverTheCurrentOnTheMonitorOnly) {
+    EditorSetup::pen(e, 111, 0x42);  // bright red full block
+    click(5, 5);
+    const Document first = e.document();
+    e.toggleOnionSkin();
+    EXPECT_TRUE(e.buffers().COLORBUFFERONION.empty());  // nothing before the first screen
+    key(KEY_N, CTRL | SHIFT);
+    ASSERT_FALSE(e.buffers().COLORBUFFERONION.empty());
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFERONION, first, cellIndex(5, 5), false));
+    const MonitorFrame frame = describeFrame(e.monitorScene());
+    ASSERT_GE(frame.layers.size(), 2u);
+    EXPECT_EQ(frame.layers[1].name, FrameLayer::Name::Onion);
+    EXPECT_FLOAT_EQ(frame.layers[1].opacity, 0.3f);
+    EXPECT_EQ(frame.layers[1].vertices, e.buffers().VERTEXBUFFER.data());
+    EXPECT_TRUE(monitorShows(e, cellIndex(5, 5), 0, DEFAULT_ATRIBUT));  // the screen itself stays as it is
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeScreens(*exportFormatFor("x.png"), dir.filePath("x.png"), e.project().screens(), 1).ok);
+    ASSERT_TRUE(SAVESPNGFILE(dir.filePath("y.png"), e.document()).ok);
+    EXPECT_EQ(fileBytes(dir.filePath("x.png")), fileBytes(dir.filePath("y.png")));
+
+    key(KEY_PAGE_UP, CTRL);
+    EXPECT_TRUE(e.buffers().COLORBUFFERONION.empty());
+    key(KEY_PAGE_DOWN, CTRL);
+    EXPECT_FALSE(e.buffers().COLORBUFFERONION.empty());
+    key(KEY_O, CTRL | SHIFT);
+    EXPECT_TRUE(e.buffers().COLORBUFFERONION.empty());
+}
+
+TEST_F(ScreensTest, PlayShowsEveryScreenForItsDelayWithFlashOnTheSpectrumsClockUntilAKey) {
+    const int K = cellIndex(2, 2);
+    EditorSetup::pen(e, 111, 0x42);
+    click(2, 2);
+    e.setScreenDelay(2);
+    EditorSetup::pen(e, 111, 0xC1);  // FLASH, blue ink
+    e.addScreen();
+    click(2, 2);
+    e.setScreenDelay(40);
+    const Screens screens = e.project().screens();
+    e.stepScreen(-1);
+
+    key(KEY_A, CTRL | SHIFT);
+    EXPECT_TRUE(e.window().playTimer);
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFER, screens[0].document, K, false));
+    e.playTick();
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFER, screens[0].document, K, false));
+    e.playTick();  // fiftieth 2: the second screen, FLASH as stored
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFER, screens[1].document, K, false));
+    for (int tick = 3; tick <= 16; ++tick) e.playTick();  // fiftieth 16: the phase turns
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFER, screens[1].document, K, true));
+    EXPECT_EQ(e.project().currentScreen(), 0);  // Play changes no screen
+
+    key(KEY_LEFT, 0);  // any key stops it
+    EXPECT_FALSE(e.window().playTimer);
+    EXPECT_TRUE(cellDrawnAs(e.buffers().COLORBUFFER, screens[0].document, K, false));
+    key(KEY_A, CTRL | SHIFT);
+    EXPECT_TRUE(e.screenShow().playing);
+    click(9, 9);  // so does an edit
+    EXPECT_FALSE(e.screenShow().playing);
+    EXPECT_EQ(glyphAt(9, 9), 111);
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ TEST_F(ScreensWindowTest, EachScreenKeepsItsDrawingAndItsUndoAndADeletedOneComes
     EXPECT_EQ(shown(3, 3), red);
     key(Qt::Key_Z, Qt::ControlModifier);  // its history came back with it
     EXPECT_EQ(shown(3, 3), white);
+
+    // The onion skin: screen 1's red cell at 30 % over screen 2's white one.
+    key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    const QRgb blended = shown(1, 1);
+    EXPECT_EQ(qRed(blended), 255);
+    EXPECT_NEAR(qGreen(blended), 0.7 * 255, 2);
+    EXPECT_NEAR(qBlue(blended), 0.7 * 255, 2);
+    key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown(1, 1), white);
 }
 
 }  // namespace
