@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "drawing_tools_window.h"
+#include "screens_window.h"
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
@@ -91,6 +92,10 @@ TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     StatusBar1 = new StatusBar(this);
     StatusBar1->setGeometry(0, 788, CLIENT_WIDTH, 23);
 
+    playTimer = new QTimer(this);
+    playTimer->setObjectName(QStringLiteral("playTimer"));
+    playTimer->setInterval(20);
+    playTimer->setTimerType(Qt::PreciseTimer);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
@@ -151,6 +156,7 @@ void TZX_form::connectEvents() {
     connect(FLASH, &QCheckBox::clicked, this, [this, &e](bool on) { run([&] { e.setFlashChecked(on); }); });
     connect(Toggle, &QToolButton::clicked, this, [this, &e] { run([&] { e.ToggleClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this, &e] { run([&] { e.Timer1Timer(); }); });
+    connect(playTimer, &QTimer::timeout, this, [this, &e] { run([&] { e.playTick(); }); });
 }
 
 void TZX_form::sync() {
@@ -166,19 +172,22 @@ void TZX_form::sync() {
     if (windowTitle() != ui.title) setWindowTitle(ui.title);
     if (ui.Timer1 && !Timer1->isActive()) Timer1->start();
     if (!ui.Timer1) Timer1->stop();
+    if (ui.playTimer && !playTimer->isActive()) playTimer->start();
+    if (!ui.playTimer) playTimer->stop();
     Palitr->update();
     Simbol->update();
     if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
     if (drawingTools) drawingTools->sync();
     if (referenceWindow) referenceWindow->sync();
+    if (screens) screens->sync();
 }
 
 void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
-void TZX_form::recoverAtStart(const Document& doc, const QString& name) {
-    run([&] { editor_->restoreDocument(doc, name); });
+void TZX_form::recoverAtStart(const Screens& screens, const QString& name) {
+    run([&] { editor_->restoreScreens(screens, name); });
 }
 
 // A file dropped anywhere on the window is opened or imported.

@@ -19,6 +19,7 @@ namespace mosaikon {
 
 class DrawingToolsWindow;
 class ReferenceWindow;
+class ScreensWindow;
 class IndicatorShape;
 class MonitorWidget;
 class CanvasWidget;
@@ -47,7 +48,7 @@ public:
     // The file named when the editor was started: opened or imported.
     void openAtStart(const QString& name);
     // A dead editor's copy, taken up at start-up as an unsaved document named `name`.
-    void recoverAtStart(const Document& doc, const QString& name);
+    void recoverAtStart(const Screens& screens, const QString& name);
 
     ToolBar* ToolBar1 = nullptr;
     QGroupBox* ZX_MONITOR = nullptr;
@@ -69,10 +70,12 @@ public:
     CanvasWidget* Simbol = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* playTimer = nullptr;  // Play's tick, a fiftieth of a second
     TForm1* FORMHELP = nullptr;
     SymbolEditorWindow* SymbolEditor = nullptr;  // made when first asked for
     DrawingToolsWindow* drawingTools = nullptr;  // made when first asked for
     ReferenceWindow* referenceWindow = nullptr;  // made when first asked for
+    ScreensWindow* screens = nullptr;            // made when first asked for
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -18,6 +18,12 @@ static_assert(sizeof(TPOINTGL) == 3 * sizeof(GLfloat) && sizeof(TCOLORGL) == 3 *
 namespace {
 
 void drawPoints(const FrameLayer& layer) {
+    const bool blended = layer.opacity < 1;
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendColor(0, 0, 0, layer.opacity);
+        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    }
     glPointSize(1.0f);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -26,6 +32,7 @@ void drawPoints(const FrameLayer& layer) {
     glDrawArrays(GL_POINTS, 0, layer.count);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
+    if (blended) glDisable(GL_BLEND);
 }
 
 void drawLines(const FrameLayer& layer) {

@@ -73,7 +73,7 @@ void RecoverySession::askAboutOrphanCopies() {
         // so the rest wait for the next start.
         const Choice choice = recovered ? Choice::Later : ask(&window_, orphan);
         if (choice == Choice::Recover) {
-            window_.recoverAtStart(orphan.copy().document, orphan.copy().fileName);
+            window_.recoverAtStart(orphan.copy().screens, orphan.copy().fileName);
             recovered = true;
         }
         // A recovered copy goes only once this editor's own copy holds it.

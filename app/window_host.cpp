@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "drawing_tools_window.h"
+#include "screens_window.h"
 #include "file_formats.h"
 #include "help_window.h"
 #include "reference_window.h"
@@ -155,6 +156,20 @@ void WindowHost::showReferenceWindow() {
             &window_);
     window_.referenceWindow->show();
     window_.referenceWindow->raise();
+}
+
+void WindowHost::showScreens() {
+    if (!window_.screens)
+        window_.screens = new ScreensWindow(
+            window_.editor(),
+            [this](const std::function<void()>& handler) {
+                window_.run(handler);
+                invalidateMonitor();
+            },
+            &window_);
+    window_.screens->show();
+    window_.screens->raise();
+    window_.screens->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

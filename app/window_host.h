@@ -29,6 +29,7 @@ public:
     void toggleSymbolEditor() override;
     void showDrawingTools() override;
     void showReferenceWindow() override;
+    void showScreens() override;
     void closeMainWindow() override;
 
 private:

@@ -17,13 +17,13 @@ namespace {
 struct Bench {
     QTemporaryDir dir{QStringLiteral("recovery-bench-XXXXXX")};
     RecoveryKeeper keeper{dir.filePath(QStringLiteral("recovery"))};
-    RecoveryCopy copy{busyDocument(), QStringLiteral("/home/user/screens/title.zxt"), true};
+    RecoveryCopy copy{{Screen{.document = busyDocument()}}, QStringLiteral("/home/user/screens/title.zxt"), true};
 };
 
 void WriteRecoveryCopy(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        b.copy.document.SIMBOL_NEW[0] = static_cast<std::uint8_t>(state.iterations() % GLYPHS);
+        b.copy.screens[0].document.SIMBOL_NEW[0] = static_cast<std::uint8_t>(state.iterations() % GLYPHS);
         benchmark::DoNotOptimize(b.keeper.write(b.copy));
     }
     b.keeper.discard();
@@ -37,7 +37,7 @@ void FlushRecoveryCopy(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
         state.PauseTiming();
-        b.copy.document.SIMBOL_NEW[0] = static_cast<std::uint8_t>(state.iterations() % GLYPHS);
+        b.copy.screens[0].document.SIMBOL_NEW[0] = static_cast<std::uint8_t>(state.iterations() % GLYPHS);
         b.keeper.write(b.copy);
         state.ResumeTiming();
         benchmark::DoNotOptimize(b.keeper.flush().ok);

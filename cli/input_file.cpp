@@ -6,6 +6,7 @@
 #include "font_file.h"
 #include "project_file.h"
 #include "screen_import.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -25,6 +26,18 @@ std::optional<Document> readProject(const QString& name) {
         return std::nullopt;
     }
     return doc;
+}
+
+std::optional<Screens> readScreens(const QString& name) {
+    Screens screens;
+    QFile file;
+    const ReadResult result =
+        openInput(file, name) ? openProject(file, screens) : ReadResult{ReadStatus::Unreadable, file.errorString()};
+    if (result.status != ReadStatus::Accepted) {
+        printError(name + QStringLiteral(": ") + result.reason);
+        return std::nullopt;
+    }
+    return screens;
 }
 
 std::optional<QString> readFontInput(const QString& name, int block, Charset& glyphs) {

@@ -7,6 +7,7 @@
 
 #include "charset.h"
 #include "document.h"
+#include "screen.h"
 
 namespace mosaikon {
 
@@ -15,6 +16,9 @@ bool openInput(QFile& file, const QString& name);
 
 // A project file; on failure the complaint is printed.
 std::optional<Document> readProject(const QString& name);
+
+// A project file of one screen or of several; on failure the complaint is printed.
+std::optional<Screens> readScreens(const QString& name);
 
 // Any font that mosaikon-cli takes (see font_file.h) into `glyphs`, from a tape its
 // `block`-th 768-byte code block. On failure returns why and leaves `glyphs` alone.

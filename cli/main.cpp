@@ -9,6 +9,7 @@
 #include "font_command.h"
 #include "import_command.h"
 #include "input_file.h"
+#include "screens_command.h"
 #include "transform_command.h"
 #include "usage_text.h"
 
@@ -20,24 +21,36 @@ void printExportNotes() {
     printFormatNotes(formatsOf(FormatRole::Export));
     printNote(QStringLiteral("--basic: OUT.tap is the BASIC program tape; it and .bas tell the program's size"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
+    printNote(QStringLiteral("--screen N  the screen of a project of several to write (default 1); .gif, .tap and .tzx take them all"));
 }
 
 void printCheckNotes() {
     printNote(QStringLiteral("tell whether IN.zxt is a valid project file"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
+    printNote(QStringLiteral("--screen N  also that it holds screen N"));
 }
 
-int check(const QStringList& args) {
+int check(const QStringList& given) {
+    QStringList args = given;
+    const std::optional<int> screen = takeScreenOption(args);
+    if (!screen) return EXIT_BAD_USAGE;
     if (args.size() != 1) return usageError(QStringLiteral("check takes one file"));
     const QString& in = args[0];
-    if (!readProject(in)) return EXIT_BAD_FILE;
-    std::printf("%s: valid project file\n", qPrintable(in));
+    const std::optional<Screens> screens = readScreens(in);
+    if (!screens) return EXIT_BAD_FILE;
+    if (!hasScreen(in, static_cast<int>(screens->size()), *screen)) return EXIT_BAD_FILE;
+    if (screens->size() == 1)
+        std::printf("%s: valid project file\n", qPrintable(in));
+    else
+        std::printf("%s: valid project file of %zu screens\n", qPrintable(in), screens->size());
     return EXIT_OK;
 }
 
-int exportTo(const QStringList& rawArgs) {
-    QStringList args = rawArgs;
+int exportTo(const QStringList& given) {
+    QStringList args = given;
     const bool basic = args.removeAll(QStringLiteral("--basic")) > 0;
+    const std::optional<int> screen = takeScreenOption(args);
+    if (!screen) return EXIT_BAD_USAGE;
     if (args.size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
     const QString &in = args[0], &out = args[1];
     const FileFormat* format = exportFormatFor(out);
@@ -49,11 +62,12 @@ int exportTo(const QStringList& rawArgs) {
             return usageError(QStringLiteral("--basic writes a tape, name it %1").arg(basicTapeFormat().extension()));
         format = &basicTapeFormat();
     }
-    const std::optional<Document> doc = readProject(in);
-    if (!doc) return EXIT_BAD_FILE;
-    const WriteResult result = format->write(out, *doc);
+    const std::optional<Screens> screens = readScreens(in);
+    if (!screens) return EXIT_BAD_FILE;
+    if (!hasScreen(in, static_cast<int>(screens->size()), *screen)) return EXIT_BAD_FILE;
+    const WriteResult result = writeScreens(*format, out, *screens, *screen - 1);
     if (!result.ok) return fileError(out, result.reason);
-    if (format->note) std::printf("%s\n", qPrintable(format->note(*doc)));
+    if (format->note) std::printf("%s\n", qPrintable(format->note((*screens)[*screen - 1].document)));
     return EXIT_OK;
 }
 
@@ -73,12 +87,15 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {{"export"}, "IN.zxt OUT [--basic]", printExportNotes, exportTo},
-    {{"check"}, "IN.zxt", printCheckNotes, check},
+    {{"export"}, "IN.zxt OUT [--screen N] [--basic]", printExportNotes, exportTo},
+    {{"check"}, "IN.zxt [--screen N]", printCheckNotes, check},
     {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand},
     {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
     {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
     {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},
+    {{"screens", "list"}, "IN.zxt", printScreensListNotes, runScreensList},
+    {{"screens", "join"}, "A.zxt B.zxt ... OUT.zxt", printScreensJoinNotes, runScreensJoin},
+    {{"screens", "split"}, "IN.zxt DIR", printScreensSplitNotes, runScreensSplit},
     {{"transform"}, "IN.zxt OUT.zxt --flip h|v | --turn 90|180|270 [--area X,Y,W,H]", printTransformNotes,
      runTransformCommand},
     {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help},

@@ -17,8 +17,9 @@ struct DocumentChange {
     bool border = false;
     bool replaced = false;  // another document: New, Open, a recovered copy
     bool saved = false;     // the file name or the unsaved state is not what it was
+    bool screens = false;   // the list of screens, or which of them is current (a replaced document: all of it)
 
-    bool any() const { return cells.any() || glyphs.any() || border || replaced || saved; }
+    bool any() const { return cells.any() || glyphs.any() || border || replaced || saved || screens; }
     bool operator==(const DocumentChange&) const = default;
 };
 

@@ -15,6 +15,7 @@
 #include "glyph_history.h"
 #include "glyph_operations.h"
 #include "history.h"
+#include "screen.h"
 
 namespace mosaikon {
 
@@ -30,6 +31,7 @@ enum class EditKind {
     Replace,       // New, Open, a recovered copy: another document, the histories empty
     Saved,         // Save and Save As: the document now matches its file
     ClipboardAndModes,  // the clipboard and the undo mode: no change of the document
+    Screens,       // the project's list of screens: another current, one added, deleted, moved, renamed, retimed
 };
 
 class EditedDocument;
@@ -52,6 +54,8 @@ public:
     void setCharset(const Charset& glyphs);
     // The whole document; with `unsaved` it counts as changed against the file `name`.
     void replace(const Document& doc, const QString& name, bool unsaved);
+    // The whole project: `screens` (1 to MAX_SCREENS), screen `current` edited.
+    void replaceScreens(const Screens& screens, int current, const QString& name, bool unsaved);
     // The document matches the file `name`.
     void markSaved(const QString& name);
     // One action (or one record) of cells back or forward; false when there was none.
@@ -61,6 +65,21 @@ public:
     bool undoGlyphs();
     bool redoGlyphs();
 
+    // The screens: each keeps its document and both histories while another is edited.
+    // Screen `index` becomes the one edited; the views redraw as for another document.
+    void selectScreen(int index);
+    // `screens` go in before position `at` (0 to the count); the first of them becomes current.
+    // Screens past MAX_SCREENS are left out; false when none fitted.
+    bool insertScreens(int at, const Screens& screens);
+    // The last screen is never deleted. A deleted screen keeps its histories, to come back.
+    bool deleteScreen(int index);
+    // The screen deleted last comes back where it was, as the current one; false when none.
+    bool restoreDeletedScreen();
+    // Screen `from` moves to position `to`, staying current if it was.
+    bool moveScreen(int from, int to);
+    void renameScreen(int index, const QString& name);  // cut to MAX_SCREEN_NAME_BYTES
+    void setScreenDelay(int index, std::int32_t delay);  // held to MIN_DELAY ... MAX_DELAY
+
     // The clipboard and the undo mode live in the history but change no document.
     void clearClipboard();
     void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
@@ -69,6 +88,8 @@ public:
 private:
     friend class EditedDocument;  // a drag continues a placement as a stroke
     EditHistory::CellWriter restoring();
+    // Screen `index`, parked or new, becomes the one edited and the views redraw.
+    void showScreen(int index);
 
     EditedDocument& target_;
     EditKind kind_;
@@ -89,11 +110,21 @@ public:
     const EditHistory& history() const { return history_; }
     const GlyphHistory& glyphHistory() const { return glyphHistory_; }
     const QString& fileName() const { return fileName_; }
-    // Unsaved exactly when a history stands away from its mark of the last Save or
-    // Open, or the border (which no history keeps) changed since.
-    bool hasUnsavedChanges() const {
-        return !history_.atSavedMark() || !glyphHistory_.atSavedMark() || changedOutsideHistories_;
+    // Unsaved exactly when a history of any screen stands away from its mark of the
+    // last Save or Open, or a border (which no history keeps) or the list of screens
+    // changed since.
+    bool hasUnsavedChanges() const;
+
+    int screenCount() const { return static_cast<int>(screens_.size()); }
+    int currentScreen() const { return current_; }
+    const Document& screenDocument(int index) const {
+        return index == current_ ? doc_ : screens_[static_cast<std::size_t>(index)].screen.document;
     }
+    const QString& screenName(int index) const { return screens_[static_cast<std::size_t>(index)].screen.name; }
+    std::int32_t screenDelay(int index) const { return screens_[static_cast<std::size_t>(index)].screen.delay; }
+    // Every screen as it stands, the current one with its edits.
+    Screens screens() const;
+    bool canRestoreDeletedScreen() const { return !deleted_.empty(); }
 
     // The edit held open by a stroke or a glyph drag: the one of `kind` already held
     // (a stroke continues a placement), or a new one after closing any other.
@@ -116,11 +147,31 @@ private:
         for (ChangeListener* listener : listeners_) (listener->*what)(args...);
     }
 
+    // A screen with what it keeps while another is edited. The current one's
+    // document and histories live in doc_, history_ and glyphHistory_ instead, so
+    // that the views can hold on to the one document they draw.
+    struct ParkedScreen {
+        Screen screen;
+        ParkedHistory history;
+        GlyphHistory glyphHistory;
+        bool changedOutsideHistories = false;
+    };
+    struct DeletedScreen {
+        int index = 0;
+        ParkedScreen screen;
+    };
+    void parkCurrent();
+    void unparkCurrent();
+
     Document doc_;
     EditHistory history_;
     GlyphHistory glyphHistory_;
     QString fileName_;
     bool changedOutsideHistories_ = false;  // the border since the last Save or Open, or a recovered copy
+    std::vector<ParkedScreen> screens_{1};
+    int current_ = 0;
+    bool screensChanged_ = false;  // the list of screens since the last Save or Open
+    std::vector<DeletedScreen> deleted_;
     std::vector<ChangeListener*> listeners_;
     std::optional<DocumentEdit> held_;
 };

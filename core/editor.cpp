@@ -22,6 +22,7 @@ Editor::Editor(Host& host) : host_(host) {
     panelsView_.paletteDrawnIn((pen_.ATRIBUT & BRIGHT_BIT) != 0);
     edited_.addListener(&monitorView_);
     edited_.addListener(&panelsView_);
+    edited_.addListener(&onionFollower_);
     announcePen();
 }
 

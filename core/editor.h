@@ -144,7 +144,8 @@ public:
     void PasteBTNClick();
     void FillScreenBTNClick();
     void GridBTNClick();
-    void BaseBTNClick() {}
+    // BASE: opens the Screens window (one window, raised when open).
+    void BaseBTNClick() { host_.showScreens(); }
     void EditorSymbolBTNClick() { host_.toggleSymbolEditor(); }
     // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
     void selectAll();
@@ -212,6 +213,8 @@ public:
     void setCharset(const Charset& glyphs);
     // As Open, but the document counts as unsaved and keeps the file name `name`.
     void restoreDocument(const Document& doc, const QString& name);
+    // The same for a project of several screens; the first becomes current.
+    void restoreScreens(const Screens& screens, const QString& name);
 
     // --- file commands -------------------------------------------------------------------
     void NewBTNClick();
@@ -233,6 +236,30 @@ public:
     // The window's close box: true when the window may close.
     bool confirmClose();
 
+    // --- the project's screens (editor_screens.cpp) -------------------------------------------
+    const EditedDocument& project() const { return edited_; }
+    // The next (1) or previous (-1) screen, stopping at the ends.
+    void stepScreen(int by);
+    void selectScreen(int index);
+    // A new screen after the current one, as New leaves a screen but with this
+    // screen's glyphs; it becomes current.
+    void addScreen();
+    void duplicateScreen();
+    void deleteScreen();
+    // The screen deleted last comes back (the Screens window's Undo).
+    void restoreDeletedScreen();
+    // The current screen one place earlier (-1) or later (1).
+    void moveScreen(int by);
+    void renameScreen(const QString& name);
+    void setScreenDelay(std::int32_t delay);
+    const ScreenShow& screenShow() const { return show_; }
+    // Ctrl+Shift+O: the previous screen shown faintly over the current one on the monitor.
+    void toggleOnionSkin();
+    // Ctrl+Shift+A: the monitor shows the screens in turn at their delays; any edit or key stops it.
+    void togglePlay();
+    // One fiftieth of a second of Play.
+    void playTick();
+
     // --- keyboard and help -----------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed.
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
@@ -243,8 +270,21 @@ public:
     void removeListener(ChangeListener* listener) { edited_.removeListener(listener); }
 
 private:
-    // Opens the one scoped edit through which the document changes.
-    DocumentEdit edit(EditKind kind) { return DocumentEdit(edited_, kind); }
+    // Opens the one scoped edit through which the document changes; an edit stops Play.
+    DocumentEdit edit(EditKind kind) {
+        stopPlay();
+        return DocumentEdit(edited_, kind);
+    }
+    // The monitor back on the current screen, with the onion skin as it was.
+    void stopPlay();
+    // The onion skin follows the current screen: the one before it, if any.
+    void showOnion();
+    // Follows every replacement of the document shown, a screen switch included.
+    struct OnionFollower : ChangeListener {
+        Editor& editor;
+        explicit OnionFollower(Editor& e) : editor(e) {}
+        void documentReplaced() override { editor.showOnion(); }
+    };
     // The pen changed: its ink and paper follow the attribute, and the views follow the pen.
     void announcePen();
     void invalidate() { host_.invalidateMonitor(); }
@@ -268,6 +308,10 @@ private:
     // Imports the bytes of the file `name`; false, after saying why, when they are refused.
     bool importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
                        const ImportOptions& options);
+    static bool isProjectFile(const QByteArray& bytes);
+    // A project file imported: its screens go in after the current one (as many as
+    // fit); false, after saying why, when it is refused.
+    bool importProject(const QString& name, const QByteArray& bytes);
     // The imported cells and border as one action, then the note saying what came in.
     void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
@@ -323,6 +367,7 @@ private:
     Palette palette_;
     DrawingTools tools_;
     ToolDrag drag_;
+    ScreenShow show_;
     MonitorBuffers gl_;  // the point buffers and the zoom plane
     TGRID GRIDXY_;
     ReferencePicture reference_;
@@ -334,6 +379,7 @@ private:
     PanelsView panelsView_{pen_, edited_.document(), picker_, palette_};
     SymbolEditor symbols_{edited_};
     FontCommands fonts_{symbols_, host_};
+    OnionFollower onionFollower_{*this};
 };
 
 }  // namespace mosaikon

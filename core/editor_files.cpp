@@ -5,6 +5,7 @@
 
 #include "editor.h"
 #include "file_messages.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -23,7 +24,7 @@ bool Editor::confirmStep(LeavingStep step) {
 
 // Writers are atomic, so a failed write leaves any existing file as it was.
 bool Editor::writeDocument(const QString& name, const FileFormat& format) {
-    const WriteResult result = format.write(name, document());
+    const WriteResult result = writeScreens(format, name, edited_.screens(), edited_.currentScreen());
     if (!result.ok) {
         host_.showError(cannotWriteMessage(name, result.reason));
         return false;
@@ -65,20 +66,20 @@ bool Editor::openFile(const QString& name) {
     if (!isRegularFile(name)) return false;
 
     // Read into a copy so that nothing of a file that is not accepted reaches the document.
-    Document loaded = document();
-    QFile file(name);
-    const ReadResult result = file.open(QIODevice::ReadOnly) ? projectFormat().read(file, loaded)
-                                                             : ReadResult{ReadStatus::Unreadable, file.errorString()};
+    Screens loaded;
+    const ReadResult result = openProject(name, loaded);
     if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
 
-    edit(EditKind::Replace).replace(loaded, name, false);
+    edit(EditKind::Replace).replaceScreens(loaded, 0, name, false);
     bringReferenceBack(name);
     invalidate();
     return true;
 }
 
-void Editor::restoreDocument(const Document& doc, const QString& name) {
-    edit(EditKind::Replace).replace(doc, name, true);
+void Editor::restoreDocument(const Document& doc, const QString& name) { restoreScreens({Screen{.document = doc}}, name); }
+
+void Editor::restoreScreens(const Screens& screens, const QString& name) {
+    edit(EditKind::Replace).replaceScreens(screens, 0, name, true);
     invalidate();
     host_.showStatus(QStringLiteral("Recovered"));
 }

@@ -4,7 +4,9 @@
 
 #include "editor.h"
 #include "import_preview.h"
+#include "project_file.h"
 #include "screen_import.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -14,6 +16,10 @@ void Editor::ImportBTNClick() {
     importDialogName_ = chosen->name;
     const std::optional<QByteArray> bytes = readImported(chosen->name);
     if (!bytes) return;
+    if (isProjectFile(*bytes)) {
+        importProject(chosen->name, *bytes);
+        return;
+    }
     const std::optional<ImportKind> kind = importKindOf(chosen->name, *bytes);
     if (kind != ImportKind::Picture || bytes->isEmpty()) {
         importBytesOf(chosen->name, *bytes, kind, ImportOptions{});
@@ -35,6 +41,7 @@ void Editor::ImportBTNClick() {
 
 bool Editor::importFile(const QString& name, const ImportOptions& options) {
     const std::optional<QByteArray> bytes = readImported(name);
+    if (bytes && isProjectFile(*bytes)) return importProject(name, *bytes);
     return bytes && importBytesOf(name, *bytes, importKindOf(name, *bytes), options);
 }
 
@@ -70,6 +77,17 @@ void Editor::applyImport(const QString& name, const ImportedScreen& screen) {
     invalidate();
     host_.showImportReport(importReport(screen));
     host_.showStatus(QStringLiteral("Imported ") + shownFileName(name));
+}
+
+bool Editor::isProjectFile(const QByteArray& bytes) { return hasProjectMagic(bytes) || hasScreensMagic(bytes); }
+
+bool Editor::importProject(const QString& name, const QByteArray& bytes) {
+    Screens screens;
+    if (const std::optional<QString> reason = parseProject(bytes, screens)) return cannotRead(name, *reason);
+    if (!edit(EditKind::Screens).insertScreens(edited_.currentScreen() + 1, screens))
+        return cannotRead(name, QStringLiteral("the project already holds %1 screens").arg(MAX_SCREENS));
+    invalidate();
+    return true;
 }
 
 void Editor::takeFile(const QString& name) {

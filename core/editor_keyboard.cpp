@@ -10,6 +10,7 @@ namespace mosaikon {
 namespace {
 
 constexpr int ANY_MODIFIERS = -1;
+constexpr std::uint16_t KEY_PAGE_UP = 33, KEY_PAGE_DOWN = 34;
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F1 = 112, KEY_F4 = 115, KEY_F8 = 119,
                         KEY_GRAVE = 192;
 
@@ -102,6 +103,19 @@ const KeyCommand KEY_COMMANDS[] = {
      "remove the reference picture"},
     {KEY_I, KEY_I, CTRL | ALT, true, nullptr, [](Editor& e, std::uint16_t&) { e.traceReference(); },
      "trace: fit the reference picture into the block (or the screen)"},
+    // The project's screens.
+    {KEY_PAGE_DOWN, KEY_PAGE_DOWN, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.stepScreen(1); },
+     "next screen"},
+    {KEY_PAGE_UP, KEY_PAGE_UP, CTRL, true, nullptr, [](Editor& e, std::uint16_t&) { e.stepScreen(-1); },
+     "previous screen"},
+    {KEY_N, KEY_N, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.addScreen(); },
+     "add an empty screen after this one"},
+    {KEY_D, KEY_D, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.duplicateScreen(); },
+     "duplicate this screen"},
+    {KEY_O, KEY_O, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.toggleOnionSkin(); },
+     "onion skin on/off: the previous screen faintly over this one"},
+    {KEY_A, KEY_A, CTRL | SHIFT, true, nullptr, [](Editor& e, std::uint16_t&) { e.togglePlay(); },
+     "play the screens in turn on/off"},
     {KEY_LEFT, KEY_DOWN, ANY_MODIFIERS, false, nullptr,
      [](Editor& e, std::uint16_t& Key) {
          // Left, Up, Right, Down
@@ -125,6 +139,7 @@ const KeyName KEY_NAMES[] = {
     {KEY_1, KEY_8, "1...8"}, {KEY_1, KEY_1 + CELL_PART_COUNT - 1, "1...5"}, {KEY_LEFT, KEY_DOWN, "arrows"},
     {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
     {KEY_PERIOD, KEY_PERIOD, "."}, {KEY_COMMA, KEY_COMMA, ","}, {KEY_SLASH, KEY_SLASH, "/"},
+    {KEY_PAGE_UP, KEY_PAGE_UP, "PageUp"}, {KEY_PAGE_DOWN, KEY_PAGE_DOWN, "PageDown"},
 };
 
 QString keysOf(const KeyCommand& command) {
@@ -235,6 +250,14 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const bool FLAG_CAPS = capsLock;
     bool FLAG_HOT_KEY = false;
     const std::uint16_t pressed = Key;
+    // Any key stops Play; its own key then does not start it again.
+    if (screenShow().playing) {
+        stopPlay();
+        if (pressed == KEY_A && Shift == (CTRL | SHIFT)) {
+            Key = 0;
+            return;
+        }
+    }
 
     for (const KeyCommand& command : KEY_COMMANDS) {
         if (pressed < command.first || pressed > command.last) continue;

@@ -65,6 +65,7 @@ void Editor::endStroke() {
 }
 
 void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift) {
+    stopPlay();
     const bool left = Button == MouseButton::Left;
     const bool right = Button == MouseButton::Right;
     const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);

@@ -71,6 +71,7 @@ void Editor::ToggleClick() {
 }
 
 void Editor::Timer1Timer() {
+    if (show_.playing) return;  // Play blinks the screens it shows itself
     // One blink step: FLASH cells drawn with ink and paper swapped, or back.
     monitorView_.drawBlinkStep(!flash_.FLASHON);
     invalidate();

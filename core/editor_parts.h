@@ -62,6 +62,17 @@ struct FlashBlink {
     bool timerOn = false;  // Timer1 runs: switched with the button in timer mode only
 };
 
+// The onion skin and Play, which show the project's screens on the monitor
+// without changing any of them.
+struct ScreenShow {
+    bool onionSkin = false;
+    bool playing = false;
+    int screen = 0;              // the screen Play shows
+    std::int32_t shownFor = 0;   // fiftieths it has been shown
+    std::int64_t ticks = 0;      // fiftieths since Play started, which turn the FLASH phase
+    bool flashTurned = false;    // FLASH cells shown with ink and paper exchanged
+};
+
 // The symbol picker: its image, grid, and the corner of the framed glyph.
 struct Picker {
     Canvas Simbol{SIMBOL_WIDTH, SIMBOL_HEIGHT};

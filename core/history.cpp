@@ -1,5 +1,7 @@
 #include "history.h"
 
+#include <algorithm>
+
 namespace mosaikon {
 
 void PUSH(TSTACK* ADDR, const TSTACK& STACK, std::int32_t& COUNT) {
@@ -67,6 +69,28 @@ void EditHistory::clear() {
     UNDOCNT_ = 0;
     savedAt_ = 0;
     beginAction();
+}
+
+ParkedHistory EditHistory::park() {
+    ParkedHistory parked{.undo = std::vector<TSTACK>(UNDOSTACK_.data(), UNDOSTACK_.data() + UNDOCNT_),
+                         .redo = std::vector<TSTACK>(REDOSTACK_.data(), REDOSTACK_.data() + REDOCNT_),
+                         .UNDOST = UNDOST_,
+                         .REDOST = REDOST_,
+                         .strokeOpen = strokeOpen_,
+                         .savedAt = savedAt_};
+    clear();
+    return parked;
+}
+
+void EditHistory::unpark(const ParkedHistory& parked) {
+    std::copy(parked.undo.begin(), parked.undo.end(), UNDOSTACK_.data());
+    std::copy(parked.redo.begin(), parked.redo.end(), REDOSTACK_.data());
+    UNDOCNT_ = static_cast<std::int32_t>(parked.undo.size());
+    REDOCNT_ = static_cast<std::int32_t>(parked.redo.size());
+    UNDOST_ = parked.UNDOST;
+    REDOST_ = parked.REDOST;
+    strokeOpen_ = parked.strokeOpen;
+    savedAt_ = parked.savedAt;
 }
 
 void EditHistory::moveTopRecord(const Document& doc, const CellWriter& write, StackStorage& from,

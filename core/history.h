@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document.h"
 
@@ -34,6 +35,18 @@ struct StackStorage {
     std::unique_ptr<TSTACK[]> records{new TSTACK[MAX_COUNT]};
     TSTACK* data() { return records.get(); }
     const TSTACK* data() const { return records.get(); }
+};
+
+// The undo and redo records of a screen that is not being edited, held in no
+// more room than they take; the clipboard and the undo mode stay with the editor.
+struct ParkedHistory {
+    std::vector<TSTACK> undo, redo;
+    TSTACK UNDOST, REDOST;
+    bool strokeOpen = false;
+    std::int32_t savedAt = 0;
+
+    bool atSavedMark() const { return savedAt == static_cast<std::int32_t>(undo.size()); }
+    void markSaved() { savedAt = static_cast<std::int32_t>(undo.size()); }
 };
 
 class EditHistory {
@@ -69,6 +82,10 @@ public:
     void discardRedo();
     // Open and New: nothing to undo or redo, and the document matches its file.
     void clear();
+    // Another screen becomes current: this one's records move out, leaving the
+    // history as clear() does, and `parked`'s (a screen's earlier park) move in.
+    ParkedHistory park();
+    void unpark(const ParkedHistory& parked);
 
     // Save: the document matches its file while the undo stack stands where it
     // stands now. The mark is lost with the records that lead back to it: a new

@@ -49,6 +49,8 @@ public:
     virtual void showDrawingTools() = 0;
     // The reference picture's window: created on first use, one instance, raised when open.
     virtual void showReferenceWindow() = 0;
+    // The Screens window: created on first use, one instance, raised when open.
+    virtual void showScreens() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
     virtual std::optional<int> chooseFontBlock(int count) = 0;
     // The report of an import done, shown without waiting for the user.

@@ -154,6 +154,17 @@ void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
     for (int K = 0; K < SIZE_MONITOR; ++K) drawCell(doc, K);
 }
 
+void MonitorBuffers::drawOnion(const Document* previous) {
+    if (!previous) {
+        COLORBUFFERONION.clear();
+        return;
+    }
+    COLORBUFFERONION.resize(MAX_POINT_MONITOR);
+    for (int K = 0; K < SIZE_MONITOR; ++K)
+        DRAWSIMBOLGL(COLORBUFFERONION.data(), cellPoint(columnOf(K), rowOf(K), previous->ATRIBUT_NEW[K], SIZE_PIX),
+                     previous->SIMBOL_NEW[K], previous->SIMBOL);
+}
+
 void MonitorBuffers::setNear(float near) {
     NEAR_Z = near;
     for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE, &VERTEXBUFFERSHAPE})

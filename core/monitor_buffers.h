@@ -26,6 +26,7 @@ constexpr int MAX_POINT_CURSOR = CELL_POINTS * CELL_POINTS;  // one cell of poin
 constexpr float POINT_WIDTH = 1.0f / 384;   // one point column: 0.00260416674
 constexpr float POINT_HEIGHT = 1.0f / 288;  // one point row: 0.00347222225
 constexpr float DDD = 215.0f / 255.0f;
+constexpr float ONION_OPACITY = 0.3f;  // each point 0.7 x the screen's + 0.3 x the previous screen's
 constexpr float START_NEAR = 1.0f;
 constexpr float MIN_NEAR = -1.5f;
 constexpr float MAX_NEAR = 1.0f;
@@ -48,6 +49,9 @@ public:
 
     std::vector<TPOINTGL> VERTEXBUFFER, VERTEXBUFFERCURS, VERTEXBUFFERPASTE, VERTEXBUFFERSHAPE;
     std::vector<TCOLORGL> COLORBUFFER, COLORBUFFERCURS, COLORBUFFERPASTE, COLORBUFFERSHAPE;
+    // The onion skin: the previous screen's colours, drawn over the screen's points
+    // at ONION_OPACITY; empty while it is off. Allocated by its first use.
+    std::vector<TCOLORGL> COLORBUFFERONION;
     float NEAR_Z = START_NEAR;
 
     void INITGL();
@@ -73,6 +77,8 @@ public:
     void drawCell(const Document& doc, int K);
     // Redraws every cell of the document into COLORBUFFER.
     void DRAWSCREENGL(const Document& doc);
+    // The onion skin shows `previous`, or nothing for none.
+    void drawOnion(const Document* previous);
     // Moves all three buffers to the plane Z = near.
     void setNear(float near);
 

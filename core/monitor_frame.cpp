@@ -92,6 +92,10 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     const bool cursorShown = e.pointerOver && !e.modes.SELECTBTNON && !e.modes.PASTEBTNON;
 
     frame.layers.push_back(points(Name::Screen, gl.VERTEXBUFFER, gl.COLORBUFFER, MAX_POINT_MONITOR));
+    if (!gl.COLORBUFFERONION.empty()) {
+        frame.layers.push_back(points(Name::Onion, gl.VERTEXBUFFER, gl.COLORBUFFERONION, MAX_POINT_MONITOR));
+        frame.layers.back().opacity = ONION_OPACITY;
+    }
     // The reference over the cells alone: previews, grid and outlines stay crisp above it.
     if (e.reference && e.reference->shown()) frame.layers.push_back(referenceLayer(*e.reference, gl.NEAR_Z));
     if (cursorShown)

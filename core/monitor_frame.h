@@ -27,10 +27,11 @@ struct MonitorScene {
 enum class LayerKind { Points, Lines, Outlines, Picture };
 
 struct FrameLayer {
-    enum class Name { Screen, Reference, Cursor, ShapePreview, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle };
+    enum class Name { Screen, Reference, Cursor, ShapePreview, Paste, Grid, CursorOutline, PasteRectangle, SelectionRectangle, Onion };
     Name name = Name::Screen;
     LayerKind kind = LayerKind::Points;
     float translateX = 0, translateY = 0;  // applied to this layer alone
+    float opacity = 1;                      // below 1: blended over what is drawn before
     // Points: the first `count` points of a buffer pair.
     const TPOINTGL* vertices = nullptr;
     const TCOLORGL* colours = nullptr;
@@ -44,7 +45,6 @@ struct FrameLayer {
     // times its own alpha. `generation` changes whenever the image does.
     const QImage* picture = nullptr;
     int generation = 0;
-    float opacity = 0;
 };
 
 struct MonitorFrame {

@@ -16,6 +16,15 @@ void MonitorView::drawBlinkStep(bool swapped) {
     }
 }
 
+void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const std::uint8_t a = doc.ATRIBUT_NEW[K];
+        MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(),
+                                     cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, flashSwapped && (a & FLASH_BIT)),
+                                     doc.SIMBOL_NEW[K], doc.SIMBOL);
+    }
+}
+
 void MonitorView::drawCursor(const Pen& pen, std::int32_t ZX, std::int32_t ZY) {
     gl_.CURSORGL(cellPoint(ZX, ZY, pen.ATRIBUT, SIZE_PIX), pen.NSIMBOL, doc_.SIMBOL);
 }

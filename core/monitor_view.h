@@ -20,6 +20,8 @@ public:
     void glyphChanged(int k) override;
     void documentReplaced() override { gl_.DRAWSCREENGL(doc_); }
 
+    // Any document, FLASH cells swapped or not: Play shows the project's screens so.
+    void drawScreen(const Document& doc, bool flashSwapped);
     // FLASH cells with ink and paper swapped, or back.
     void drawBlinkStep(bool swapped);
     // The cursor buffer shows the pen's glyph in the pen's colours, for cell (ZX, ZY).

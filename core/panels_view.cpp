@@ -11,10 +11,13 @@ void PanelsView::penChanged() {
 }
 
 void PanelsView::glyphChanged(int k) {
+    drawnGlyphs_ = doc_.SIMBOL;
     DRAWPICKERGLYPH(picker_.Simbol, picker_.GRIDSC, k, picker_.framed, picker_.X_SC, picker_.Y_SC, doc_.SIMBOL);
 }
 
 void PanelsView::documentReplaced() {
+    if (doc_.SIMBOL == drawnGlyphs_) return;
+    drawnGlyphs_ = doc_.SIMBOL;
     DRAWSIMBOLS(picker_.Simbol, picker_.GRIDSC, doc_.SIMBOL, false);
     // The glyphs were drawn over the red frame: frame the same glyph again.
     if (picker_.framed)

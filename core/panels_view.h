@@ -10,13 +10,14 @@ namespace mosaikon {
 class PanelsView : public ChangeListener {
 public:
     PanelsView(const Pen& pen, const Document& doc, Picker& picker, Palette& palette)
-        : pen_(pen), doc_(doc), picker_(picker), palette_(palette) {}
+        : pen_(pen), doc_(doc), picker_(picker), palette_(palette), drawnGlyphs_(doc.SIMBOL) {}
 
     // The palette's INK and PAPER columns when the pen's BRIGHT changed.
     void penChanged();
     // Glyph k's square in the picker.
     void glyphChanged(int k) override;
-    // The picker shows the new glyphs, with the frame where it was.
+    // The picker shows the new glyphs, with the frame where it was. Screens of one
+    // glyph set switch without drawing them again.
     void documentReplaced() override;
 
     // Draws the palette's columns in the pen's BRIGHT from now on.
@@ -28,6 +29,7 @@ private:
     Picker& picker_;
     Palette& palette_;
     bool paletteBright_ = false;
+    Charset drawnGlyphs_;  // what the picker shows
 };
 
 }  // namespace mosaikon

@@ -50,7 +50,7 @@ WindowState describeWindow(const Editor& e) {
     w.tool(Tool::PipetteBTN).down = modes.PIPETTEBTNON;
     w.tool(Tool::CutBTN).enabled = w.tool(Tool::CopyBTN).enabled = modes.cutCopyEnabled;
     w.tool(Tool::PasteBTN).enabled = modes.pasteEnabled;
-    w.tool(Tool::BaseBTN).enabled = false;
+    w.tool(Tool::BaseBTN).enabled = true;  // opens the Screens window
     w.tool(Tool::EditorSymbolBTN).enabled = true;  // opens the symbol editor
 
     const Pen& pen = e.pen();
@@ -75,6 +75,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
     w.panels[INDEX_NAME] = e.currentFileName();
     w.Timer1 = e.flash().timerOn;
+    w.playTimer = e.screenShow().playing;
     w.title = QStringLiteral("Mosaikon editor \u2014 ") + shownFileName(e.currentFileName()) + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());
     return w;
 }

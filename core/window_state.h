@@ -33,6 +33,7 @@ struct WindowState {
     // The checked choices of the Undo and FLASH buttons' menus.
     bool undoWholeActions = true;
     bool flashTimerMode = true;
+    bool playTimer = false;  // Play's timer runs, a tick every fiftieth of a second
     // "Mosaikon editor — NAME", with " *" while unsaved; "untitled" before the first save.
     QString title;
 

@@ -9,8 +9,8 @@ using namespace mosaikon;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    RecoveryCopy copy{Document(), QStringLiteral("untouched"), false};
-    copy.document.BORDER = RED_COLOR_BRIGHT;
+    RecoveryCopy copy{{Screen{.document = Document()}}, QStringLiteral("untouched"), false};
+    copy.screens[0].document.BORDER = RED_COLOR_BRIGHT;
     const RecoveryCopy before = copy;
     if (parseRecoveryFile(bytes, copy)) {
         if (!(copy == before)) std::abort();

@@ -213,6 +213,17 @@ QByteArray loaderProgram(int borderIndex) {
     return basicLine(LOADER_LINE, QStringLiteral("BORDER %1: LOAD \"\" SCREEN$ : PAUSE 0").arg(borderIndex));
 }
 
+QByteArray slideshowProgram(const std::vector<std::pair<int, int>>& steps) {
+    QByteArray program;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto [border, delay] = steps[i];
+        const int pause = i + 1 == steps.size() ? 0 : delay;
+        program += basicLine(LOADER_LINE * static_cast<int>(i + 1),
+                             QStringLiteral("BORDER %1: LOAD \"\" SCREEN$ : PAUSE %2").arg(border).arg(pause));
+    }
+    return program;
+}
+
 std::optional<int> programBorder(QByteArrayView program) {
     constexpr qsizetype TEXT_START = 4;  // after the line number and the length
     if (program.size() <= TEXT_START || static_cast<std::uint8_t>(program[TEXT_START]) != BORDER_TOKEN)

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mosaikon {
 
@@ -31,6 +33,11 @@ QByteArray basicLine(int number, const QString& before, const std::optional<QByt
 // 10 BORDER b: LOAD "" SCREEN$ : PAUSE 0 -- sets the border, loads the screen that
 // follows on the tape and waits for a key. `borderIndex` is a ZX colour 0-7.
 QByteArray loaderProgram(int borderIndex);
+
+// A line a screen from line 10 on, ten apart: BORDER b: LOAD "" SCREEN$ : PAUSE d,
+// each screen's border and delay in fiftieths, and PAUSE 0 after the last so that
+// it stays until a key. `steps` holds (border index, delay) pairs, 1 to 256 of them.
+QByteArray slideshowProgram(const std::vector<std::pair<int, int>>& steps);
 
 // The border a program sets before anything else: its first line begins BORDER n,
 // n a number 0-7 (its hidden five-byte form counts, as for the ROM) followed by

@@ -11,6 +11,7 @@
 #include "program_source.h"
 #include "project_file.h"
 #include "screen_dump.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -44,7 +45,7 @@ const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
         {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
          .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
-         .holdsGlyphs = true},
+         .holdsGlyphs = true, .writeAll = saveProject},
         {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standart zx spectrum screen (6912)",
          .role = FormatRole::Export, .write = SAVESSCRFILE},
         {.id = "bmp", .description = "Bitmap Picture", .patterns = {"*.bmp"}, .help = "bitmap picture",
@@ -53,11 +54,11 @@ const std::vector<FileFormat>& fileFormats() {
          .help = "portable network graphics", .role = FormatRole::Export, .write = SAVESPNGFILE},
         {.id = "tap", .description = "Tape with loader", .patterns = {"*.tap"},
          .help = "tape with loader: LOAD \"\" on a spectrum shows it", .role = FormatRole::Export,
-         .write = SAVESTAPFILE, .holdsGlyphs = true},
+         .write = SAVESTAPFILE, .holdsGlyphs = true, .writeAll = saveScreensTap},
         {.id = "tzx", .description = "TZX tape", .patterns = {"*.tzx"}, .help = "the same tape as tzx",
-         .role = FormatRole::Export, .write = SAVESTZXFILE, .holdsGlyphs = true},
+         .role = FormatRole::Export, .write = SAVESTZXFILE, .holdsGlyphs = true, .writeAll = saveScreensTzx},
         {.id = "gif", .description = "Animated GIF", .patterns = {"*.gif"}, .help = "animated gif, flash cells blinking",
-         .role = FormatRole::Export, .write = SAVESGIFFILE},
+         .role = FormatRole::Export, .write = SAVESGIFFILE, .writeAll = saveScreensGif},
         {.id = "asm", .description = "Assembler source", .patterns = {"*.asm"},
          .help = "z80 assembler: NAME_codes: defb $20, $41, ... then NAME_attrs, NAME_border, edited glyphs",
          .role = FormatRole::Export, .write = SAVESASMFILE},
@@ -86,6 +87,11 @@ const std::vector<FileFormat>& fileFormats() {
          .write = writeFontOf<FontLayout::WholeSet>, .font = FontLayout::WholeSet, .holdsGlyphs = true},
     };
     return formats;
+}
+
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current) {
+    if (format.writeAll) return format.writeAll(name, screens);
+    return format.write(name, screens[static_cast<std::size_t>(current)].document);
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }

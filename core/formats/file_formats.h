@@ -12,6 +12,7 @@
 #include "document.h"
 #include "file_result.h"
 #include "font_file.h"
+#include "screen.h"
 #include "screen_import.h"
 
 class QFile;
@@ -19,6 +20,8 @@ class QFile;
 namespace mosaikon {
 
 using Writer = WriteResult (*)(const QString& NAME, const Document& doc);
+// Writes every screen of a project, for a format that holds them all.
+using ScreensWriter = WriteResult (*)(const QString& NAME, const Screens& screens);
 // Reads a whole document from a file open for reading.
 using Reader = ReadResult (*)(QFile& file, Document& doc);
 
@@ -42,6 +45,7 @@ struct FileFormat {
     bool holdsGlyphs = false;            // Load font takes the glyphs of such a file
     // The line a written file is told with ("BASIC program 1,143 bytes"), if any.
     QString (*note)(const Document& doc) = nullptr;
+    ScreensWriter writeAll = nullptr;    // how a project's every screen is written, where the format holds them
     // The extension a written file gets: the first pattern without its star.
     QString extension() const { return patterns.value(0).mid(1); }
     // True when the extension of `name` (in any case) is one of the patterns.
@@ -61,6 +65,8 @@ std::vector<const FileFormat*> saveFormats();
 std::vector<const FileFormat*> fontFormats();
 // The first of `formats` whose patterns name the extension of `name`, if any.
 const FileFormat* formatNamed(const std::vector<const FileFormat*>& formats, const QString& name);
+// Writes `screens` as `format`: all of them where it holds them, else screen `current`.
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current);
 // The export whose extension the name ends with (case does not matter), if any.
 const FileFormat* exportFormatFor(const QString& name);
 

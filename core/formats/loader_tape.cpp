@@ -113,6 +113,25 @@ WriteResult writeTape(const QString& NAME, const QByteArray& bytes) {
     });
 }
 
+QByteArray screensTapeBytes(const Screens& screens, const QString& name, TapeFormat format) {
+    if (screens.size() == 1) return loaderTapeBytes(screens.front().document, name, format);
+    std::vector<std::pair<int, int>> steps;
+    std::vector<CodeBlock> dumps;
+    for (const Screen& screen : screens) {
+        steps.emplace_back(borderIndex(screen.document.BORDER), screen.delay);
+        dumps.push_back({SCREEN_ADDRESS, screenDumpBytes(screen.document)});
+    }
+    return programTapeBytes(name, slideshowProgram(steps), dumps, format);
+}
+
+WriteResult saveScreensTap(const QString& NAME, const Screens& screens) {
+    return writeTape(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tap));
+}
+
+WriteResult saveScreensTzx(const QString& NAME, const Screens& screens) {
+    return writeTape(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tzx));
+}
+
 WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tap); }
 
 WriteResult SAVESTZXFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tzx); }

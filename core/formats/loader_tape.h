@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "document.h"
+#include "screen.h"
+#include "screen_bytes.h"
 #include "file_result.h"
 
 namespace mosaikon {
@@ -38,8 +40,15 @@ WriteResult writeTape(const QString& NAME, const QByteArray& bytes);
 // library fails to write it.
 QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format);
 
+// A tape of every screen: a BASIC program of a line a screen that sets its border,
+// loads it and waits its delay (the last until a key), then the screen dumps in
+// order. One screen gives the loader tape above.
+QByteArray screensTapeBytes(const Screens& screens, const QString& name, TapeFormat format);
+
 // The headers are named after the file's base name, without folder and extension.
 WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc);
 WriteResult SAVESTZXFILE(const QString& NAME, const Document& doc);
+WriteResult saveScreensTap(const QString& NAME, const Screens& screens);
+WriteResult saveScreensTzx(const QString& NAME, const Screens& screens);
 
 }  // namespace mosaikon

@@ -4,6 +4,7 @@
 
 #include "little_endian.h"
 #include "project_file.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -43,12 +44,13 @@ std::uint32_t crc32(QByteArrayView bytes) {
 
 QByteArray recoveryFileBytes(const RecoveryCopy& copy) {
     const QByteArray name = copy.fileName.toUtf8();
-    const QByteArray project = projectFileBytes(copy.document);
+    const QByteArray project = projectBytes(copy.screens);
+    const qsizetype length = NAME_AT + name.size() + project.size() + CRC_SIZE;
     QByteArray bytes;
-    bytes.reserve(SMALLEST + name.size());
+    bytes.reserve(length);
     bytes.append(MAGIC, MAGIC_SIZE);
     appendLE32(bytes, VERSION);
-    appendLE32(bytes, static_cast<std::uint32_t>(SMALLEST + name.size()));
+    appendLE32(bytes, static_cast<std::uint32_t>(length));
     appendLE32(bytes, copy.unsaved ? UNSAVED : 0);
     appendLE32(bytes, static_cast<std::uint32_t>(name.size()));
     bytes += name;
@@ -71,16 +73,18 @@ std::optional<QString> parseRecoveryFile(const QByteArray& bytes, RecoveryCopy& 
 
     const std::uint32_t flags = readLE32(bytes, FLAGS_AT);
     const std::uint32_t nameSize = readLE32(bytes, NAME_SIZE_AT);
-    if (flags & ~UNSAVED || nameSize != bytes.size() - SMALLEST)
+    if (flags & ~UNSAVED || nameSize > bytes.size() - SMALLEST)
         return QStringLiteral("the file's fields contradict each other");
     const QByteArray nameBytes = bytes.sliced(NAME_AT, nameSize);
     const QString name = QString::fromUtf8(nameBytes);
     if (name.toUtf8() != nameBytes) return QStringLiteral("the file name is not valid UTF-8");
-    Document document;
-    if (const std::optional<QString> message = parseProjectFile(bytes.sliced(NAME_AT + nameSize, PROJECT_FILE_SIZE), document))
+    // The project file fills the rest: of one screen, or of several.
+    const qsizetype projectAt = NAME_AT + nameSize;
+    Screens screens;
+    if (const std::optional<QString> message = parseProject(bytes.sliced(projectAt, crcAt - projectAt), screens))
         return QStringLiteral("the screen inside is damaged: %1").arg(*message);
 
-    copy = {document, name, (flags & UNSAVED) != 0};
+    copy = {screens, name, (flags & UNSAVED) != 0};
     return std::nullopt;
 }
 

@@ -1,18 +1,19 @@
 // The recovery file: a running editor's copy of its document, so that work not
 // yet saved survives the editor being killed. Magic, version, length, the
-// unsaved flag, the document's file name, the whole project file, CRC-32.
+// unsaved flag, the document's file name, the whole project file (of one screen
+// or of several), CRC-32.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-#include "document.h"
+#include "screen.h"
 
 namespace mosaikon {
 
 struct RecoveryCopy {
-    Document document;
+    Screens screens;      // every screen of the project, one at least
     QString fileName;     // "" for a document never saved
     bool unsaved = true;  // whether the document had changes not yet saved
 

@@ -19,7 +19,7 @@ RecoveryRecorder::RecoveryRecorder(Editor& editor, RecoveryKeeper& keeper, std::
 RecoveryRecorder::~RecoveryRecorder() { editor_.removeListener(this); }
 
 void RecoveryRecorder::record() {
-    const RecoveryCopy copy{editor_.document(), editor_.currentFileName(), editor_.hasUnsavedChanges()};
+    const RecoveryCopy copy{editor_.project().screens(), editor_.currentFileName(), editor_.hasUnsavedChanges()};
     if (const std::optional<QString> reason = keeper_.write(copy)) {
         told_(unprotectedWorkMessage(*reason));
     } else if (!keeper_.failing()) {

@@ -28,7 +28,6 @@ protected:
 
 TEST_F(SymbolEditorDocumentTest, TheButtonIsEnabledAndAsksForTheWindow) {
     EXPECT_TRUE(editor.window().tool(Tool::EditorSymbolBTN).enabled);
-    EXPECT_FALSE(editor.window().tool(Tool::BaseBTN).enabled);
     editor.EditorSymbolBTNClick();
     EXPECT_EQ(host.symbolEditorToggles, 1);
 }

@@ -41,7 +41,7 @@ public:
     Document onDiskDocument() const {
         RecoveryCopy copy;
         EXPECT_EQ(parseRecoveryFile(fileBytes(keeper.path()), copy), std::nullopt);
-        return copy.document;
+        return copy.screens.at(0).document;
     }
 };
 

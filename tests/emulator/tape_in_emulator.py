@@ -13,6 +13,10 @@ Compared for each tape, from the movie fuse recorded:
     `mosaikon-cli export fixture.zxt x.scr` writes;
   - every border pixel of the last frame, and BORDCR, with the document's border.
 
+A tape of two screens (`mosaikon-cli screens join` of the fixture and the copy with
+glyphs of its own, below, each shown for 25 frames) must show the first screen's
+dump for its PAUSE (give or take a frame), then the second's, which stays to the last frame.
+
 One more .tap is made of the fixture with glyphs of its own: `mosaikon-cli font get`
 writes the fixture's codes 32-127, every byte is inverted, and `mosaikon-cli font
 set` puts them back. Its loaded screen memory must match its screen dump, and every
@@ -85,14 +89,18 @@ def pixel_index(rgb):
     return (blue > 0x80) | (red > 0x80) << 1 | (green > 0x80) << 2
 
 
-def debugger_commands():
+SLIDESHOW_DELAY = 25  # what a one-screen file joined into a project gets
+SLIDESHOW_END_FRAME = 300  # the second screen is in by about frame 210
+
+
+def debugger_commands(end_frame=END_FRAME):
     """Breakpoints at chosen frames that press the keys, then one that ends fuse.
     Each commands block ends with `continue`, or fuse stops in the debugger for good."""
     lines = []
     for number, (frame, key) in enumerate(KEY_FRAMES, start=1):
         lines += [f"break time 100 if spectrum:frames=={frame}", f"commands {number}",
                   f"set {LAST_K} {key}", f"set {FLAGS} [{FLAGS}]|32", "continue", "end"]
-    lines += [f"break time 100 if spectrum:frames=={END_FRAME}", f"commands {len(KEY_FRAMES) + 1}",
+    lines += [f"break time 100 if spectrum:frames=={end_frame}", f"commands {len(KEY_FRAMES) + 1}",
               f"exit {EXIT_BASE}+(([{BORDCR}]/8)&7)", "end"]
     return "\n".join(lines)
 
@@ -148,17 +156,17 @@ def check_cells_show_glyphs(name, screen, project):
           f"{len(changed)} of them changed)")
 
 
-def load_in_fuse(tape, work, rom=ROM):
+def load_in_fuse(tape, work, rom=ROM, end_frame=END_FRAME):
     """Runs fuse on the tape; returns the movie's path and the border fuse kept in BORDCR."""
     movie = os.path.join(work, os.path.basename(tape) + ".fmf")
     # A home of its own, so no settings file of the user's changes the machine.
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=work)
     command = ["timeout", "-s", "KILL", str(RUN_SECONDS), FUSE, "--machine", "48", "--rom-48", rom,
                "--no-sound", "--speed", "2000", "--traps", "--no-auto-load", "--tape", tape,
-               "--movie-start", movie, "--debugger-command", debugger_commands()]
+               "--movie-start", movie, "--debugger-command", debugger_commands(end_frame)]
     result = run(command, env=env, cwd=work)
     if not EXIT_BASE <= result.returncode < EXIT_BASE + 8:
-        fail(f"fuse did not reach frame {END_FRAME} (exit code {result.returncode}): "
+        fail(f"fuse did not reach frame {end_frame} (exit code {result.returncode}): "
              f"{result.stdout[-500:]}{result.stderr[-500:]}")
     return movie, result.returncode - EXIT_BASE
 
@@ -340,6 +348,36 @@ def rom_with_font(cli, work):
     return patched, font
 
 
+def check_slideshow(cli, first, second, work):
+    """The tape of two screens shows the first for its pause, then the second to the end."""
+    joined = os.path.join(work, "two_screens.zxt")
+    cli_run(cli, ["screens", "join", first, second, joined], joined)
+    dumps = []
+    for number in (1, 2):
+        dump = os.path.join(work, f"screen{number}.scr")
+        cli_run(cli, ["export", joined, dump, "--screen", str(number)], dump)
+        with open(dump, "rb") as f:
+            dumps.append(f.read())
+    if dumps[0] == dumps[1]:
+        fail("the two screens of the slideshow are the same")
+    tape = os.path.join(work, "two_screens.tap")
+    export(cli, joined, tape)
+    movie, _ = load_in_fuse(tape, work, end_frame=SLIDESHOW_END_FRAME)
+    contents = [open(path, "rb").read() for path in movie_frames(movie, work, "scr")]
+    shown = [next((i for i, c in enumerate(contents) if c == dump), None) for dump in dumps]
+    if None in shown:
+        fail(f"two_screens.tap: screen {shown.index(None) + 1} never showed whole")
+    first_frames = sum(1 for c in contents if c == dumps[0])
+    if not shown[0] < shown[1] or contents[-1] != dumps[1]:
+        fail(f"two_screens.tap: screens at frames {shown}, the last frame "
+             f"{'is' if contents[-1] == dumps[1] else 'is not'} the second")
+    # PAUSE counts interrupts, and the first may come within the frame the screen loaded in.
+    if first_frames < SLIDESHOW_DELAY - 1:
+        fail(f"two_screens.tap: the first screen stayed {first_frames} frames, less than its PAUSE {SLIDESHOW_DELAY}")
+    print(f"two_screens.tap: screen 1 from frame {shown[0] + 1} for {first_frames} frames, "
+          f"then screen 2 from frame {shown[1] + 1} to the last, {len(contents)}")
+
+
 def main():
     args = sys.argv[1:]
     screenshot = None
@@ -389,6 +427,7 @@ def main():
 
         rom, font = rom_with_font(cli, work)
         check_basic(cli, work, font, rom)
+        check_slideshow(cli, fixture, changed, work)
     print("PASS")
     return 0
 

@@ -83,5 +83,49 @@ TEST_F(GifExportTest, WithoutFlashOneStillFrame) {
     EXPECT_TRUE(reader.read().isNull());
 }
 
+
+// Each frame of the screens' GIF against the one-screen export of the screen it
+// shows (its first frame, or the second for the turned FLASH phase), with its delay.
+TEST_F(GifExportTest, ScreensFollowEachOtherWithTheirDelaysAndFlashTurnsOnTheSpectrumsClock) {
+    Screens screens(3);
+    screens[0].document = documentOfAllAttributes(0x7F);  // no FLASH: one frame
+    screens[0].delay = 10;
+    screens[1].document = documentOfAllAttributes();  // FLASH from fiftieth 10 to 50
+    screens[1].delay = 40;
+    screens[2].document = documentOfAllAttributes(0x3F);
+    screens[2].delay = 1;
+    const QString all = dir.filePath("all.gif");
+    ASSERT_TRUE(saveScreensGif(all, screens).ok);
+
+    // Fiftieths 10-16 steady, 16-32 turned, 32-48 steady, 48-50 turned.
+    struct Expected {
+        int screen;
+        bool turned;
+        int centiseconds;
+    };
+    const Expected frames[] = {{0, false, 20}, {1, false, 12}, {1, true, 32}, {1, false, 32}, {1, true, 4}, {2, false, 2}};
+    std::vector<std::array<QImage, 2>> single;
+    for (int i = 0; i < 3; ++i) {
+        const QString one = dir.filePath(QStringLiteral("%1.gif").arg(i));
+        ASSERT_TRUE(SAVESGIFFILE(one, screens[i].document).ok);
+        QImageReader reader(one, "gif");
+        single.push_back({reader.read(), reader.read()});
+    }
+    QImageReader reader(all, "gif");
+    EXPECT_EQ(reader.imageCount(), 6);
+    EXPECT_EQ(reader.loopCount(), -1);
+    for (const Expected& want : frames) {
+        const QImage frame = reader.read();
+        ASSERT_FALSE(frame.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(reader.nextImageDelay(), 10 * want.centiseconds);
+        EXPECT_EQ(frame, single[want.screen][want.turned ? 1 : 0]) << want.screen << " " << want.turned;
+    }
+    EXPECT_TRUE(reader.read().isNull());
+
+    // One screen: the one-screen export, byte for byte.
+    ASSERT_TRUE(saveScreensGif(all, {screens[1]}).ok);
+    EXPECT_EQ(fileBytes(all), fileBytes(dir.filePath("1.gif")));
+}
+
 }  // namespace
 }  // namespace mosaikon

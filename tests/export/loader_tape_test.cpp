@@ -121,6 +121,29 @@ TEST_P(LoaderTapeTest, SavedFileIsNamedAfterItsBaseName) {
     }
 }
 
+TEST_P(LoaderTapeTest, ScreensTapeHoldsOneProgramThenEveryScreenInOrder) {
+    Screens screens(3);
+    const Colour borders[] = {BLUE_COLOR_NORMAL, GREEN_COLOR_NORMAL, YELLOW_COLOR_NORMAL};
+    for (int i = 0; i < 3; ++i) {
+        screens[i].document = sampleDocument(borders[i]);
+        screens[i].document.SIMBOL_NEW[0] = static_cast<std::uint8_t>(i);
+        screens[i].delay = 10 + i;
+    }
+    const std::vector<Block> blocks = readTape(screensTapeBytes(screens, "Show", GetParam()), GetParam());
+    ASSERT_EQ(blocks.size(), 8u);
+    const QByteArray program = basicLine(10, "BORDER 1: LOAD \"\" SCREEN$ : PAUSE 10") +
+                               basicLine(20, "BORDER 4: LOAD \"\" SCREEN$ : PAUSE 11") +
+                               basicLine(30, "BORDER 6: LOAD \"\" SCREEN$ : PAUSE 0");
+    expectHeader(blocks[0], 0, "Show      ", program.size(), 10, program.size());
+    expectData(blocks[1], program);
+    for (int i = 0; i < 3; ++i) {
+        expectHeader(blocks[2 + 2 * i], 3, "Show      ", SCREEN_DUMP_SIZE, 16384, 32768);
+        expectData(blocks[3 + 2 * i], screenDumpBytes(screens[i].document));
+    }
+    // One screen: the loader tape itself.
+    EXPECT_EQ(screensTapeBytes({screens[0]}, "Show", GetParam()), loaderTapeBytes(screens[0].document, "Show", GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, LoaderTapeTest, ::testing::Values(TapeFormat::Tap, TapeFormat::Tzx),
                          [](const auto& info) { return info.param == TapeFormat::Tap ? "Tap" : "Tzx"; });
 

@@ -24,8 +24,8 @@ protected:
 
     // A copy left as a killed editor leaves it, changed `minutesAgo` before now.
     QString leaveCopy(const QString& name, int glyph, int minutesAgo) {
-        RecoveryCopy copy{Document(), name, true};
-        copy.document.SIMBOL_NEW[cellIndex(2, 3)] = static_cast<std::uint8_t>(glyph);
+        RecoveryCopy copy{{Screen{.document = Document()}}, name, true};
+        copy.screens[0].document.SIMBOL_NEW[cellIndex(2, 3)] = static_cast<std::uint8_t>(glyph);
         RecoveryKeeper keeper(folder);
         EXPECT_EQ(keeper.write(copy), std::nullopt);
         const time_t when = time(nullptr) - 60 * minutesAgo;

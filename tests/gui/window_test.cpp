@@ -61,10 +61,10 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
 }
 
 TEST_F(GuiTest, StartStateIsMirrored) {
-    for (Tool t : {Tool::Undo, Tool::Redo, Tool::CutBTN, Tool::CopyBTN, Tool::PasteBTN, Tool::BaseBTN})
+    for (Tool t : {Tool::Undo, Tool::Redo, Tool::CutBTN, Tool::CopyBTN, Tool::PasteBTN})
         EXPECT_FALSE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     for (Tool t : {Tool::NewBTN, Tool::Open, Tool::Save, Tool::SaveAS, Tool::GridBTN, Tool::FlashBTN,
-                   Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::EditorSymbolBTN, Tool::HelpBTN,
+                   Tool::SelectBTN, Tool::FillScreenBTN, Tool::PipetteBTN, Tool::BaseBTN, Tool::EditorSymbolBTN, Tool::HelpBTN,
                    Tool::Quit, Tool::ToolsBTN})
         EXPECT_TRUE(tool(t)->isEnabled()) << tool(t)->objectName().toStdString();
     EXPECT_TRUE(tool(Tool::GridBTN)->isChecked());

@@ -37,6 +37,7 @@ private:
     Editor editor_;
     Cells reference_;     // the cells that undoing everything must give back
     bool overflowed_ = false;
+    std::pair<int, int> screen_{1, 0};  // the count of screens and the current one
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool chance(int percent) { return uniform(0, 99) < percent; }
@@ -135,7 +136,7 @@ private:
         ASSERT_FALSE(e.modes().SELECTBTNON && e.modes().PIPETTEBTNON);
         ASSERT_EQ(window.tool(Tool::GridBTN).down, e.modes().GRIDON);
         ASSERT_EQ(window.tool(Tool::FlashBTN).down, e.flash().FLASHBTNON);
-        ASSERT_FALSE(window.tool(Tool::BaseBTN).enabled);
+        ASSERT_TRUE(window.tool(Tool::BaseBTN).enabled);
         ASSERT_TRUE(window.tool(Tool::EditorSymbolBTN).enabled);
         ASSERT_EQ(window.BRING, (e.pen().ATRIBUT & BRIGHT_BIT) != 0);
         ASSERT_EQ(window.FLASH, (e.pen().ATRIBUT & FLASH_BIT) != 0);
@@ -151,6 +152,10 @@ private:
 
     // With nothing to undo, the present cells are what undoing everything must give back.
     void trackHistoryStart() {
+        // Another screen shown keeps a history of its own, whose start was not seen here.
+        const std::pair<int, int> screen{editor_.project().screenCount(), editor_.project().currentScreen()};
+        if (screen != screen_) overflowed_ = true;
+        screen_ = screen;
         if (editor_.history().UNDOCNT() == 0) {
             reference_ = cellsOf(editor_);
             overflowed_ = false;

@@ -17,8 +17,8 @@ namespace mosaikon {
 namespace {
 
 RecoveryCopy copyNamed(const QString& name) {
-    RecoveryCopy copy{Document(), name, true};
-    copy.document.SIMBOL_NEW[100] = 42;
+    RecoveryCopy copy{{Screen{.document = Document()}}, name, true};
+    copy.screens[0].document.SIMBOL_NEW[100] = 42;
     return copy;
 }
 

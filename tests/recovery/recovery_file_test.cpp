@@ -19,13 +19,13 @@ Document drawnDocument() {
     return doc;
 }
 
-const RecoveryCopy SAMPLE{drawnDocument(), QStringLiteral("/home/ann/Экраны/титул.zxt"), true};
+const RecoveryCopy SAMPLE{{Screen{.document = drawnDocument()}}, QStringLiteral("/home/ann/Экраны/титул.zxt"), true};
 
 TEST(RecoveryFileTest, EveryPartComesBack) {
-    for (const RecoveryCopy& written : {SAMPLE, RecoveryCopy{Document(), "", true},
-                                        RecoveryCopy{drawnDocument(), "/tmp/saved.zxt", false}}) {
+    for (const RecoveryCopy& written : {SAMPLE, RecoveryCopy{{Screen{.document = Document()}}, "", true},
+                                        RecoveryCopy{{Screen{.document = drawnDocument()}}, "/tmp/saved.zxt", false}}) {
         SCOPED_TRACE(written.fileName.toStdString());
-        RecoveryCopy read{Document(), "other", !written.unsaved};
+        RecoveryCopy read{{Screen{.document = Document()}}, "other", !written.unsaved};
         EXPECT_EQ(parseRecoveryFile(recoveryFileBytes(written), read), std::nullopt);
         EXPECT_EQ(read, written);
     }
@@ -37,7 +37,7 @@ TEST(RecoveryFileTest, HoldsTheProjectFileAfterTheName) {
     const QByteArray name = SAMPLE.fileName.toUtf8();
     EXPECT_TRUE(bytes.startsWith("MOSAIKRC"));
     EXPECT_EQ(bytes.sliced(24, name.size()), name);
-    EXPECT_EQ(bytes.sliced(24 + name.size(), PROJECT_FILE_SIZE), projectFileBytes(SAMPLE.document));
+    EXPECT_EQ(bytes.sliced(24 + name.size(), PROJECT_FILE_SIZE), projectFileBytes(SAMPLE.screens[0].document));
     EXPECT_EQ(bytes.size(), 24 + name.size() + PROJECT_FILE_SIZE + 4);
 }
 
@@ -54,7 +54,7 @@ TEST(RecoveryFileTest, DamagedFileIsRefusedWithItsReason) {
         const char* reason;
     } CASES[] = {
         {"empty", QByteArray(), "not a recovery file"},
-        {"a project file", projectFileBytes(SAMPLE.document), "not a recovery file"},
+        {"a project file", projectFileBytes(SAMPLE.screens[0].document), "not a recovery file"},
         {"wrong magic", edited([](QByteArray& b) { b[0] = 'm'; }), "not a recovery file"},
         {"only the magic", good.first(8), "cut short"},
         {"cut in the header", good.first(20), "cut short"},
@@ -71,11 +71,11 @@ TEST(RecoveryFileTest, DamagedFileIsRefusedWithItsReason) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(c.bytes, good);
-        RecoveryCopy read{Document(), "kept", false};
+        RecoveryCopy read{{Screen{.document = Document()}}, "kept", false};
         const std::optional<QString> reason = parseRecoveryFile(c.bytes, read);
         ASSERT_TRUE(reason.has_value());
         EXPECT_TRUE(reason->contains(QLatin1String(c.reason))) << reason->toStdString();
-        EXPECT_EQ(read, (RecoveryCopy{Document(), "kept", false}));
+        EXPECT_EQ(read, (RecoveryCopy{{Screen{.document = Document()}}, "kept", false}));
     }
 }
 

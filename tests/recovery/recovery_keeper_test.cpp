@@ -16,9 +16,9 @@ namespace mosaikon {
 namespace {
 
 RecoveryCopy copyWithBorder(Colour border, const QString& name = "/tmp/a.zxt") {
-    RecoveryCopy copy{Document(), name, true};
-    copy.document.BORDER = border;
-    copy.document.SIMBOL_NEW[5] = 17;
+    RecoveryCopy copy{{Screen{.document = Document()}}, name, true};
+    copy.screens[0].document.BORDER = border;
+    copy.screens[0].document.SIMBOL_NEW[5] = 17;
     return copy;
 }
 
@@ -81,8 +81,8 @@ TEST_F(RecoveryKeeperTest, TwoEditorsKeepTwoFilesAndNeitherIsOfferedWhileTheyRun
     EXPECT_EQ(second.write(copyWithBorder(BLUE_COLOR_NORMAL)), std::nullopt);
     EXPECT_NE(first.path(), second.path());
     EXPECT_TRUE(claimOrphanCopies(folder).copies.empty());
-    EXPECT_EQ(readBack(first.path()).document.BORDER, RED_COLOR_BRIGHT);
-    EXPECT_EQ(readBack(second.path()).document.BORDER, BLUE_COLOR_NORMAL);
+    EXPECT_EQ(readBack(first.path()).screens[0].document.BORDER, RED_COLOR_BRIGHT);
+    EXPECT_EQ(readBack(second.path()).screens[0].document.BORDER, BLUE_COLOR_NORMAL);
 }
 
 // The lock is what tells a live editor from a dead one, and it goes with the
@@ -126,9 +126,9 @@ TEST_F(RecoveryKeeperTest, OffersDeadCopiesNewestFirstAndEachAnswerDoesWhatItSay
     {
         OrphanScan scan = claimOrphanCopies(folder);
         ASSERT_EQ(scan.copies.size(), 3u);
-        EXPECT_EQ(scan.copies[0].copy().document.BORDER, BLUE_COLOR_NORMAL);
-        EXPECT_EQ(scan.copies[1].copy().document.BORDER, GREEN_COLOR_NORMAL);
-        EXPECT_EQ(scan.copies[2].copy().document.BORDER, RED_COLOR_BRIGHT);
+        EXPECT_EQ(scan.copies[0].copy().screens[0].document.BORDER, BLUE_COLOR_NORMAL);
+        EXPECT_EQ(scan.copies[1].copy().screens[0].document.BORDER, GREEN_COLOR_NORMAL);
+        EXPECT_EQ(scan.copies[2].copy().screens[0].document.BORDER, RED_COLOR_BRIGHT);
         EXPECT_GT(scan.copies[1].changed(), scan.copies[2].changed());
         scan.copies[0].remove();  // Recover or Discard
         scan.copies[1].keep();    // Later
@@ -137,7 +137,7 @@ TEST_F(RecoveryKeeperTest, OffersDeadCopiesNewestFirstAndEachAnswerDoesWhatItSay
     EXPECT_FALSE(QFile::exists(newest));
     OrphanScan again = claimOrphanCopies(folder);
     ASSERT_EQ(again.copies.size(), 2u);
-    EXPECT_EQ(again.copies[0].copy().document.BORDER, GREEN_COLOR_NORMAL);
+    EXPECT_EQ(again.copies[0].copy().screens[0].document.BORDER, GREEN_COLOR_NORMAL);
 }
 
 TEST_F(RecoveryKeeperTest, QuestionNamesTheScreenAndWhenItChanged) {
@@ -186,7 +186,7 @@ TEST_F(RecoveryKeeperTest, DamagedCopyIsRenamedAsideAndReportedOnce) {
 
     OrphanScan scan = claimOrphanCopies(folder);
     ASSERT_EQ(scan.copies.size(), 1u);
-    EXPECT_EQ(scan.copies[0].copy().document.BORDER, GREEN_COLOR_NORMAL);
+    EXPECT_EQ(scan.copies[0].copy().screens[0].document.BORDER, GREEN_COLOR_NORMAL);
     ASSERT_EQ(scan.damaged.size(), 1);
     EXPECT_TRUE(scan.damaged[0].contains("checksum")) << scan.damaged[0].toStdString();
     EXPECT_FALSE(QFile::exists(damaged));
@@ -202,7 +202,7 @@ TEST_F(RecoveryKeeperTest, UnfinishedWriteIsNeverOfferedAndIsCleanedUp) {
     ASSERT_TRUE(writeBytes(path + ".new", recoveryFileBytes(copyWithBorder(BLUE_COLOR_NORMAL)).first(100)));
     OrphanScan scan = claimOrphanCopies(folder);
     ASSERT_EQ(scan.copies.size(), 1u);
-    EXPECT_EQ(scan.copies[0].copy().document.BORDER, RED_COLOR_BRIGHT);
+    EXPECT_EQ(scan.copies[0].copy().screens[0].document.BORDER, RED_COLOR_BRIGHT);
     scan.copies[0].remove();
     EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
 }

@@ -29,7 +29,7 @@ protected:
     RecoveryRecorder recorder{editor, keeper, [this](const QString& text) { told.push_back(text); },
                               [this] { ++written; }};
 
-    RecoveryCopy shown() const { return {editor.document(), editor.currentFileName(), editor.hasUnsavedChanges()}; }
+    RecoveryCopy shown() const { return {editor.project().screens(), editor.currentFileName(), editor.hasUnsavedChanges()}; }
 
     RecoveryCopy onDisk() const {
         RecoveryCopy copy;
@@ -95,7 +95,7 @@ TEST_F(RecoveryRecorderTest, CopyEqualsTheDocumentAfterEveryKindOfChange) {
         before = shown();
     }
     EXPECT_TRUE(told.empty());
-    EXPECT_EQ(onDisk(), (RecoveryCopy{restored, dir.filePath("lost.zxt"), true}));
+    EXPECT_EQ(onDisk(), (RecoveryCopy{{Screen{.document = restored}}, dir.filePath("lost.zxt"), true}));
 }
 
 TEST_F(RecoveryRecorderTest, EditingGoesOnWhenTheCopyCannotBeWritten) {

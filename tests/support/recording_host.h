@@ -33,6 +33,7 @@ public:
     int symbolEditorToggles = 0;
     int drawingToolsShown = 0;
     int referenceWindowShown = 0;
+    int screensShown = 0;
     int closeRequests = 0;
     FileRows lastOpenRows;
     std::vector<const FileFormat*> lastSaveFormats;
@@ -89,6 +90,7 @@ public:
     void toggleSymbolEditor() override { ++symbolEditorToggles; }
     void showDrawingTools() override { ++drawingToolsShown; }
     void showReferenceWindow() override { ++referenceWindowShown; }
+    void showScreens() override { ++screensShown; }
     void closeMainWindow() override { ++closeRequests; }
 
 private:

@@ -1,0 +1,88 @@
+#include "screens_command.h"
+
+#include <QDir>
+#include <cstdio>
+
+#include "command_output.h"
+#include "input_file.h"
+#include "loader_tape.h"
+#include "screens_file.h"
+#include "usage_text.h"
+
+namespace mosaikon {
+
+void printScreensListNotes() {
+    printNote(QStringLiteral("a line for each screen of IN.zxt: number, delay in 1/50 s, border 0-7, name; tab-separated"));
+}
+
+void printScreensJoinNotes() {
+    printNote(QStringLiteral("the screens of A.zxt, B.zxt ... in order as one project OUT.zxt"));
+}
+
+void printScreensSplitNotes() {
+    printNote(QStringLiteral("each screen of IN.zxt as a project of its own: DIR/01.zxt, DIR/02.zxt ..."));
+}
+
+std::optional<int> takeScreenOption(QStringList& args) {
+    const qsizetype at = args.indexOf(QStringLiteral("--screen"));
+    if (at < 0) return 1;
+    bool number = false;
+    const int screen = at + 1 < args.size() ? args[at + 1].toInt(&number) : 0;
+    if (!number || screen < 1 || screen > MAX_SCREENS) {
+        usageError(QStringLiteral("--screen takes a number from 1 to %1").arg(MAX_SCREENS));
+        return std::nullopt;
+    }
+    args.remove(at, 2);
+    return screen;
+}
+
+bool hasScreen(const QString& name, int count, int number) {
+    if (number <= count) return true;
+    fileError(name, QStringLiteral("there is no screen %1: the project holds %2").arg(number).arg(count));
+    return false;
+}
+
+int runScreensList(const QStringList& args) {
+    if (args.size() != 1) return usageError(QStringLiteral("screens list takes one file"));
+    const std::optional<Screens> screens = readScreens(args[0]);
+    if (!screens) return EXIT_BAD_FILE;
+    for (std::size_t i = 0; i < screens->size(); ++i) {
+        const Screen& screen = (*screens)[i];
+        std::printf("%zu\t%d\t%d\t%s\n", i + 1, screen.delay, borderIndex(screen.document.BORDER),
+                    screen.name.toUtf8().constData());
+    }
+    return EXIT_OK;
+}
+
+int runScreensJoin(const QStringList& args) {
+    if (args.size() < 2) return usageError(QStringLiteral("screens join takes input files and an output file"));
+    Screens joined;
+    for (const QString& in : args.first(args.size() - 1)) {
+        const std::optional<Screens> screens = readScreens(in);
+        if (!screens) return EXIT_BAD_FILE;
+        joined.insert(joined.end(), screens->begin(), screens->end());
+    }
+    if (joined.size() > MAX_SCREENS)
+        return fileError(args.last(), QStringLiteral("%1 screens, more than a project holds (%2)")
+                                          .arg(joined.size()).arg(MAX_SCREENS));
+    const WriteResult result = saveProject(args.last(), joined);
+    return result.ok ? EXIT_OK : fileError(args.last(), result.reason);
+}
+
+int runScreensSplit(const QStringList& args) {
+    if (args.size() != 2) return usageError(QStringLiteral("screens split takes an input file and a folder"));
+    const std::optional<Screens> screens = readScreens(args[0]);
+    if (!screens) return EXIT_BAD_FILE;
+    const QDir dir(args[1]);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return fileError(args[1], QStringLiteral("the folder cannot be made"));
+    const int digits = std::max(2, static_cast<int>(QString::number(screens->size()).size()));
+    for (std::size_t i = 0; i < screens->size(); ++i) {
+        const QString out = dir.filePath(QStringLiteral("%1.zxt").arg(i + 1, digits, 10, QChar(u'0')));
+        const WriteResult result = saveProject(out, {(*screens)[i]});
+        if (!result.ok) return fileError(out, result.reason);
+    }
+    return EXIT_OK;
+}
+
+}  // namespace mosaikon
