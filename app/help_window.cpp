@@ -6,6 +6,7 @@
 
 #include "file_formats.h"
 #include "key_help.h"
+#include "symbol_editor_commands.h"
 
 namespace mosaikon {
 
@@ -67,17 +68,13 @@ QStringList makeHelpLines() {
         QStringLiteral("  |."),
         QStringLiteral("  :| symbol editor (EDITOR SYMBOL button), keys in its window:"),
         QStringLiteral("   | - left/right drag  - set/clear pixels, one undo step a drag"),
-        QStringLiteral("   | - I                - invert the glyph"),
-        QStringLiteral("   | - H, V             - flip left-right, top-bottom"),
-        QStringLiteral("   | - R                - rotate a quarter turn clockwise"),
-        QStringLiteral("   | - arrows           - shift one pixel, wrapping around"),
-        QStringLiteral("   | - Delete           - clear the glyph"),
-        QStringLiteral("   | - Ctrl+C, Ctrl+V   - copy, paste the glyph"),
-        QStringLiteral("   | - Ctrl+R           - restore the glyph from the ZX font"),
-        QStringLiteral("   | - Ctrl+Shift+R     - restore all glyphs (asks first)"),
-        QStringLiteral("   | - Ctrl+Z, Ctrl+Y   - undo, redo glyph changes"),
-        QStringLiteral("   | - PgUp, PgDn       - previous, next glyph"),
-        QStringLiteral("   | - Ctrl+O, Ctrl+S   - load font, save font"),
+    };
+    // The symbol editor's keys, from the table its window is made of.
+    for (const SymbolEditorCommand& command : symbolEditorCommands())
+        lines << QStringLiteral("   | - %1 - %2")
+                     .arg(command.key.toString(QKeySequence::NativeText), -16)
+                     .arg(QString::fromUtf8(command.hint));
+    lines << QStringList{
         QStringLiteral("   |"),
         QStringLiteral("  :| load: %1 - original internal format mosaikon project.").arg(projectFormat().patterns.join(u' ')),
         QStringLiteral("   |"),

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -22,29 +24,48 @@ QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) 
 
 }  // namespace
 
-ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportPreview& preview)
+ImportOptionsDialog::ImportOptionsDialog(QWidget* parent, const ImportPreview& preview, const ImportOptions& start)
     : QDialog(parent), preview_(preview) {
     setObjectName(QStringLiteral("ImportOptionsDialog"));
     setWindowTitle(QStringLiteral("Import picture"));
-    // In the order of the option enumerations.
-    glyphs = choices(this, "glyphs", {QStringLiteral("All 112 glyphs"), QStringLiteral("Text (glyphs 0-95)"),
-                                      QStringLiteral("Block graphics (64 x 48)")});
+    // In the order of the option enumerations; the glyph choices say what the cells may hold.
+    glyphs = choices(this, "glyphs", {QStringLiteral("All characters"), QStringLiteral("Letters and digits"),
+                                      QStringLiteral("Block graphics only")});
     fit = choices(this, "fit", {QStringLiteral("Cover (crop)"), QStringLiteral("Contain (black margins)"),
                                 QStringLiteral("Stretch")});
     dither = choices(this, "dither", {QStringLiteral("None"), QStringLiteral("Floyd-Steinberg"),
                                       QStringLiteral("Pattern (block graphics)")});
+    glyphs->setCurrentIndex(static_cast<int>(start.glyphs));
+    fit->setCurrentIndex(static_cast<int>(start.fit));
+    dither->setCurrentIndex(static_cast<int>(start.dither));
+    auto* name = new QLabel(QFileInfo(preview.name()).fileName(), this);
+    name->setObjectName(QStringLiteral("fileName"));
+    hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setWordWrap(true);
     screen = new QLabel(this);
     screen->setObjectName(QStringLiteral("preview"));
     screen->setFixedSize(2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT);
     screen->setAlignment(Qt::AlignCenter);
+    original = new QLabel(this);
+    original->setObjectName(QStringLiteral("original"));
+    original->setFixedSize(2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT);
+    original->setAlignment(Qt::AlignCenter);
+    original->setPixmap(QPixmap::fromImage(
+        preview.picture().scaled(original->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(original);
+    pictures->addWidget(screen);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Glyphs"), glyphs);
+    form->addRow(QStringLiteral("Picture"), name);
+    form->addRow(QStringLiteral("Characters"), glyphs);
     form->addRow(QStringLiteral("Fit"), fit);
     form->addRow(QStringLiteral("Dither"), dither);
-    form->addRow(screen);
+    form->addRow(hint);
+    form->addRow(pictures);
     form->addRow(buttons);
     for (QComboBox* box : {glyphs, fit, dither})
         connect(box, &QComboBox::currentIndexChanged, this, &ImportOptionsDialog::showPreview);
@@ -61,7 +82,12 @@ ImportOptions ImportOptionsDialog::options() const {
 
 void ImportOptionsDialog::showPreview() {
     const ImportOptions chosen = options();
-    glyphs->setEnabled(chosen.dither != Dither::Pattern);  // patterns are made of block graphics alone
+    // Patterns are made of block graphics alone, so the character choice has nothing to choose.
+    const bool patterned = chosen.dither == Dither::Pattern;
+    glyphs->setEnabled(!patterned);
+    hint->setText(patterned ? QStringLiteral("The pattern dither draws with block graphics only, so the choice of "
+                                             "characters is off.")
+                            : QString());
     screen->setPixmap(QPixmap::fromImage(preview_.screen(chosen).scaled(screen->size())));
 }
 

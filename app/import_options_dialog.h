@@ -16,13 +16,16 @@ class ImportPreview;
 class ImportOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportOptionsDialog(QWidget* parent, const ImportPreview& preview);
+    // Starts at `start`, the choices made the time before.
+    ImportOptionsDialog(QWidget* parent, const ImportPreview& preview, const ImportOptions& start);
     ImportOptions options() const;
 
     QComboBox* glyphs = nullptr;
     QComboBox* fit = nullptr;
     QComboBox* dither = nullptr;
-    QLabel* screen = nullptr;  // the preview, twice the screen's size
+    QLabel* screen = nullptr;    // the preview, twice the screen's size
+    QLabel* original = nullptr;  // the picture as it is, beside the preview
+    QLabel* hint = nullptr;      // why a choice is off, when one is
 
 private:
     void showPreview();

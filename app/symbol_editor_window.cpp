@@ -11,6 +11,7 @@
 #include "editor.h"
 #include "glyph_grid.h"
 #include "main_window.h"
+#include "symbol_editor_commands.h"
 
 namespace mosaikon {
 
@@ -41,35 +42,19 @@ SymbolEditorWindow::SymbolEditorWindow(TZX_form& main) : QWidget(&main, Qt::Tool
             [this](int row, int column) { run([=](Editor& e) { e.glyphDragged(row, column); }); });
     connect(grid_, &GlyphGrid::released, this, [this] { run([](Editor& e) { e.glyphReleased(); }); });
 
-    const auto glyph = [this](GlyphCommand command) {
-        return [this, command] { run([command](Editor& e) { e.runGlyphCommand(command); }); };
-    };
-    const auto handler = [this](void (Editor::*what)()) { return [this, what] { run([what](Editor& e) { (e.*what)(); }); }; };
-    const auto withDialog = [this](void (Editor::*what)()) {
-        return [this, what] { runWithDialog([what](Editor& e) { (e.*what)(); }); };
-    };
-    addCommand("Invert", "Invert the glyph", Qt::Key_I, glyph(GlyphCommand::Invert));
-    addCommand("Flip H", "Flip left-right", Qt::Key_H, glyph(GlyphCommand::FlipLeftRight));
-    addCommand("Flip V", "Flip top-bottom", Qt::Key_V, glyph(GlyphCommand::FlipTopBottom));
-    addCommand("Rotate", "Rotate a quarter turn clockwise", Qt::Key_R, glyph(GlyphCommand::RotateClockwise));
-    addCommand("\u2190", "Shift one pixel left, wrapping around", Qt::Key_Left, glyph(GlyphCommand::ShiftLeft));
-    addCommand("\u2192", "Shift one pixel right, wrapping around", Qt::Key_Right, glyph(GlyphCommand::ShiftRight));
-    addCommand("\u2191", "Shift one pixel up, wrapping around", Qt::Key_Up, glyph(GlyphCommand::ShiftUp));
-    addCommand("\u2193", "Shift one pixel down, wrapping around", Qt::Key_Down, glyph(GlyphCommand::ShiftDown));
-    addCommand("Clear", "Clear the glyph", Qt::Key_Delete, glyph(GlyphCommand::Clear));
-    addCommand("Copy", "Copy the glyph", QKeySequence::Copy, handler(&Editor::copyGlyph));
-    paste_ = addCommand("Paste", "Paste the copied glyph", QKeySequence::Paste, handler(&Editor::pasteGlyph));
-    addCommand("Restore", "Restore this glyph from the ZX font", Qt::CTRL | Qt::Key_R, handler(&Editor::restoreGlyph));
-    addCommand("Restore all", "Restore all glyphs from the ZX font", Qt::CTRL | Qt::SHIFT | Qt::Key_R,
-               withDialog(&Editor::restoreAllGlyphs));
-    undo_ = addCommand("Undo", "Undo the last glyph change", Qt::CTRL | Qt::Key_Z, handler(&Editor::undoGlyphChange));
-    redo_ = addCommand("Redo", "Redo the glyph change undone", Qt::CTRL | Qt::Key_Y, handler(&Editor::redoGlyphChange));
-    addCommand("Previous", "Previous glyph", Qt::Key_PageUp, [this] { run([](Editor& e) { e.stepGlyph(-1); }); });
-    addCommand("Next", "Next glyph", Qt::Key_PageDown, [this] { run([](Editor& e) { e.stepGlyph(1); }); });
-    addCommand("Load font...", "Load a font: .ch8, .bin, a project file or a tape", Qt::CTRL | Qt::Key_O,
-               withDialog(&Editor::loadFont));
-    addCommand("Save font...", "Save the font: .ch8 (codes 32-127) or .bin (all 112 glyphs)", Qt::CTRL | Qt::Key_S,
-               withDialog(&Editor::saveFont));
+    for (const SymbolEditorCommand& row : symbolEditorCommands()) {
+        const auto handler = row.run;
+        QAction* action = addCommand(QString::fromUtf8(row.name), QString::fromUtf8(row.hint), row.key,
+                                     [this, handler, dialog = row.showsDialog] {
+                                         if (dialog)
+                                             runWithDialog(handler);
+                                         else
+                                             run(handler);
+                                     });
+        if (action->text() == QLatin1String("Paste")) paste_ = action;
+        if (action->text() == QLatin1String("Undo")) undo_ = action;
+        if (action->text() == QLatin1String("Redo")) redo_ = action;
+    }
 
     auto* buttons = new QGridLayout;
     for (int i = 0; i < commands_.size(); ++i) {

@@ -96,8 +96,8 @@ std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const Fil
     return FileChoice{dialog.selectedFiles().constFirst(), formats[row]};
 }
 
-std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview) {
-    ImportOptionsDialog dialog(&window_, preview);
+std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) {
+    ImportOptionsDialog dialog(&window_, preview, last);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
 }

@@ -22,7 +22,7 @@ public:
     void showStatus(const QString& text) override;
     std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override;
     std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
-    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) override;
+    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) override;
     std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;
     void showHelp() override;

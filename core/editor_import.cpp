@@ -33,7 +33,7 @@ void Editor::ImportBTNClick() {
         return;
     }
     const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
-    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview)) {
+    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview, importOptions_)) {
         importOptions_ = *options;
         applyImport(chosen->name, preview.imported(*options));
     }

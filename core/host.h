@@ -40,8 +40,9 @@ public:
     // a typed extension); empty when cancelled.
     virtual std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
     // The choices for bringing in the picture that `preview` holds, with its file's
-    // name, decoded once. Empty when cancelled.
-    virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) = 0;
+    // name, decoded once; the box starts at `last`, the choices made the time before.
+    // Empty when cancelled.
+    virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) = 0;
     // The symbol editor's window: created on first use, one instance; shown and
     // raised when hidden, closed when open.
     virtual void toggleSymbolEditor() = 0;

@@ -168,6 +168,11 @@ TEST_F(EditorTest, ImportOfAPictureAppliesThePreviewOfTheChosenOptions) {
         EXPECT_EQ(editor.document().ATRIBUT_NEW, shown.attributes);
     }
     EXPECT_TRUE(host.errors.empty());
+    // The box starts at the defaults, then at the choices made the time before.
+    ASSERT_EQ(host.offeredImportOptions.size(), 3u);
+    EXPECT_EQ(host.offeredImportOptions[0].fit, FitMode::Cover);
+    EXPECT_EQ(host.offeredImportOptions[1].fit, FitMode::Contain);
+    EXPECT_EQ(host.offeredImportOptions[1].dither, Dither::FloydSteinberg);
 
     // A picture that cannot be decoded is refused before any options are asked.
     ASSERT_TRUE(writeBytes(path("broken.png"), "not a picture"));

@@ -136,7 +136,9 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     EXPECT_EQ(lines[18], "  || - Use mouse        - moving, selecting, drawing");
     EXPECT_EQ(lines.value(lines.indexOf(" .-[ credits ]-.") - 1), "   :");
     EXPECT_TRUE(lines.contains("  :| - Ctrl+I           - Import a screen, tape, snapshot or picture"));
-    EXPECT_TRUE(lines.contains("   | - I                - invert the glyph"));
+    // The symbol editor's keys come from its window's own table.
+    EXPECT_TRUE(lines.contains("   | - I                - Invert the glyph"));
+    EXPECT_TRUE(lines.contains("   | - Ctrl+Shift+R     - Restore all glyphs from the ZX font"));
     EXPECT_TRUE(text.contains("*.ch8 - zx font, codes 32-127 (768 bytes)"));
     for (const char* format : {"*.tap - tape with loader", "*.gif - animated gif", "*.sna *.z80 *.szx"})
         EXPECT_TRUE(text.contains(format)) << format;
@@ -189,6 +191,10 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
             options->dither->setCurrentIndex(static_cast<int>(Dither::Pattern));
             patternPreview = options->screen->pixmap().toImage();
             glyphsWithPattern = options->glyphs->isEnabled();
+            EXPECT_TRUE(options->hint->text().contains("block graphics only")) << options->hint->text().toStdString();
+            EXPECT_EQ(options->findChild<QLabel*>("fileName")->text(), "scene.png");
+            EXPECT_FALSE(options->original->pixmap().isNull());
+            EXPECT_EQ(options->glyphs->itemText(2), "Block graphics only");
             options->accept();
         });
     });

@@ -47,6 +47,7 @@ public:
     std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
     std::vector<QString> importReports;
+    std::vector<ImportOptions> offeredImportOptions;  // what each options box started at
     std::deque<std::optional<int>> fontBlockChoices;  // for chooseFontBlock; cancelled when empty
     std::vector<int> fontBlockCounts;                 // what chooseFontBlock was asked
 
@@ -76,8 +77,9 @@ public:
             return std::nullopt;
         return FileChoice{answer->name, formats[answer->filterIndex - 1]};
     }
-    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview) override {
+    std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) override {
         lastImportName = preview.name();
+        offeredImportOptions.push_back(last);
         if (importChoices.empty()) return ImportOptions{};
         return take(importChoices).value_or(std::nullopt);
     }
