@@ -16,28 +16,30 @@ bool openInput(QFile& file, const QString& name) {
     return file.open(QIODevice::ReadOnly);
 }
 
-std::optional<Document> readProject(const QString& name) {
-    Document doc;
+namespace {
+
+// Opens `name` and reads it with `read`; what is refused is said on one line and gives nothing.
+template <typename Value, typename Read>
+std::optional<Value> readInput(const QString& name, Read read) {
+    Value value;
     QFile file;
     const ReadResult result =
-        openInput(file, name) ? OPENFILE(file, doc) : ReadResult{ReadStatus::Unreadable, file.errorString()};
+        openInput(file, name) ? read(file, value) : ReadResult{ReadStatus::Unreadable, file.errorString()};
     if (result.status != ReadStatus::Accepted) {
         printError(name + QStringLiteral(": ") + result.reason);
         return std::nullopt;
     }
-    return doc;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Document> readProject(const QString& name) {
+    return readInput<Document>(name, [](QFile& file, Document& doc) { return OPENFILE(file, doc); });
 }
 
 std::optional<Screens> readScreens(const QString& name) {
-    Screens screens;
-    QFile file;
-    const ReadResult result =
-        openInput(file, name) ? openProject(file, screens) : ReadResult{ReadStatus::Unreadable, file.errorString()};
-    if (result.status != ReadStatus::Accepted) {
-        printError(name + QStringLiteral(": ") + result.reason);
-        return std::nullopt;
-    }
-    return screens;
+    return readInput<Screens>(name, [](QFile& file, Screens& screens) { return openProject(file, screens); });
 }
 
 std::optional<QString> readFontInput(const QString& name, int block, Charset& glyphs) {
