@@ -22,7 +22,7 @@ GlyphGrid::GlyphGrid(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void GlyphGrid::setGlyph(const Glyph& glyph, Colour ink, Colour paper) {
+void GlyphGrid::setGlyph(const GlyphBitmap& glyph, Colour ink, Colour paper) {
     glyph_ = glyph;
     ink_ = ink;
     paper_ = paper;

@@ -16,7 +16,7 @@ public:
 
     explicit GlyphGrid(QWidget* parent);
 
-    void setGlyph(const Glyph& glyph, Colour ink, Colour paper);
+    void setGlyph(const GlyphBitmap& glyph, Colour ink, Colour paper);
     // The middle of pixel (row, column), in this widget.
     static QPoint centreOf(int row, int column);
 
@@ -32,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Glyph glyph_{};
+    GlyphBitmap glyph_{};
     Colour ink_ = 0, paper_ = 0xFFFFFF;
     bool dragging_ = false;
 };

@@ -16,9 +16,10 @@ enum class Choice { Recover, Discard, Later };
 
 Choice askOnce(QWidget* parent, const OrphanCopy& orphan) {
     QMessageBox box(QMessageBox::Question, TITLE, orphan.question(), QMessageBox::NoButton, parent);
-    QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+    // Each button answers to its underlined letter, as the unsaved-changes question does.
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     box.exec();
@@ -29,8 +30,8 @@ Choice askOnce(QWidget* parent, const OrphanCopy& orphan) {
 // Discarding cannot be taken back, so it is confirmed; Cancel asks the first question again.
 bool confirmDiscard(QWidget* parent, const OrphanCopy& orphan) {
     QMessageBox box(QMessageBox::Warning, TITLE, orphan.discardQuestion(), QMessageBox::NoButton, parent);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

@@ -125,7 +125,7 @@ void DocumentEdit::setBorder(std::int32_t colour) {
     target_.announce(&ChangeListener::borderChanged);
 }
 
-void DocumentEdit::setGlyph(int k, const Glyph& glyph) {
+void DocumentEdit::setGlyph(int k, const GlyphBitmap& glyph) {
     Charset& set = target_.doc_.SIMBOL;
     if (glyphAt(set, k) == glyph) return;
     if (!glyphsBefore_) glyphsBefore_ = set;

@@ -50,7 +50,7 @@ public:
     void setCell(int K, std::int32_t symbol, std::int32_t atribut);
     void setBorder(std::int32_t colour);
     // Glyph k, or every glyph that differs from `glyphs`.
-    void setGlyph(int k, const Glyph& glyph);
+    void setGlyph(int k, const GlyphBitmap& glyph);
     void setCharset(const Charset& glyphs);
     // The whole document; with `unsaved` it counts as changed against the file `name`.
     void replace(const Document& doc, const QString& name, bool unsaved);
@@ -151,9 +151,9 @@ private:
     // document and histories live in doc_, history_ and glyphHistory_ instead, so
     // that the views can hold on to the one document they draw.
     struct ParkedScreen {
-        Screen screen;
-        ParkedHistory history;
-        GlyphHistory glyphHistory;
+        Screen screen{};
+        ParkedHistory history{};
+        GlyphHistory glyphHistory{};
         bool changedOutsideHistories = false;
     };
     struct DeletedScreen {

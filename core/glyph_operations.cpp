@@ -18,53 +18,53 @@ int wrapped(int n) { return ((n % GLYPH_EDGE) + GLYPH_EDGE) % GLYPH_EDGE; }
 
 }  // namespace
 
-Glyph glyphAt(const Charset& glyphs, int k) {
-    Glyph glyph;
+GlyphBitmap glyphAt(const Charset& glyphs, int k) {
+    GlyphBitmap glyph;
     std::ranges::copy(glyphRows(glyphs, k), glyph.begin());
     return glyph;
 }
 
-void putGlyph(Charset& glyphs, int k, const Glyph& glyph) {
+void putGlyph(Charset& glyphs, int k, const GlyphBitmap& glyph) {
     std::ranges::copy(glyph, glyphs.begin() + GLYPH_EDGE * k);
 }
 
-Glyph withPixel(Glyph glyph, int row, int column, bool ink) {
+GlyphBitmap withPixel(GlyphBitmap glyph, int row, int column, bool ink) {
     const auto bit = static_cast<std::uint8_t>(0x80 >> column);
     glyph[row] = ink ? glyph[row] | bit : glyph[row] & ~bit;
     return glyph;
 }
 
-Glyph invertGlyph(Glyph glyph) {
+GlyphBitmap invertGlyph(GlyphBitmap glyph) {
     for (std::uint8_t& row : glyph) row = static_cast<std::uint8_t>(~row);
     return glyph;
 }
 
-Glyph flipLeftRight(Glyph glyph) {
+GlyphBitmap flipLeftRight(GlyphBitmap glyph) {
     for (std::uint8_t& row : glyph) row = mirrored(row);
     return glyph;
 }
 
-Glyph flipTopBottom(Glyph glyph) {
+GlyphBitmap flipTopBottom(GlyphBitmap glyph) {
     std::ranges::reverse(glyph);
     return glyph;
 }
 
-Glyph rotateClockwise(const Glyph& glyph) {
+GlyphBitmap rotateClockwise(const GlyphBitmap& glyph) {
     // The new row r reads the old column r from the bottom row up.
-    Glyph out{};
+    GlyphBitmap out{};
     for (int r = 0; r < GLYPH_EDGE; ++r)
         for (int c = 0; c < GLYPH_EDGE; ++c) out = withPixel(out, r, c, glyphBit(glyph[GLYPH_EDGE - 1 - c], r));
     return out;
 }
 
-Glyph shiftGlyph(const Glyph& glyph, int columns, int rows) {
-    Glyph out{};
+GlyphBitmap shiftGlyph(const GlyphBitmap& glyph, int columns, int rows) {
+    GlyphBitmap out{};
     for (int r = 0; r < GLYPH_EDGE; ++r)
         out[wrapped(r + rows)] = std::rotr(glyph[r], wrapped(columns));
     return out;
 }
 
-Glyph builtInGlyph(int k) {
+GlyphBitmap builtInGlyph(int k) {
     static const Charset builtIn = [] {
         Charset glyphs;
         INISIMBOL(glyphs);

@@ -15,8 +15,8 @@ constexpr int MAX_SCREEN_NAME_BYTES = 64;  // UTF-8
 constexpr std::int32_t DEFAULT_DELAY = 25, MIN_DELAY = 1, MAX_DELAY = 65535;
 
 struct Screen {
-    Document document;
-    QString name;  // at most MAX_SCREEN_NAME_BYTES of UTF-8
+    Document document{};
+    QString name{};  // at most MAX_SCREEN_NAME_BYTES of UTF-8
     std::int32_t delay = DEFAULT_DELAY;
 
     bool operator==(const Screen&) const = default;

@@ -30,9 +30,9 @@ struct ScreenLine {
 };
 
 struct ScreensWindowState {
-    QString title;
-    std::vector<ScreenLine> screens;
-    std::vector<ScreensControl> controls;
+    QString title{};
+    std::vector<ScreenLine> screens{};
+    std::vector<ScreensControl> controls{};
 };
 
 ScreensWindowState describeScreens(const Editor& e);

@@ -2,7 +2,7 @@
 
 namespace mosaikon {
 
-Glyph applyCommand(GlyphCommand command, const Glyph& glyph) {
+GlyphBitmap applyCommand(GlyphCommand command, const GlyphBitmap& glyph) {
     switch (command) {
         case GlyphCommand::Invert: return invertGlyph(glyph);
         case GlyphCommand::FlipLeftRight: return flipLeftRight(glyph);
@@ -12,7 +12,7 @@ Glyph applyCommand(GlyphCommand command, const Glyph& glyph) {
         case GlyphCommand::ShiftRight: return shiftGlyph(glyph, 1, 0);
         case GlyphCommand::ShiftUp: return shiftGlyph(glyph, 0, -1);
         case GlyphCommand::ShiftDown: return shiftGlyph(glyph, 0, 1);
-        case GlyphCommand::Clear: return Glyph{};
+        case GlyphCommand::Clear: return GlyphBitmap{};
     }
     return glyph;
 }
@@ -33,7 +33,7 @@ void SymbolEditor::press(int glyph, int row, int column, bool ink) {
 void SymbolEditor::drag(int row, int column) {
     // A drag ends with its edit: another edit of the document closes it.
     if (!dragging() || row < 0 || row >= GLYPH_EDGE || column < 0 || column >= GLYPH_EDGE) return;
-    const Glyph before = glyphAt(glyphs(), drag_->glyph);
+    const GlyphBitmap before = glyphAt(glyphs(), drag_->glyph);
     edited_.hold(EditKind::Glyphs).setGlyph(drag_->glyph, withPixel(before, row, column, drag_->ink));
 }
 
@@ -69,7 +69,7 @@ void SymbolEditor::redo() {
     DocumentEdit(edited_, EditKind::RestoreGlyphs).redoGlyphs();
 }
 
-void SymbolEditor::changeGlyph(int glyph, const Glyph& to) {
+void SymbolEditor::changeGlyph(int glyph, const GlyphBitmap& to) {
     release();
     DocumentEdit(edited_, EditKind::Glyphs).setGlyph(glyph, to);
 }

@@ -25,7 +25,7 @@ enum class GlyphCommand {
     Clear,
 };
 
-Glyph applyCommand(GlyphCommand command, const Glyph& glyph);
+GlyphBitmap applyCommand(GlyphCommand command, const GlyphBitmap& glyph);
 
 class SymbolEditor {
 public:
@@ -59,7 +59,7 @@ public:
     void redo();
 
 private:
-    void changeGlyph(int glyph, const Glyph& to);
+    void changeGlyph(int glyph, const GlyphBitmap& to);
 
     EditedDocument& edited_;
     // The glyph and the colour a drag draws, while its edit is held.
@@ -68,7 +68,7 @@ private:
         bool ink;
     };
     std::optional<Drag> drag_;
-    std::optional<Glyph> clipboard_;
+    std::optional<GlyphBitmap> clipboard_;
 };
 
 }  // namespace mosaikon

@@ -44,7 +44,7 @@ struct WindowState {
 // What the symbol editor's window shows: the pen's glyph and which commands are offered.
 struct SymbolEditorState {
     QString caption;  // "Character 65 “A”"
-    Glyph glyph{};
+    GlyphBitmap glyph{};
     Colour ink = 0, paper = 0;  // the grid's squares: the pen's ink and paper colours
     bool undo = false, redo = false, paste = false;
 };

@@ -8,7 +8,7 @@ namespace mosaikon {
 
 namespace {
 
-Glyph transformed(const Glyph& glyph, Transform t) {
+GlyphBitmap transformed(const GlyphBitmap& glyph, Transform t) {
     switch (t) {
         case Transform::FlipLeftRight: return flipLeftRight(glyph);
         case Transform::FlipTopBottom: return flipTopBottom(glyph);
@@ -19,7 +19,7 @@ Glyph transformed(const Glyph& glyph, Transform t) {
     return glyph;
 }
 
-std::uint64_t bitmapKey(const Glyph& glyph) {
+std::uint64_t bitmapKey(const GlyphBitmap& glyph) {
     std::uint64_t key = 0;
     for (std::uint8_t row : glyph) key = key << 8 | row;
     return key;
@@ -77,7 +77,7 @@ GlyphMapping glyphMapping(const Charset& glyphs, Transform t) {
     for (int k = GLYPHS - 1; k >= 0; --k) lowest[bitmapKey(glyphAt(glyphs, k))] = static_cast<std::uint8_t>(k);
     GlyphMapping mapping;
     for (int k = 0; k < GLYPHS; ++k) {
-        const Glyph image = transformed(glyphAt(glyphs, k), t);
+        const GlyphBitmap image = transformed(glyphAt(glyphs, k), t);
         if (image == glyphAt(glyphs, k)) {
             mapping[k] = {static_cast<std::uint8_t>(k), false, true};
         } else if (auto same = lowest.find(bitmapKey(image)); same != lowest.end()) {

@@ -102,13 +102,13 @@ bool earlierInTieOrder(const CellFit& a, const CellFit& b) {
 
 CellFitter::CellFitter(const Charset& charset, GlyphSet glyphs) : canon_(charset) {
     for (const std::uint8_t number : glyphNumbers(glyphs)) {
-        Glyph glyph{number, static_cast<std::uint8_t>(glyphWeight(number)), {}};
+        Candidate glyph{number, static_cast<std::uint8_t>(glyphWeight(number)), {}};
         for (int line = 0; line < 8; ++line) {
             const std::uint8_t row = charset[8 * number + line];
             glyph.runs[2 * line] = row >> 4;
             glyph.runs[2 * line + 1] = row & 0x0F;
         }
-        glyphs_.push_back(glyph);
+        candidates_.push_back(glyph);
     }
 }
 
@@ -134,7 +134,7 @@ CellFit CellFitter::fit(const CellCosts& costs) const {
     for (const PixelCosts& pixel : costs)
         for (int bright = 0; bright < 2; ++bright) bound[bright] += leastOf(pixel.data() + 8 * bright);
 
-    const auto sums = [&](const Glyph& glyph, PixelCosts& set, PixelCosts& clear) {
+    const auto sums = [&](const Candidate& glyph, PixelCosts& set, PixelCosts& clear) {
         set = setCost[0][glyph.runs[0]];
         for (int k = 1; k < 16; ++k) {
             const PixelCosts& add = setCost[k][glyph.runs[k]];
@@ -148,8 +148,8 @@ CellFit CellFitter::fit(const CellCosts& costs) const {
     Cost least = NONE;
     std::array<std::array<Cost, 2>, GLYPHS> errors;
     errors.fill({NONE, NONE});
-    for (std::size_t n = 0; n < glyphs_.size(); ++n) {
-        const Glyph& glyph = glyphs_[n];
+    for (std::size_t n = 0; n < candidates_.size(); ++n) {
+        const Candidate& glyph = candidates_[n];
         if (glyph.weight * std::min(bound[0], bound[1]) > least) continue;
         PixelCosts set, clear;
         sums(glyph, set, clear);
@@ -163,10 +163,10 @@ CellFit CellFitter::fit(const CellCosts& costs) const {
     // Among every choice with that error, the one answer that comes first.
     CellFit best;
     bool found = false;
-    for (std::size_t n = 0; n < glyphs_.size(); ++n) {
+    for (std::size_t n = 0; n < candidates_.size(); ++n) {
         if (errors[n][0] != least && errors[n][1] != least) continue;
         PixelCosts set, clear;
-        sums(glyphs_[n], set, clear);
+        sums(candidates_[n], set, clear);
         for (int bright = 0; bright < 2; ++bright) {
             if (errors[n][bright] != least) continue;
             const Cost* inks = set.data() + 8 * bright;
@@ -175,7 +175,7 @@ CellFit CellFitter::fit(const CellCosts& costs) const {
             for (int ink = 0; ink < 8; ++ink)
                 for (int paper = 0; paper < 8; ++paper) {
                     if (inks[ink] != bestInk || papers[paper] != bestPaper) continue;
-                    const CellFit candidate = canon_(bright, glyphs_[n].number, ink, paper);
+                    const CellFit candidate = canon_(bright, candidates_[n].number, ink, paper);
                     best = found ? tieFirst(best, candidate) : candidate;
                     found = true;
                 }

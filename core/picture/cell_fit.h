@@ -76,12 +76,12 @@ public:
     CellFit fit(const CellCosts& costs) const;
 
 private:
-    struct Glyph {
+    struct Candidate {
         std::uint8_t number;
         std::uint8_t weight;
         std::array<std::uint8_t, 16> runs;  // four-pixel runs, 2 * line + (right half)
     };
-    std::vector<Glyph> glyphs_;
+    std::vector<Candidate> candidates_;
     CellCanon canon_;
 };
 

@@ -81,8 +81,8 @@ public:
           target_(target.pixels), canon_(charset) {
         shown_.assign(target_.begin(), target_.end());
         blurred_.assign(shown_.size(), Din99d{});
-        for (const std::uint8_t g : glyphNumbers(GlyphSet::Blocks)) glyphs_.push_back({g, glyphMask(charset, g)});
-        values_.resize(2 * glyphs_.size());
+        for (const std::uint8_t g : glyphNumbers(GlyphSet::Blocks)) candidates_.push_back({g, glyphMask(charset, g)});
+        values_.resize(2 * candidates_.size());
         for (int c = 0; c < columns_; ++c) across_.push_back(overlapAt(8 * c, width_));
         for (int r = 0; r < rows_; ++r) down_.push_back(overlapAt(8 * r, height_));
         const auto& palette = attributeColourDin99d();
@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    struct Glyph {
+    struct Candidate {
         std::uint8_t number;
         std::uint64_t mask;
     };
@@ -118,7 +118,7 @@ private:
     int columns_, rows_, width_, height_;
     std::span<const Din99d> target_;
     CellCanon canon_;
-    std::vector<Glyph> glyphs_;
+    std::vector<Candidate> candidates_;
     std::vector<Overlap> across_, down_;
     std::array<std::array<double, ATTRIBUTE_COLOURS>, ATTRIBUTE_COLOURS> gram_{};
     std::map<std::pair<int, int>, std::vector<GlyphOverlap>> glyphOverlaps_;  // by edge class of column and row
@@ -149,7 +149,7 @@ private:
         if (found != glyphOverlaps_.end()) return found->second;
         const Overlap &across = across_[column], &down = down_[row];
         std::vector<GlyphOverlap> overlaps;
-        for (const Glyph& glyph : glyphs_) {
+        for (const Candidate& glyph : candidates_) {
             GlyphOverlap o{0, 0, 0};
             for (int x = 0; x < 64; ++x)
                 for (int y = 0; y < 64; ++y) {
@@ -202,9 +202,9 @@ private:
         const auto& palette = attributeColourDin99d();
         const std::vector<GlyphOverlap>& overlaps = glyphOverlaps(column, row);
         double least = INFINITY;
-        for (std::size_t g = 0; g < glyphs_.size(); ++g) {
+        for (std::size_t g = 0; g < candidates_.size(); ++g) {
             Din99d setSum{};
-            const std::uint64_t mask = glyphs_[g].mask;
+            const std::uint64_t mask = candidates_[g].mask;
             for (int x = 0; x < 64; ++x)
                 if (mask >> x & 1) setSum = setSum + weights[x];
             const Din99d clearSum = all - setSum;
@@ -228,19 +228,19 @@ private:
         const double tolerance = TOLERANCE * std::max(1.0, std::abs(objective));
         if (decided_[cell]) {
             const CellFit& now = cells_[cell];
-            const auto g = std::ranges::find(glyphs_, now.glyph, &Glyph::number) - glyphs_.begin();
+            const auto g = std::ranges::find(candidates_, now.glyph, &Candidate::number) - candidates_.begin();
             const double current = values_[2 * g + (now.attribute & BRIGHT_BIT ? 1 : 0)][inkOf(now.attribute)]
                                           [paperOf(now.attribute)];
             if (current - least <= tolerance) return false;
         }
         CellFit best;
         bool found = false;
-        for (std::size_t g = 0; g < glyphs_.size(); ++g)
+        for (std::size_t g = 0; g < candidates_.size(); ++g)
             for (int bright = 0; bright < 2; ++bright)
                 for (int ink = 0; ink < 8; ++ink)
                     for (int paper = 0; paper < 8; ++paper) {
                         if (values_[2 * g + bright][ink][paper] > least + tolerance) continue;
-                        const CellFit candidate = canon_(bright, glyphs_[g].number, ink, paper);
+                        const CellFit candidate = canon_(bright, candidates_[g].number, ink, paper);
                         if (!found || earlierInTieOrder(candidate, best)) best = candidate;
                         found = true;
                     }
@@ -254,7 +254,7 @@ private:
         const int column = cell % columns_, row = cell / columns_;
         const int x0 = 8 * column, y0 = 8 * row;
         const auto& palette = attributeColourDin99d();
-        const std::array<int, 64> slots = shownSlots(fit, std::ranges::find(glyphs_, fit.glyph, &Glyph::number)->mask);
+        const std::array<int, 64> slots = shownSlots(fit, std::ranges::find(candidates_, fit.glyph, &Candidate::number)->mask);
         std::array<Din99d, 64> change;
         for (int x = 0; x < 64; ++x) {
             Din99d& shown = shown_[index(x0 + x % 8, y0 + x / 8)];

@@ -23,7 +23,7 @@ struct GlyphCommands {
 class SymbolEditorDocumentTest : public EditorTest {
 protected:
     GlyphCommands glyphs{editor};
-    Glyph glyph(int k) { return glyphAt(editor.document().SIMBOL, k); }
+    GlyphBitmap glyph(int k) { return glyphAt(editor.document().SIMBOL, k); }
 };
 
 TEST_F(SymbolEditorDocumentTest, TheButtonIsEnabledAndAsksForTheWindow) {
@@ -51,7 +51,7 @@ TEST_F(SymbolEditorDocumentTest, GlyphChangesAndCellChangesUndoApart) {
 
 TEST_F(SymbolEditorDocumentTest, SaveWritesTheGlyphsAndNewOrOpenClearTheHistory) {
     glyphs.run(GlyphCommand::RotateClockwise, 40);
-    const Glyph rotated = glyph(40);
+    const GlyphBitmap rotated = glyph(40);
     host.saveChoices.push_back(DialogAnswer{path("glyphs.zxt"), 1});
     ASSERT_TRUE(editor.SaveAsBTNClick());
     EXPECT_FALSE(editor.hasUnsavedChanges());

@@ -9,10 +9,10 @@
 namespace mosaikon {
 namespace {
 
-bool pixel(const Glyph& g, int r, int c) { return glyphBit(g[r], c); }
+bool pixel(const GlyphBitmap& g, int r, int c) { return glyphBit(g[r], c); }
 int wrap(int n) { return (n + GLYPH_EDGE) % GLYPH_EDGE; }
 
-const std::vector<Glyph> GLYPHS_UNDER_TEST = {
+const std::vector<GlyphBitmap> GLYPHS_UNDER_TEST = {
     builtInGlyph(33),                                          // A
     builtInGlyph(64),                                          // pound sign
     builtInGlyph(95),                                          // ©
@@ -42,10 +42,10 @@ TEST(GlyphCommands, EachMovesOrFlipsItsPixels) {
         {GlyphCommand::ShiftDown, [](int r, int c) { return std::pair{wrap(r - 1), c}; }, false},
     };
     for (const Case& k : cases) {
-        for (const Glyph& g : GLYPHS_UNDER_TEST) {
+        for (const GlyphBitmap& g : GLYPHS_UNDER_TEST) {
             SCOPED_TRACE(::testing::Message() << "command " << static_cast<int>(k.command) << ", glyph row 0 "
                                               << int(g[0]) << " row 7 " << int(g[7]));
-            const Glyph out = applyCommand(k.command, g);
+            const GlyphBitmap out = applyCommand(k.command, g);
             for (int r = 0; r < GLYPH_EDGE; ++r)
                 for (int c = 0; c < GLYPH_EDGE; ++c) {
                     const auto [fr, fc] = k.from(r, c);
@@ -56,16 +56,16 @@ TEST(GlyphCommands, EachMovesOrFlipsItsPixels) {
 }
 
 TEST(GlyphCommands, ClearLeavesPaperOnly) {
-    for (const Glyph& g : GLYPHS_UNDER_TEST) EXPECT_EQ(applyCommand(GlyphCommand::Clear, g), Glyph{});
+    for (const GlyphBitmap& g : GLYPHS_UNDER_TEST) EXPECT_EQ(applyCommand(GlyphCommand::Clear, g), GlyphBitmap{});
 }
 
 TEST(GlyphCommands, TheTopLeftPixelGoesWhereEachCommandSendsIt) {
-    const Glyph corner{0x80, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(rotateClockwise(corner), (Glyph{0x01, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(flipLeftRight(corner), (Glyph{0x01, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(flipTopBottom(corner), (Glyph{0, 0, 0, 0, 0, 0, 0, 0x80}));
-    EXPECT_EQ(shiftGlyph(corner, -1, -1), (Glyph{0, 0, 0, 0, 0, 0, 0, 0x01}));  // wraps both ways
-    EXPECT_EQ(shiftGlyph(corner, 1, 1), (Glyph{0, 0x40, 0, 0, 0, 0, 0, 0}));
+    const GlyphBitmap corner{0x80, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(rotateClockwise(corner), (GlyphBitmap{0x01, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(flipLeftRight(corner), (GlyphBitmap{0x01, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(flipTopBottom(corner), (GlyphBitmap{0, 0, 0, 0, 0, 0, 0, 0x80}));
+    EXPECT_EQ(shiftGlyph(corner, -1, -1), (GlyphBitmap{0, 0, 0, 0, 0, 0, 0, 0x01}));  // wraps both ways
+    EXPECT_EQ(shiftGlyph(corner, 1, 1), (GlyphBitmap{0, 0x40, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(GlyphCommands, RepeatsGiveTheGlyphBack) {
@@ -77,8 +77,8 @@ TEST(GlyphCommands, RepeatsGiveTheGlyphBack) {
                           Case{GlyphCommand::FlipTopBottom, 2}, Case{GlyphCommand::Invert, 2},
                           Case{GlyphCommand::ShiftLeft, 8}, Case{GlyphCommand::ShiftRight, 8},
                           Case{GlyphCommand::ShiftUp, 8}, Case{GlyphCommand::ShiftDown, 8}}) {
-        for (const Glyph& g : GLYPHS_UNDER_TEST) {
-            Glyph out = g;
+        for (const GlyphBitmap& g : GLYPHS_UNDER_TEST) {
+            GlyphBitmap out = g;
             for (int i = 0; i < k.times; ++i) out = applyCommand(k.command, out);
             EXPECT_EQ(out, g) << "command " << static_cast<int>(k.command);
         }
@@ -86,8 +86,8 @@ TEST(GlyphCommands, RepeatsGiveTheGlyphBack) {
 }
 
 TEST(GlyphPixels, SetAndClearOnePixel) {
-    const Glyph a = builtInGlyph(33);
-    const Glyph set = withPixel(a, 0, 0, true);
+    const GlyphBitmap a = builtInGlyph(33);
+    const GlyphBitmap set = withPixel(a, 0, 0, true);
     EXPECT_EQ(set[0], 0x80);
     EXPECT_EQ(withPixel(set, 0, 0, false), a);
     EXPECT_EQ(withPixel(a, 7, 7, true)[7], 0x01);
@@ -97,7 +97,7 @@ TEST(GlyphPixels, SetAndClearOnePixel) {
 TEST(GlyphPixels, BuiltInGlyphsAreTheRomFontThenTheBlocks) {
     for (int k = 0; k < 96; ++k)
         for (int r = 0; r < GLYPH_EDGE; ++r) EXPECT_EQ(builtInGlyph(k)[r], ZX_ROM_FONT[8 * k + r]);
-    EXPECT_EQ(builtInGlyph(111), invertGlyph(Glyph{}));
+    EXPECT_EQ(builtInGlyph(111), invertGlyph(GlyphBitmap{}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     SymbolEditor editor{edited};
 
     void SetUp() override { edited.addListener(&shown); }
-    Glyph glyph(int k) const { return glyphAt(glyphs, k); }
+    GlyphBitmap glyph(int k) const { return glyphAt(glyphs, k); }
 };
 
 TEST_F(SymbolEditorTest, CommandChangesOnlyItsGlyphAndUndoesAlone) {
@@ -99,7 +99,7 @@ TEST_F(SymbolEditorTest, CopyAndPasteAGlyph) {
     EXPECT_EQ(glyph(B), builtInGlyph(A));
     editor.undo();
     EXPECT_EQ(glyph(B), builtInGlyph(B));
-    EXPECT_EQ(glyph(A), Glyph{});
+    EXPECT_EQ(glyph(A), GlyphBitmap{});
 }
 
 TEST_F(SymbolEditorTest, RestoreOneGlyphOrAll) {

@@ -20,9 +20,9 @@ Charset zxFont() {
 
 constexpr std::uint8_t glyphOf(int code) { return static_cast<std::uint8_t>(code - 32); }
 
-Glyph byHand(const Glyph& g, Transform t) {
+GlyphBitmap byHand(const GlyphBitmap& g, Transform t) {
     // Pixel by pixel, apart from the glyph commands the editor uses.
-    Glyph out{};
+    GlyphBitmap out{};
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
             int sr = r, sc = c;
@@ -45,7 +45,7 @@ TEST(GlyphMapping, EveryGlyphOfTheZxFontUnderEveryTransform) {
         const GlyphMapping mapping = glyphMapping(glyphs, t);
         for (int k = 0; k < GLYPHS; ++k) {
             SCOPED_TRACE("glyph " + std::to_string(k) + " transform " + std::to_string(int(t)));
-            const Glyph image = byHand(glyphAt(glyphs, k), t);
+            const GlyphBitmap image = byHand(glyphAt(glyphs, k), t);
             int lowestSame = -1, lowestInverse = -1;
             for (int j = GLYPHS - 1; j >= 0; --j) {
                 if (glyphAt(glyphs, j) == image) lowestSame = j;
@@ -89,7 +89,7 @@ TEST(GlyphMapping, MirroredPairsOfTheZxFont) {
 
 TEST(GlyphMapping, EditedGlyphsRemapByTheirOwnBitmaps) {
     Charset glyphs = zxFont();
-    const Glyph hook = {0xF0, 0x80, 0x80, 0x80, 0, 0, 0, 0};
+    const GlyphBitmap hook = {0xF0, 0x80, 0x80, 0x80, 0, 0, 0, 0};
     putGlyph(glyphs, glyphOf('A'), hook);
     putGlyph(glyphs, glyphOf('B'), byHand(hook, Transform::FlipLeftRight));
     // Nothing in the set is the hook turned half round, but its complement is.

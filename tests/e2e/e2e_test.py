@@ -23,6 +23,7 @@ import io
 import math
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -480,6 +481,31 @@ class Editor:
                 end = time.monotonic() + POLL_TIMEOUT
             time.sleep(0.1)
 
+    def box_text(self, box, pattern, what):
+        """The message box's text, once it matches pattern: Ctrl+C in Qt's boxes copies title, text and buttons."""
+        end = time.monotonic() + POLL_TIMEOUT
+        while True:
+            self.focus(box)
+            self.keys("ctrl+c")
+            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=15)
+            text = copied.stdout.decode("utf-8", "replace")
+            if re.search(pattern, text, re.M):
+                print(f"{time.monotonic() - START:6.1f} s  {what} reads as expected", flush=True)
+                return text
+            if time.monotonic() > end:
+                raise Failure(f"{what}: the box reads {text!r}, expected /{pattern}/")
+            time.sleep(0.1)
+
+    def next_box(self, title, before):
+        """The box with this title that replaced the box `before` (the two may not leave a gap between them)."""
+        end = time.monotonic() + POLL_TIMEOUT
+        while time.monotonic() < end:
+            found = [w for w in self.windows(title) if w != before]
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise Failure(f"no new window '{title}' came after {before}")
+
     def answer_save_question(self, key):
         box = self.wait_window("^Unsaved changes$")[0]
         self.focus(box)
@@ -906,6 +932,10 @@ def command_line_answers(exe, workdir):
 
 RECOVER_TITLE = "^Recover unsaved work$"
 MAIN_TITLE = "^Mosaikon editor"  # then " — NAME", and " *" while unsaved
+UNSAVED_UNTITLED_TITLE = "^Mosaikon editor .* untitled \\*$"
+SAVED_UNTITLED_TITLE = "^Mosaikon editor .* untitled$"
+RECOVERY_QUESTION = r"^Mosaikon editor stopped without saving “untitled” \(last changed (\d\d):(\d\d)\)\. Recover it\?$"
+DISCARD_QUESTION = r"^Discard the unsaved changes to untitled for good\?$"
 KILL_ROUNDS = 20
 # Glyphs the pen takes from the picker and the number-pad keys that type glyphs, all known to the checks.
 PEN_GLYPHS = [0, 100, 111]
@@ -1003,9 +1033,36 @@ def kill_round(ed, rng, cells, n):
     return cells, pending
 
 
+def recovery_question(ed, box, what):
+    """The question names the untitled screen and says when it was last changed, within the last minutes."""
+    text = ed.box_text(box, RECOVERY_QUESTION, f"{what}: the recovery question")
+    hours, minutes = (int(v) for v in re.search(RECOVERY_QUESTION, text, re.M).groups())
+    now = time.localtime()
+    if (now.tm_hour * 60 + now.tm_min - hours * 60 - minutes) % (24 * 60) > 5:
+        raise Failure(f"{what}: last changed at {hours:02}:{minutes:02}, but it is {now.tm_hour:02}:{now.tm_min:02}")
+
+
+def discarded_for_good(ed):
+    """Discard, confirmed: a blank untitled screen that closes without a question and leaves no copy."""
+    box = ed.wait_window(RECOVER_TITLE)[0]
+    recovery_question(ed, box, "the last start")
+    ed.keys("d")
+    box = ed.next_box(RECOVER_TITLE, box)
+    ed.box_text(box, DISCARD_QUESTION, "the last Discard confirmation")
+    ed.keys("d")
+    ed.wait_gone(RECOVER_TITLE)
+    ed.wait_window(SAVED_UNTITLED_TITLE)
+    ed.park()
+    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "a blank screen after Discard")
+    request_close(ed.window)
+    if ed.proc.wait(timeout=POLL_TIMEOUT) != 0:
+        raise Failure(f"the program ended with exit code {ed.proc.returncode}")
+
+
 def killed_and_recovered(exe, workdir):
-    """Each round starts the editor on the same state folder, answers Recover with Return, checks the
-    recovered screen and edits on until a kill -9. A clean exit at the end leaves no copy behind."""
+    """Each round starts the editor on the same state folder, reads the recovery question, answers Recover
+    with Return, checks the recovered screen and edits on until a kill -9. The first round also takes
+    Discard back at its confirmation; the last discards for good, and its clean exit leaves no copy behind."""
     seed = int(os.environ.get("MOSAIKON_KILL_SEED", time.time_ns() % 100000))
     print(f"kill rounds with seed {seed}", flush=True)
     rng = random.Random(seed)
@@ -1022,23 +1079,29 @@ def killed_and_recovered(exe, workdir):
             xdo("mousemove", 0, 0)
             ed = Editor(exe, folder, state_home=state)
             try:
+                if n == KILL_ROUNDS:
+                    discarded_for_good(ed)
+                    continue
                 if n > 0:
                     box = ed.wait_window(RECOVER_TITLE)[0]
-                    ed.focus(box)
+                    recovery_question(ed, box, f"round {n}")
+                    if n == 1:
+                        # Discard asks once more; Cancel there comes back to the question.
+                        ed.keys("d")
+                        box = ed.next_box(RECOVER_TITLE, box)
+                        ed.box_text(box, DISCARD_QUESTION, "the Discard confirmation")
+                        ed.keys("Escape")
+                        box = ed.next_box(RECOVER_TITLE, box)
+                        recovery_question(ed, box, "the question after Cancel")
                     ed.keys("Return")
                     ed.wait_gone(RECOVER_TITLE)
+                    ed.wait_window(UNSAVED_UNTITLED_TITLE)
                     ed.park()
                     ed.wait_until(recovered(cells, pending), f"round {n}: the screen before the kill recovered")
                     cells, pending = settle_pending(ed.last, cells, pending), {}
                 if ed.windows(RECOVER_TITLE):
                     raise Failure(f"round {n}: a second recovery question although one editor died")
-                if n < KILL_ROUNDS:
-                    cells, pending = kill_round(ed, rng, cells, n)
-                    continue
-                request_close(ed.window)
-                ed.answer_save_question("d")
-                if ed.proc.wait(timeout=POLL_TIMEOUT) != 0:
-                    raise Failure(f"the program ended with exit code {ed.proc.returncode}")
+                cells, pending = kill_round(ed, rng, cells, n)
             except (Failure, subprocess.SubprocessError) as error:
                 if ed.last is not None:
                     ed.last.save(workdir + "-failure.png")

@@ -26,7 +26,7 @@ QByteArray setBytes(const Charset& glyphs) { return fontBytes(glyphs, FontLayout
 Charset startingSet() {
     Charset glyphs;
     INISIMBOL(glyphs);
-    putGlyph(glyphs, 100, Glyph{1, 2, 3, 4, 5, 6, 7, 8});
+    putGlyph(glyphs, 100, GlyphBitmap{1, 2, 3, 4, 5, 6, 7, 8});
     return glyphs;
 }
 
@@ -46,7 +46,7 @@ TEST(FontRead, EachKindOfFont) {
     wholeSet.fill(0x5A);
     Document project;
     project.SIMBOL = wholeSet;
-    putGlyph(project.SIMBOL, 7, Glyph{0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0});
+    putGlyph(project.SIMBOL, 7, GlyphBitmap{0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0});
 
     Charset expectedZx = startingSet();
     std::copy(zxFont.begin(), zxFont.end(), expectedZx.begin());

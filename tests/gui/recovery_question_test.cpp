@@ -46,7 +46,7 @@ protected:
             const Reply reply = next < replies.size() ? replies[next++] : Reply::EscapeKey;
             if (reply == Reply::ClickDiscard) {
                 for (QAbstractButton* button : box->buttons())
-                    if (button->text() == "Discard") QTest::mouseClick(button, Qt::LeftButton);
+                    if (button->text() == "&Discard") QTest::mouseClick(button, Qt::LeftButton);
             } else {
                 QTest::keyClick(box, reply == Reply::ReturnKey ? Qt::Key_Return : Qt::Key_Escape);
             }

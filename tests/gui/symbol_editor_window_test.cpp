@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(symbols));
         return symbols;
     }
-    Glyph glyph(int k) { return glyphAt(editor().document().SIMBOL, k); }
+    GlyphBitmap glyph(int k) { return glyphAt(editor().document().SIMBOL, k); }
 
     // Pixel (r, c) of cell (column, row) as the monitor shows it, the cell cursor moved away.
     QRgb shown(const QImage& image, int column, int row, int r, int c) {
@@ -93,7 +93,7 @@ TEST_F(SymbolEditorWindowTest, ADragChangesEveryCellOfTheGlyphAndIsSaved) {
 
     // The drag was one change of the symbol editor; the cell history is its own.
     QTest::keyClick(symbols, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(glyph(0), Glyph{});
+    EXPECT_EQ(glyph(0), GlyphBitmap{});
     QTest::keyClick(symbols, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(glyph(0)[2], 0x3C);
     clickTool(Tool::Undo);  // takes back the cell (20, 10), not the glyph
@@ -162,7 +162,7 @@ TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
         SCOPED_TRACE(static_cast<int>(c.command));
         QTest::keyClick(symbols, Qt::Key_PageUp);  // each on a glyph of its own: 0, 111, 110, ...
         const int k = editor().pen().NSIMBOL;
-        const Glyph before = glyph(k);
+        const GlyphBitmap before = glyph(k);
         QTest::keyClick(symbols, c.key);
         EXPECT_EQ(glyph(k), applyCommand(c.command, before));
     }
