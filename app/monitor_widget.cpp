@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "key_map.h"
+#include "monitor_damage.h"
 #include "monitor_frame.h"
 
 namespace mosaikon {
@@ -17,7 +18,9 @@ static_assert(sizeof(TPOINTGL) == 3 * sizeof(GLfloat) && sizeof(TCOLORGL) == 3 *
 
 namespace {
 
-void drawPoints(const FrameLayer& layer) {
+// With a patch, a layer laid out on the screen's points draws only the patch's
+// rows and columns of them.
+void drawPoints(const FrameLayer& layer, const FramePatch* patch) {
     const bool blended = layer.opacity < 1;
     if (blended) {
         glEnable(GL_BLEND);
@@ -29,7 +32,13 @@ void drawPoints(const FrameLayer& layer) {
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, layer.vertices);
     glColorPointer(3, GL_FLOAT, 0, layer.colours);
-    glDrawArrays(GL_POINTS, 0, layer.count);
+    const bool onScreenPoints = layer.name == FrameLayer::Name::Screen || layer.name == FrameLayer::Name::Onion;
+    if (patch && onScreenPoints) {
+        for (int row = patch->firstRow; row < patch->firstRow + patch->rows; ++row)
+            glDrawArrays(GL_POINTS, row * MAX_WIDTH + patch->firstColumn, patch->columns);
+    } else {
+        glDrawArrays(GL_POINTS, 0, layer.count);
+    }
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     if (blended) glDisable(GL_BLEND);
@@ -115,34 +124,52 @@ void MonitorWidget::initializeGL() {
     AREAINITIALIZED = false;
     referenceTexture_ = 0;  // textures went with the old context
     referenceGeneration_ = -1;
-    stale_ = true;
+    drawn_.forget();
 }
 
 // A new framebuffer holds no frame yet.
-void MonitorWidget::resizeGL(int, int) { stale_ = true; }
+void MonitorWidget::resizeGL(int, int) { drawn_.forget(); }
 
 void MonitorWidget::paintGL() {
-    if (!stale_) return;
+    const qreal ratio = devicePixelRatio();
+    const int pixelsAcross = static_cast<int>(std::lround(width() * ratio));
+    const int pixelsDown = static_cast<int>(std::lround(height() * ratio));
     if (!AREAINITIALIZED) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glFrustum(FRUSTUM_LEFT, FRUSTUM_RIGHT, FRUSTUM_BOTTOM, FRUSTUM_TOP, FRUSTUM_NEAR, FRUSTUM_FAR);
         glMatrixMode(GL_MODELVIEW);
-        const qreal ratio = devicePixelRatio();
-        glViewport(0, 0, static_cast<GLsizei>(std::lround(width() * ratio)),
-                   static_cast<GLsizei>(std::lround(height() * ratio)));
+        glViewport(0, 0, pixelsAcross, pixelsDown);
         AREAINITIALIZED = true;
     }
     const MonitorFrame frame = describeFrame(editor_.monitorScene());
+    const FrameDamage damage = drawn_.damage(frame, editor_.buffers());
+    if (damage.none()) return;  // the framebuffer holds this frame already (an expose, a grab)
+    const std::optional<std::vector<FramePatch>> patches =
+        damage.whole ? std::nullopt : patchesFor(damage.cells, editor_.buffers().NEAR_Z, pixelsAcross, pixelsDown);
+    if (patches) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const FramePatch& patch : *patches) {
+            glScissor(patch.scissor.x, patch.scissor.y, patch.scissor.width, patch.scissor.height);
+            drawFrame(frame, &patch);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        drawFrame(frame, nullptr);
+    }
+    drawn_.remember(frame, editor_.buffers());
+}
+
+void MonitorWidget::drawFrame(const MonitorFrame& frame, const FramePatch* patch) {
     glClearColor(frame.clear.R, frame.clear.G, frame.clear.B, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    glTranslatef(0, 0, -3);
+    glTranslatef(0, 0, -EYE_Z);
     glPushMatrix();
     for (const FrameLayer& layer : frame.layers) {
         glTranslatef(layer.translateX, layer.translateY, 0);
         switch (layer.kind) {
-            case LayerKind::Points: drawPoints(layer); break;
+            case LayerKind::Points: drawPoints(layer, patch); break;
             case LayerKind::Lines: drawLines(layer); break;
             case LayerKind::Outlines: drawOutlines(layer); break;
             case LayerKind::Picture: drawPicture(layer); break;
@@ -150,7 +177,6 @@ void MonitorWidget::paintGL() {
         glTranslatef(-layer.translateX, -layer.translateY, 0);
     }
     glPopMatrix();
-    stale_ = false;
 }
 
 void MonitorWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 
 #include "editor.h"
+#include "monitor_damage.h"
 
 namespace mosaikon {
 
@@ -16,10 +17,12 @@ class MonitorWidget : public QOpenGLWidget {
     Q_OBJECT
 public:
     MonitorWidget(const Editor& editor, QWidget* parent);
-    // The frame changed: the next paint draws it. Other paints (an expose, a grab)
-    // keep the frame already in the framebuffer.
-    void invalidate() {
-        stale_ = true;
+    // The frame may have changed: the next paint draws what differs from the frame
+    // in the framebuffer. A paint with nothing new (an expose, a grab) draws nothing.
+    void invalidate() { update(); }
+    // The next paint draws the whole frame, as after a resize.
+    void redrawAll() {
+        drawn_.forget();
         update();
     }
 
@@ -43,10 +46,11 @@ protected:
 private:
     const Editor& editor_;
     bool AREAINITIALIZED = false;
-    bool stale_ = true;  // the framebuffer does not hold the editor's present frame
+    DrawnFrame drawn_;  // what the framebuffer holds
     // The reference picture's texture and the generation of the picture it holds.
     unsigned int referenceTexture_ = 0;
     int referenceGeneration_ = -1;
+    void drawFrame(const MonitorFrame& frame, const FramePatch* patch);
     void drawPicture(const FrameLayer& layer);
 };
 

@@ -33,6 +33,7 @@ QStringList nameFilters(const FileRows& rows) {
 
 void WindowHost::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, &window_);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     box.exec();
 }
 
@@ -43,6 +44,7 @@ void WindowHost::invalidateMonitor() {
 Answer WindowHost::askToSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved changes"), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     box.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
     // Qt names the middle button "Discard" on this platform; the question asks about saving.
     box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
@@ -57,6 +59,7 @@ Answer WindowHost::askToSave(const QString& text) {
 
 bool WindowHost::confirm(const QString& text, const QString& action) {
     QMessageBox box(QMessageBox::Question, action, text, QMessageBox::Cancel, &window_);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -83,16 +83,19 @@ MonitorBuffers::MonitorBuffers()
 }
 
 void MonitorBuffers::INITGL() {
+    markAll();
     std::ranges::fill(COLORBUFFER, WHITE);
     layOut(VERTEXBUFFER, MAX_WIDTH, NEAR_Z);
 }
 
 void MonitorBuffers::INITCURSGL() {
+    stamps_.cursor = ++lastStamp_;
     std::ranges::fill(COLORBUFFERCURS, WHITE);
     layOut(VERTEXBUFFERCURS, CELL_POINTS, NEAR_Z);
 }
 
 void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
+    markAll();
     const int columns = std::clamp(ZX, 0, COLUMNS) * CELL_POINTS;
     const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
     // Only the rows that hold the block are ever drawn (see pasteRows), so only they
@@ -115,6 +118,7 @@ void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
 }
 
 void MonitorBuffers::INITSHAPEGL(int cells) {
+    markAll();
     shapePoints_ = cells * MAX_POINT_CURSOR;
     // Grown, never shrunk: a drag's next step reuses what its last one allocated.
     if (VERTEXBUFFERSHAPE.size() < static_cast<std::size_t>(shapePoints_)) {
@@ -126,6 +130,7 @@ void MonitorBuffers::INITSHAPEGL(int cells) {
 void MonitorBuffers::SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
     assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
     assert(N >= 0 && N < GLYPHS && (slot + 1) * MAX_POINT_CURSOR <= shapePoints_);
+    markAll();
     // The cell's points lie where the screen's own points for that cell lie.
     const TPOINTGL* from = VERTEXBUFFER.data() + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
     TPOINTGL* to = VERTEXBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR;
@@ -142,19 +147,23 @@ void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::in
 
 void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
     assert(N >= 0 && N < GLYPHS);
+    stamps_.cursor = ++lastStamp_;
     drawGlyph(COLORBUFFERCURS.data(), CELL_POINTS, POINT, N, SIMBOL);
 }
 
 void MonitorBuffers::drawCell(const Document& doc, int K) {
+    markCell(K);
     DRAWSIMBOLGL(COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), doc.ATRIBUT_NEW[K], SIZE_PIX), doc.SIMBOL_NEW[K],
                  doc.SIMBOL);
 }
 
 void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
+    markAll();
     for (int K = 0; K < SIZE_MONITOR; ++K) drawCell(doc, K);
 }
 
 void MonitorBuffers::drawOnion(const Document* previous) {
+    markAll();
     if (!previous) {
         COLORBUFFERONION.clear();
         return;
@@ -166,6 +175,7 @@ void MonitorBuffers::drawOnion(const Document* previous) {
 }
 
 void MonitorBuffers::setNear(float near) {
+    markAll();
     NEAR_Z = near;
     for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE, &VERTEXBUFFERSHAPE})
         for (TPOINTGL& v : *buffer) v.Z = near;

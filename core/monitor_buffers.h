@@ -1,6 +1,7 @@
 // The monitor's point buffers: every ZX pixel is 3 x 3 coloured points.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace mosaikon {
 
 struct TPOINTGL {
     float X = 0, Y = 0, Z = 0;
+    bool operator==(const TPOINTGL&) const = default;
 };
 struct TCOLORGL {
     float R = 0, G = 0, B = 0;
+    bool operator==(const TCOLORGL&) const = default;
 };
 
 constexpr int SIZE_PIX = 3;
@@ -31,8 +34,9 @@ constexpr float START_NEAR = 1.0f;
 constexpr float MIN_NEAR = -1.5f;
 constexpr float MAX_NEAR = 1.0f;
 
-// Projection constants of the monitor.
+// Projection constants of the monitor: the eye looks down the Z axis from Z = EYE_Z.
 constexpr double FRUSTUM_LEFT = -1, FRUSTUM_RIGHT = 1, FRUSTUM_BOTTOM = -1, FRUSTUM_TOP = 1, FRUSTUM_NEAR = 1.5, FRUSTUM_FAR = 20;
+constexpr float EYE_Z = 3;
 
 // Converts a palette colour to floats; any other value leaves `target` as it was.
 void convertColour(Colour colour, TCOLORGL& target);
@@ -82,7 +86,23 @@ public:
     // Moves all three buffers to the plane Z = near.
     void setNear(float near);
 
+    // Every write takes the next number, so that a view that keeps the stamps of
+    // the frame it drew finds what was written since: a cell of the screen (its
+    // points in the screen's colour buffer), the cursor cell's buffer, or anything
+    // else (every screen point, the onion skin, the zoom, the previews).
+    struct Stamps {
+        std::uint64_t whole = 0;
+        std::uint64_t cursor = 0;
+        std::array<std::uint64_t, SIZE_MONITOR> cells{};
+    };
+    const Stamps& stamps() const { return stamps_; }
+    // For writers that draw into the buffers directly (DRAWSIMBOLGL).
+    void markCell(int K) { stamps_.cells[K] = ++lastStamp_; }
+    void markAll() { stamps_.whole = ++lastStamp_; }
+
 private:
+    Stamps stamps_;
+    std::uint64_t lastStamp_ = 0;
     int pasteRows_ = 0;
     int shapePoints_ = 0;
 };

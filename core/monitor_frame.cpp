@@ -98,6 +98,7 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     }
     // The reference over the cells alone: previews, grid and outlines stay crisp above it.
     if (e.reference && e.reference->shown()) frame.layers.push_back(referenceLayer(*e.reference, gl.NEAR_Z));
+    if (cursorShown && onScreen(e.cursor.NX, e.cursor.NY)) frame.cursorCell = cellIndex(e.cursor.NX, e.cursor.NY);
     if (cursorShown)
         frame.layers.push_back(points(Name::Cursor, gl.VERTEXBUFFERCURS, gl.COLORBUFFERCURS, MAX_POINT_CURSOR, GLX, -GLY));
     // Over the cursor, so the shape's end shows what the release will leave there.

@@ -45,11 +45,16 @@ struct FrameLayer {
     // times its own alpha. `generation` changes whenever the image does.
     const QImage* picture = nullptr;
     int generation = 0;
+
+    bool operator==(const FrameLayer&) const = default;
 };
 
 struct MonitorFrame {
     TCOLORGL clear;  // the border
     std::vector<FrameLayer> layers;  // in drawing order
+    // The screen cell that the Cursor and CursorOutline layers cover, or -1 when
+    // they are not drawn over a cell of the screen.
+    int cursorCell = -1;
 };
 
 MonitorFrame describeFrame(const MonitorScene& scene);

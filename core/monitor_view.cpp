@@ -11,12 +11,14 @@ void MonitorView::drawBlinkStep(bool swapped) {
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const std::uint8_t a = doc_.ATRIBUT_NEW[K];
         if (!(a & FLASH_BIT)) continue;
+        gl_.markCell(K);
         MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, swapped),
                                      doc_.SIMBOL_NEW[K], doc_.SIMBOL);
     }
 }
 
 void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {
+    gl_.markAll();
     for (int K = 0; K < SIZE_MONITOR; ++K) {
         const std::uint8_t a = doc.ATRIBUT_NEW[K];
         MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(),

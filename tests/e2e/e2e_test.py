@@ -482,16 +482,22 @@ class Editor:
             time.sleep(0.1)
 
     def box_text(self, box, pattern, what):
-        """The message box's text, once it matches pattern: Ctrl+C in Qt's boxes copies title, text and buttons."""
+        """The message box's text, once it matches pattern: a triple click on the text selects it all,
+        which X11 offers as the primary selection."""
         end = time.monotonic() + POLL_TIMEOUT
         while True:
-            self.focus(box)
-            self.keys("ctrl+c")
-            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=15)
-            text = copied.stdout.decode("utf-8", "replace")
-            if re.search(pattern, text, re.M):
-                print(f"{time.monotonic() - START:6.1f} s  {what} reads as expected", flush=True)
-                return text
+            geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", box).split())
+            # Across the first line of the text, right of the icon, whatever the box's size.
+            for y in (16, 24, 32):
+                xdo("mousemove", "--sync", int(geometry["X"]) + 150, int(geometry["Y"]) + y)
+                xdo("click", "--repeat", 3, "--delay", 60, 1)
+                time.sleep(MOVE_PAUSE)
+                copied = subprocess.run(["xclip", "-o", "-selection", "primary", "-t", "UTF8_STRING"],
+                                        capture_output=True, timeout=15)
+                text = copied.stdout.decode("utf-8", "replace")
+                if re.search(pattern, text):
+                    print(f"{time.monotonic() - START:6.1f} s  {what} reads as expected", flush=True)
+                    return text
             if time.monotonic() > end:
                 raise Failure(f"{what}: the box reads {text!r}, expected /{pattern}/")
             time.sleep(0.1)

@@ -1,5 +1,6 @@
 // What the OpenGL monitor shows, read back from its framebuffer.
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "gui_fixture.h"
@@ -64,35 +65,79 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
         }
 }
 
-// A paint with nothing new keeps the frame in the framebuffer rather than drawing the
-// points again; what it shows must be what drawing them again shows, in every state.
-TEST_F(GuiTest, KeptFrameIsTheFrameDrawnAgain) {
-    const auto expectKeptFrameIsFresh = [this](const char* state) {
+// A paint draws only what changed since the frame in the framebuffer (the cells a
+// stroke wrote, the cells the cursor left and entered; nothing after an expose).
+// What it shows must be what drawing the whole frame again shows, in every state.
+TEST_F(GuiTest, FrameDrawnInPartsIsTheWholeFrameDrawnAgain) {
+    QWidget* gl = window->OpenGLC;
+    const auto expectSameAsWholeFrame = [this](const char* state) {
         const QImage kept = monitor();
-        window->OpenGLC->invalidate();
+        window->OpenGLC->redrawAll();
         EXPECT_EQ(kept, monitor()) << state;
     };
-    QWidget* gl = window->OpenGLC;
-    expectKeptFrameIsFresh("start");
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window->BRING, k, modifiers); };
+    const auto wheel = [gl](int delta) {
+        QWheelEvent event(QPointF(448, 360), gl->mapToGlobal(QPointF(448, 360)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(gl, &event);
+    };
+    // A stroke with a paint after each step, as the event loop paints between pointer moves.
+    const auto stroke = [this, gl](std::initializer_list<QPoint> cells) {
+        const auto at = [this](QPoint cell) { return EditorSetup::pixelOf(editor(), cell.x(), cell.y()); };
+        QTest::mouseMove(gl, at(*cells.begin()));
+        monitor();
+        QTest::mousePress(gl, Qt::LeftButton, {}, at(*cells.begin()));
+        monitor();
+        for (QPoint cell : cells) {
+            QTest::mouseMove(gl, at(cell));
+            monitor();
+        }
+        QTest::mouseRelease(gl, Qt::LeftButton, {}, at(*std::prev(cells.end())));
+        monitor();
+    };
+    expectSameAsWholeFrame("start");
 
     const QImage before = monitor();
-    QTest::mouseMove(gl, cellCentre(3, 4));
-    QTest::mouseClick(gl, Qt::LeftButton, {}, cellCentre(3, 4));
-    EXPECT_NE(monitor(), before);  // the edit asked for a new frame
-    expectKeptFrameIsFresh("after drawing a cell");
+    stroke({{3, 4}, {4, 4}, {5, 5}, {6, 5}, {6, 6}, {31, 23}, {0, 0}, {0, 23}});
+    EXPECT_NE(monitor(), before);
+    expectSameAsWholeFrame("after a stroke");
+    QTest::mouseMove(gl, EditorSetup::pixelOf(editor(), 20, 10));
+    monitor();
+    QTest::mouseMove(gl, EditorSetup::pixelOf(editor(), 21, 11));
+    expectSameAsWholeFrame("after the cursor moved");
 
-    QTest::keyClick(window->BRING, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window->BRING, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(window->BRING, Qt::Key_V, Qt::ControlModifier);
+    // Other zooms put cells' edges across pixels in other places.
+    for (const int delta : {-120, -120}) {
+        wheel(delta);
+        stroke({{10, 10}, {11, 10}, {12, 11}, {12, 12}, {31, 0}});
+        expectSameAsWholeFrame("zoomed out, after a stroke");
+    }
+    wheel(120);
+    wheel(120);
+
+    // Under a blended layer: the onion skin of the screen before, then a reference picture.
+    key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    stroke({{3, 3}, {4, 4}, {4, 5}});
+    expectSameAsWholeFrame("with the onion skin");
+    QTemporaryDir dir;
+    QImage picture(256, 192, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, (x * y) & 0xFF));
+    ASSERT_TRUE(picture.save(dir.filePath("reference.png")));
+    ASSERT_TRUE(editor().loadReferenceFile(dir.filePath("reference.png")));
+    window->OpenGLC->invalidate();
+    stroke({{8, 3}, {9, 3}, {9, 4}});
+    expectSameAsWholeFrame("with a reference picture");
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
     QTest::mouseMove(gl, cellCentre(10, 10));
     ASSERT_TRUE(editor().modes().PASTEBTNON);
-    expectKeptFrameIsFresh("paste preview");
-    QTest::keyClick(window->BRING, Qt::Key_Escape);
-
-    QWheelEvent wheel(QPointF(448, 360), gl->mapToGlobal(QPointF(448, 360)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(gl, &wheel);
-    expectKeptFrameIsFresh("zoomed");
+    expectSameAsWholeFrame("paste preview");
+    key(Qt::Key_Escape, Qt::NoModifier);
+    expectSameAsWholeFrame("paste preview closed");
 
     // Hidden and shown again: the expose finds the frame it left.
     const QImage shown = monitor();
@@ -100,7 +145,7 @@ TEST_F(GuiTest, KeptFrameIsTheFrameDrawnAgain) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(monitor(), shown);
-    expectKeptFrameIsFresh("shown again");
+    expectSameAsWholeFrame("shown again");
 }
 
 TEST_F(GuiTest, WheelZoomsOutToOneThird) {
