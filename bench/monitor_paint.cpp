@@ -1,7 +1,8 @@
 // Monitor paint timing (a measured run, not a test): shows the window on the
 // current display, paints the monitor many times and prints the median
 // milliseconds per frame for a few scenes, next to a floor of one bare draw
-// call of the same 442,368 points. Run it under xvfb-run.
+// call of the same 442,368 points, and the paint after one cell's change or a
+// cursor step against drawing the whole frame. Run it under xvfb-run.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -71,15 +72,15 @@ int main(int argc, char* argv[]) {
     monitor->grabFramebuffer();  // the first paint sets up the GL state
 
     void (MonitorWidget::*paint)() = &PaintAccess::paintGL;
-    // A frame with something new to show, as after an edit.
+    // The whole frame drawn again, as after a resize or a change of zoom.
     const auto paintFrame = [&] {
-        monitor->invalidate();
+        monitor->redrawAll();
         monitor->makeCurrent();
         (monitor->*paint)();
         glFinish();
     };
     const auto grabbedFrame = [&] {
-        monitor->invalidate();
+        monitor->redrawAll();
         monitor->grabFramebuffer();
     };
     // A paint with nothing new, as after an expose: the framebuffer already holds the frame.
@@ -106,6 +107,26 @@ int main(int argc, char* argv[]) {
     const double start = medianMs(paintFrame);
     const double startGrabbed = medianMs(grabbedFrame);
     const double repaint = medianMs(repaintFrame);
+    // One cell changed by a click of the pen under the cursor, its glyph changing each time.
+    const QPoint cell = mosaikon::EditorSetup::pixelOf(editor, 16, 12);
+    editor.OpenGLCMouseMove(cell.x(), cell.y());
+    int glyph = 0;
+    const double oneCell = medianMs([&] {
+        mosaikon::EditorSetup::penSymbol(editor, glyph = (glyph + 1) % mosaikon::GLYPHS);
+        editor.OpenGLCMouseDown(mosaikon::MouseButton::Left, cell.x(), cell.y());
+        editor.OpenGLCMouseUp(mosaikon::MouseButton::Left, cell.x(), cell.y());
+        repaintFrame();
+    });
+    // The cursor one cell on, back and forth: the cell it left and the cell it entered.
+    const QPoint next = mosaikon::EditorSetup::pixelOf(editor, 17, 12);
+    bool there = false;
+    const double cursorStep = medianMs([&] {
+        const QPoint to = (there = !there) ? next : cell;
+        editor.OpenGLCMouseMove(to.x(), to.y());
+        repaintFrame();
+    });
+    const double whole = medianMs(paintFrame);
+    editor.FormMouseMove();
     previewPaste(editor, 2, 2);
     const double small = medianMs(paintFrame);
     const int smallRows = editor.buffers().pasteRows();
@@ -133,6 +154,11 @@ int main(int argc, char* argv[]) {
     std::printf("  start scene                               %8.2f  (x%.2f floor)\n", start, start / floor);
     std::printf("  start scene, grabbed (paint + read-back)  %8.2f  (x%.2f floor)\n", startGrabbed, startGrabbed / floor);
     std::printf("  start scene, nothing new (an expose)      %8.2f  (x%.2f floor)\n", repaint, repaint / floor);
+    std::printf("  one cell changed                          %8.2f  (x%.2f the whole frame, goal 0.25)\n", oneCell,
+                oneCell / whole);
+    std::printf("  the cursor one cell on                    %8.2f  (x%.2f the whole frame)\n", cursorStep,
+                cursorStep / whole);
+    std::printf("  the whole frame, drawn again              %8.2f  (x%.2f floor)\n", whole, whole / floor);
     std::printf("  2x2 paste preview (%3d point rows)        %8.2f  (x%.2f floor)\n", smallRows, small, small / floor);
     std::printf("  32x24 paste preview (%3d point rows)      %8.2f  (x%.2f floor)\n", fullRows, full, full / floor);
     std::printf("  start scene, again                        %8.2f  (x%.2f floor)\n", alone, alone / floor);
