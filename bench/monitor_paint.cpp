@@ -113,10 +113,15 @@ int main(int argc, char* argv[]) {
     int glyph = 0;
     const double oneCell = medianMs([&] {
         mosaikon::EditorSetup::penSymbol(editor, glyph = (glyph + 1) % mosaikon::GLYPHS);
+        editor.OpenGLCMouseMove(cell.x(), cell.y());  // a second press without a move would not draw
         editor.OpenGLCMouseDown(mosaikon::MouseButton::Left, cell.x(), cell.y());
         editor.OpenGLCMouseUp(mosaikon::MouseButton::Left, cell.x(), cell.y());
         repaintFrame();
     });
+    if (editor.document().SIMBOL_NEW[mosaikon::cellIndex(16, 12)] != glyph) {
+        std::fprintf(stderr, "the clicks did not change the cell\n");
+        return 1;
+    }
     // The cursor one cell on, back and forth: the cell it left and the cell it entered.
     const QPoint next = mosaikon::EditorSetup::pixelOf(editor, 17, 12);
     bool there = false;
