@@ -41,11 +41,16 @@ void Canvas::setPenWidth(int width) { penWidth_ = width; }
 Colour Canvas::pixel(int x, int y) const { return image_.valid(x, y) ? fromQRgb(image_.pixel(x, y)) : 0; }
 
 void Canvas::fillSolid(const QRect& area, Colour colour) {
-    const QRect clipped = area.intersected(image_.rect());
+    const int left = std::max(area.left(), 0), right = std::min(area.right(), image_.width() - 1);
+    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), image_.height() - 1);
+    if (left > right || top > bottom) return;
     const QRgb rgb = toQRgb(colour);
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, rgb);
+    // One detach for the whole area: the panels paint many small squares a change.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + left, line + right + 1, rgb);
     }
 }
 
@@ -70,6 +75,8 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     fillSolid(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
     const int right = x2 - 1, bottom = y2 - 1;
+    // A solid one-pixel outline in the brush's colour paints pixels the fill already painted.
+    if (penStyle_ == 0 && penWidth_ <= 1 && pen_ == brush_) return;
     if (penStyle_ == 0) {
         strokeSpan(x1, y1, right, y1);
         strokeSpan(x1, bottom, right, bottom);
