@@ -55,16 +55,23 @@ RecoverySession::RecoverySession(TZX_form& window, const QString& folder)
       keeper_(folder),
       recorder_(
           window.editor(), keeper_,
-          // Told after the event that failed, so that a stroke in progress is not cut by a modal box.
+          // Both are heard on the recorder's thread and handled on the window's. The
+          // warning comes after the event, so that a stroke in progress is not cut by a modal box.
           [this](const QString& text) {
-              QTimer::singleShot(0, &window_, [this, text] { QMessageBox::warning(&window_, TITLE, text); });
+              QMetaObject::invokeMethod(
+                  &window_, [this, text] { QMessageBox::warning(&window_, TITLE, text); }, Qt::QueuedConnection);
           },
           [this] {
-              if (!flushTimer_.isActive()) flushTimer_.start();
-          }) {
+              QMetaObject::invokeMethod(
+                  this, [this] { if (!flushTimer_.isActive()) flushTimer_.start(); }, Qt::QueuedConnection);
+          },
+          RecoveryWrites::InTheBackground) {
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(RECOVERY_FLUSH_DELAY_MS);
-    connect(&flushTimer_, &QTimer::timeout, this, [this] { keeper_.flush(); });
+    connect(&flushTimer_, &QTimer::timeout, this, [this] {
+        recorder_.settle();
+        keeper_.flush();
+    });
 }
 
 void RecoverySession::askAboutOrphanCopies() {
@@ -77,6 +84,7 @@ void RecoverySession::askAboutOrphanCopies() {
         const Choice choice = recovered ? Choice::Later : ask(&window_, orphan);
         if (choice == Choice::Recover) {
             window_.recoverAtStart(orphan.copy().screens, orphan.copy().fileName);
+            recorder_.settle();  // whether the recovered work is in this editor's copy yet
             recovered = true;
         }
         // A recovered copy goes only once this editor's own copy holds it.

@@ -22,7 +22,10 @@ public:
     // for the damaged ones.
     void askAboutOrphanCopies();
     // A clean exit: this editor's copy goes.
-    void discard() { keeper_.discard(); }
+    void discard() {
+        recorder_.settle();
+        keeper_.discard();
+    }
 
 private:
     TZX_form& window_;

@@ -82,15 +82,23 @@ void PenStroke(benchmark::State& state) {
 void PenStrokeWithRecoveryCopy(benchmark::State& state) {
     Stroke s;
     Bench b;
+    // As the window keeps it: the copy is written by the recorder's thread.
     RecoveryRecorder recorder(s.e, b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString().c_str()); },
-                              [] {});
+                              [] {}, RecoveryWrites::InTheBackground);
     for (auto _ : state) {
+        // The last stroke's copy is written while the pointer moves on to the next
+        // stroke, as it is between a user's strokes; two threads writing and drawing
+        // at once on one machine's cores would time their sharing of it instead.
+        state.PauseTiming();
+        recorder.settle();
+        state.ResumeTiming();
         // The history is reset as for the stroke alone, without a copy of its own.
         s.e.removeListener(&recorder);
         s.reset(state);
         s.e.addListener(&recorder);
         s.draw(state);
     }
+    recorder.settle();
     b.keeper.discard();
 }
 

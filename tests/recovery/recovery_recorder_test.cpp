@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "editor.h"
 #include "file_helpers.h"
@@ -113,6 +115,57 @@ TEST_F(RecoveryRecorderTest, EditingGoesOnWhenTheCopyCannotBeWritten) {
 
     ASSERT_TRUE(QDir(writing).removeRecursively());
     stroke(10);
+    EXPECT_EQ(onDisk(), shown());
+    EXPECT_EQ(told.size(), 1u);
+}
+
+// The window's recorder writes on a thread of its own: after settle() the copy on
+// disk is the last change's, a failure is told once from that thread, and a change
+// still waiting when the recorder goes is written first.
+TEST(RecoveryInTheBackgroundTest, SettledCopyIsTheLastChangeAndNothingWaitingIsLost) {
+    QTemporaryDir dir;
+    RecordingHost host;
+    Editor editor{host};
+    RecoveryKeeper keeper{dir.filePath("recovery")};
+    std::mutex heard;
+    std::vector<QString> told;
+    std::atomic<int> written = 0;
+    const auto shown = [&] {
+        return RecoveryCopy{editor.project().screens(), editor.currentFileName(), editor.hasUnsavedChanges()};
+    };
+    const auto onDisk = [&] {
+        RecoveryCopy copy;
+        EXPECT_EQ(parseRecoveryFile(fileBytes(keeper.path()), copy), std::nullopt);
+        return copy;
+    };
+    const auto click = [&](int column, int row) {
+        editor.OpenGLCMouseMove(px(column), py(row));
+        editor.OpenGLCMouseDown(MouseButton::Left, px(column), py(row));
+        editor.OpenGLCMouseUp(MouseButton::Left, 0, 0);
+    };
+    {
+        RecoveryRecorder recorder{editor, keeper,
+                                  [&](const QString& text) {
+                                      const std::lock_guard lock(heard);
+                                      told.push_back(text);
+                                  },
+                                  [&] { ++written; }, RecoveryWrites::InTheBackground};
+        editor.chooseGlyph(33);
+        for (int row = 0; row < 24; ++row) click(row % 32, row);
+        recorder.settle();
+        EXPECT_EQ(onDisk(), shown());
+        EXPECT_GE(written, 1);
+
+        const QString writing = keeper.path() + ".new";
+        ASSERT_TRUE(QDir().mkpath(writing + "/in-the-way"));
+        click(30, 1);
+        click(30, 2);
+        recorder.settle();
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_NE(onDisk(), shown());
+        ASSERT_TRUE(QDir(writing).removeRecursively());
+        click(30, 3);  // waiting, or being written, as the recorder goes
+    }
     EXPECT_EQ(onDisk(), shown());
     EXPECT_EQ(told.size(), 1u);
 }
