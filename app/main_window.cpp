@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -69,13 +70,22 @@ QLabel* greyLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 }  // namespace
 
+QPoint startingPlace(const QRect& available, const QSize& window) {
+    const int x = std::clamp(230, available.left(), std::max(available.left(), available.right() + 1 - window.width()));
+    const int y = std::clamp(0, available.top(), std::max(available.top(), available.bottom() + 1 - window.height()));
+    return {x, y};
+}
+
 TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
     initResources();
     setObjectName(QStringLiteral("ZX_FORM"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setAcceptDrops(true);
-    move(230, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(startingPlace(screen->availableGeometry(), size()));
+    else
+        move(230, 0);
     // A compact font, so that the captions fit their fixed-size controls.
     QFont compact = font();
     compact.setPixelSize(11);

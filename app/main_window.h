@@ -28,6 +28,10 @@ class SymbolEditorWindow;
 class TForm1;
 class ToolBar;
 
+// Where the window opens: at (230, 0), unless that would reach past the edge of
+// the screen's free area; then as far left and up as it must be to be seen whole.
+QPoint startingPlace(const QRect& available, const QSize& window);
+
 class TZX_form : public QWidget {
     Q_OBJECT
 public:

@@ -14,6 +14,23 @@ namespace {
 
 QRect inWindow(QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
+// The window opens at (230, 0) where the screen has room, and whole on a smaller one.
+TEST(StartingPlaceTest, WholeOnTheScreen) {
+    const QSize window(1074, 811);
+    const struct {
+        QRect available;
+        QPoint expected;
+    } CASES[] = {
+        {QRect(0, 0, 1920, 1080), QPoint(230, 0)},
+        {QRect(0, 0, 1304, 811), QPoint(230, 0)},      // just fits
+        {QRect(0, 0, 1280, 1024), QPoint(206, 0)},     // moved left, not cut off
+        {QRect(0, 27, 1280, 997), QPoint(206, 27)},    // below a panel
+        {QRect(1920, 0, 1280, 1024), QPoint(1920, 0)}, // a screen right of another
+        {QRect(0, 0, 1024, 768), QPoint(0, 0)},        // too small: the top left corner shows
+    };
+    for (const auto& c : CASES) EXPECT_EQ(startingPlace(c.available, window), c.expected) << c.available.width();
+}
+
 TEST_F(GuiTest, WindowHasItsFixedLayout) {
     EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 untitled");
     EXPECT_EQ(window->size(), QSize(1074, 811));
