@@ -50,23 +50,23 @@ std::int32_t pickerGlyphAt(const TGRID& GRIDSC, int X, int Y) {
     return (X / GRIDSC.DELT_GRID.DX) * GRIDSC.N_GRID.NY + Y / GRIDSC.DELT_GRID.DY;
 }
 
-void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT) {
-    IMAGE.setBrushColour(POINT.COLORINK);
-    IMAGE.setPenColour(POINT.COLORINK);
-    IMAGE.setPenWidth(1);
-    IMAGE.fillRect(POINT.XYZ.NX, POINT.XYZ.NY, POINT.XYZ.NX + POINT.SIZE, POINT.XYZ.NY + POINT.SIZE);
-}
-
 void DRAWSIMBOL(Canvas& IMAGE, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
     if (N < 0 || N >= GLYPHS) return;  // the set holds no such glyph
-    TPOINTS square;
-    square.SIZE = POINT.SIZE;
+    IMAGE.setPenWidth(1);
     for (int J = 0; J < 8; ++J) {
-        for (int I = 0; I < 8; ++I) {
-            square.XYZ.NX = POINT.XYZ.NX + I * POINT.SIZE;
-            square.XYZ.NY = POINT.XYZ.NY + J * POINT.SIZE;
-            square.COLORINK = glyphBit(SIMBOL[N * 8 + J], I) ? POINT.COLORINK : POINT.COLORPAPE;
-            DRAWPOINT(IMAGE, square);
+        const std::uint8_t row = SIMBOL[N * 8 + J];
+        // A run of pixels of one colour is one rectangle: the same pixels as a
+        // square of POINT.SIZE a pixel, a fraction of the calls.
+        for (int I = 0; I < 8;) {
+            const bool ink = glyphBit(row, I);
+            int end = I + 1;
+            while (end < 8 && glyphBit(row, end) == ink) ++end;
+            const Colour colour = ink ? POINT.COLORINK : POINT.COLORPAPE;
+            IMAGE.setBrushColour(colour);
+            IMAGE.setPenColour(colour);
+            const int x = POINT.XYZ.NX + I * POINT.SIZE, y = POINT.XYZ.NY + J * POINT.SIZE;
+            IMAGE.fillRect(x, y, POINT.XYZ.NX + end * POINT.SIZE, y + POINT.SIZE);
+            I = end;
         }
     }
 }

@@ -15,8 +15,6 @@ constexpr std::int32_t SIZE_SC = 3;  // picker pixel size
 
 // The glyph whose picker cell holds pixel (X, Y); glyphs run down the columns.
 std::int32_t pickerGlyphAt(const TGRID& GRIDSC, int X, int Y);
-// One filled square of POINT.SIZE pixels in POINT.COLORINK.
-void DRAWPOINT(Canvas& IMAGE, const TPOINTS& POINT);
 // Glyph N at scale POINT.SIZE, set pixels in COLORINK, clear ones in COLORPAPE.
 void DRAWSIMBOL(Canvas& IMAGE, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
 // Works out the cell size, trims the record to whole cells and draws the lines.
