@@ -5,6 +5,7 @@
 #include "atomic_file.h"
 #include "file_formats.h"
 #include "project_file.h"
+#include "screens_file.h"
 #include "zx_file_library.h"
 
 namespace mosaikon {
@@ -57,6 +58,7 @@ int fontBlocksOnTape(const QByteArray& bytes, const QString& fileName) {
 }
 
 std::optional<QString> readFont(const QByteArray& bytes, const QString& fileName, int block, Charset& glyphs) {
+    if (hasScreensMagic(bytes)) return severalScreensReason();
     if (hasProjectMagic(bytes)) {
         Document project;
         if (std::optional<QString> message = parseProjectFile(bytes, project)) return message;

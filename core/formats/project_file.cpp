@@ -7,6 +7,7 @@
 
 #include "atomic_file.h"
 #include "little_endian.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 
@@ -48,6 +49,7 @@ QString firstBytes(QByteArrayView head) {
 // The whole file is checked before the document is touched.
 std::optional<QString> readProjectFile(QByteArrayView head, qint64 length, Document& doc) {
     if (length == 0) return QStringLiteral("the file is empty");
+    if (hasScreensMagic(head)) return severalScreensReason();
     if (!hasProjectMagic(head))
         return QStringLiteral("not a Mosaikon project (it starts with %1)").arg(firstBytes(head));
     if (length < PROJECT_FILE_SIZE || head.size() < PROJECT_FILE_SIZE)

@@ -76,6 +76,10 @@ std::optional<QString> parseScreens(const QByteArray& bytes, Screens& screens) {
 
 bool hasScreensMagic(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE)); }
 
+QString severalScreensReason() {
+    return QStringLiteral("a project of several screens, where a project of one screen is needed");
+}
+
 QByteArray projectBytes(const Screens& screens) {
     if (screens.size() == 1) return projectFileBytes(screens.front().document);
     QByteArray bytes;

@@ -14,6 +14,8 @@
 namespace mosaikon {
 
 bool hasScreensMagic(QByteArrayView bytes);
+// Why a reader of one screen (a font's glyphs, a transform) refuses a project of several.
+QString severalScreensReason();
 
 // The bytes of the project file holding `screens` (one: the one-screen file).
 QByteArray projectBytes(const Screens& screens);

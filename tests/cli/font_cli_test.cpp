@@ -11,6 +11,7 @@
 #include "program_run.h"
 #include "project_file.h"
 #include "screen_dump.h"
+#include "screens_file.h"
 #include "zx_files.h"
 
 namespace mosaikon {
@@ -116,6 +117,9 @@ TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
     const QString bad = file("bad.zxt", corrupt);
     const QString shortFont = file("short.ch8", randomBytes(767));
     const QString damaged = "the file is damaged: its checksum does not match its contents";
+    // Which screen's glyphs is not for these commands to guess.
+    const QString screens = file("screens.zxt", projectBytes({Screen{.document = project}, Screen{.document = project}}));
+    const QString severalScreens = "a project of several screens, where a project of one screen is needed";
     struct Case {
         QStringList args;
         QString out, message;
@@ -130,6 +134,9 @@ TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
                path("missing/out.zxt") + ": No such file or directory"},
           Case{{"font", "get", bad, path("out.ch8")}, path("out.ch8"), bad + ": " + damaged},
           Case{{"font", "get", font, path("out.bin")}, path("out.bin"), font + ": not a Mosaikon project"},
+          Case{{"font", "get", screens, path("out.bin")}, path("out.bin"), screens + ": " + severalScreens},
+          Case{{"font", "set", in, screens, path("out.zxt")}, path("out.zxt"), screens + ": " + severalScreens},
+          Case{{"transform", screens, path("out.zxt"), "--flip", "h"}, path("out.zxt"), screens + ": " + severalScreens},
           Case{{"import", file("in.scr", QByteArray(6912, 0)), path("out.zxt"), "--charset", shortFont},
                path("out.zxt"), shortFont + ": Not a font: "}}) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

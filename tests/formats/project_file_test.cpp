@@ -9,6 +9,7 @@
 
 #include "file_helpers.h"
 #include "project_file.h"
+#include "screens_file.h"
 
 namespace mosaikon {
 namespace {
@@ -123,6 +124,8 @@ TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
          QStringLiteral("not a Mosaikon project (it starts with \u201CZX_TESRB\u201D)")},
         {"a screen dump", QByteArray(6912, 0),
          QStringLiteral("not a Mosaikon project (it starts with the bytes 00 00 00 00 00 00 00 00)")},
+        {"a project of several screens", projectBytes({Screen{}, Screen{}}),
+         QStringLiteral("a project of several screens, where a project of one screen is needed")},
         {"the magic alone", "ZX_TESRA", QStringLiteral("the file is cut short: 8 of the 2452 bytes of a project")},
         {"ten bytes with the magic", valid.first(10), QStringLiteral("the file is cut short: 10 of the 2452 bytes of a project")},
         {"twelve bytes, length 12", truncated(12, true), QStringLiteral("the file is cut short: 12 of the 2452 bytes of a project")},
