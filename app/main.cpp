@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,17 @@ int unknownOption(const char* option) {
 
 bool isOption(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
 
+// The desktop's own style, with the text of every message box selectable by the
+// mouse, so that a file's name or an error's reason can be copied from it.
+class SelectableMessagesStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MessageBox_TextInteractionFlags) return Qt::TextSelectableByMouse;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,6 +50,7 @@ int main(int argc, char* argv[]) {
         if (!std::strncmp(argv[i], "--", 2)) return unknownOption(argv[i]);
     }
     QApplication app(argc, argv);  // takes its own options (-platform, -display, ...) out of argv
+    QApplication::setStyle(new SelectableMessagesStyle);  // the application takes it
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         if (isOption(argv[i])) return unknownOption(argv[i]);

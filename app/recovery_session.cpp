@@ -16,7 +16,6 @@ enum class Choice { Recover, Discard, Later };
 
 Choice askOnce(QWidget* parent, const OrphanCopy& orphan) {
     QMessageBox box(QMessageBox::Question, TITLE, orphan.question(), QMessageBox::NoButton, parent);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // the file's name can be copied
     // Each button answers to its underlined letter, as the unsaved-changes question does.
     QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
@@ -31,7 +30,6 @@ Choice askOnce(QWidget* parent, const OrphanCopy& orphan) {
 // Discarding cannot be taken back, so it is confirmed; Cancel asks the first question again.
 bool confirmDiscard(QWidget* parent, const OrphanCopy& orphan) {
     QMessageBox box(QMessageBox::Warning, TITLE, orphan.discardQuestion(), QMessageBox::NoButton, parent);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);

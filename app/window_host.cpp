@@ -33,7 +33,6 @@ QStringList nameFilters(const FileRows& rows) {
 
 void WindowHost::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, &window_);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     box.exec();
 }
 
@@ -44,7 +43,6 @@ void WindowHost::invalidateMonitor() {
 Answer WindowHost::askToSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved changes"), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     box.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
     // Qt names the middle button "Discard" on this platform; the question asks about saving.
     box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
@@ -59,7 +57,6 @@ Answer WindowHost::askToSave(const QString& text) {
 
 bool WindowHost::confirm(const QString& text, const QString& action) {
     QMessageBox box(QMessageBox::Question, action, text, QMessageBox::Cancel, &window_);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a name or a reason can be copied
     QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -124,55 +121,55 @@ void WindowHost::showHelp() {
     window_.FORMHELP->show();
 }
 
+namespace {
+
+// A side window is made when it is first asked for; each asking brings it to the front.
+template <typename Window, typename Make>
+Window* bringForward(Window*& window, Make make) {
+    if (!window) window = make();
+    window->show();
+    window->raise();
+    return window;
+}
+
+}  // namespace
+
 void WindowHost::toggleSymbolEditor() {
     if (window_.SymbolEditor && window_.SymbolEditor->isVisible()) {
         window_.SymbolEditor->close();
         return;
     }
-    if (!window_.SymbolEditor) window_.SymbolEditor = new SymbolEditorWindow(window_);
-    window_.SymbolEditor->show();
-    window_.SymbolEditor->raise();
-    window_.SymbolEditor->activateWindow();
+    bringForward(window_.SymbolEditor, [this] { return new SymbolEditorWindow(window_); })->activateWindow();
+}
+
+// What the Drawing tools and Reference windows call after they changed the editor.
+std::function<void()> WindowHost::refreshAfterChange() {
+    return [this] {
+        window_.sync();
+        invalidateMonitor();
+    };
 }
 
 void WindowHost::showDrawingTools() {
-    if (!window_.drawingTools)
-        window_.drawingTools = new DrawingToolsWindow(
-            window_.editor(),
-            [this] {
-                window_.sync();
-                invalidateMonitor();
-            },
-            &window_);
-    window_.drawingTools->show();
-    window_.drawingTools->raise();
+    bringForward(window_.drawingTools,
+                 [this] { return new DrawingToolsWindow(window_.editor(), refreshAfterChange(), &window_); });
 }
 
 void WindowHost::showReferenceWindow() {
-    if (!window_.referenceWindow)
-        window_.referenceWindow = new ReferenceWindow(
-            window_.editor(),
-            [this] {
-                window_.sync();
-                invalidateMonitor();
-            },
-            &window_);
-    window_.referenceWindow->show();
-    window_.referenceWindow->raise();
+    bringForward(window_.referenceWindow,
+                 [this] { return new ReferenceWindow(window_.editor(), refreshAfterChange(), &window_); });
 }
 
 void WindowHost::showScreens() {
-    if (!window_.screens)
-        window_.screens = new ScreensWindow(
+    bringForward(window_.screens, [this] {
+        return new ScreensWindow(
             window_.editor(),
             [this](const std::function<void()>& handler) {
                 window_.run(handler);
                 invalidateMonitor();
             },
             &window_);
-    window_.screens->show();
-    window_.screens->raise();
-    window_.screens->activateWindow();
+    })->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }

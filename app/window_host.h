@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "host.h"
 
@@ -33,6 +34,8 @@ public:
     void closeMainWindow() override;
 
 private:
+    std::function<void()> refreshAfterChange();
+
     TZX_form& window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
 };
