@@ -58,18 +58,19 @@ int fontBlocksOnTape(const QByteArray& bytes, const QString& fileName) {
 }
 
 std::optional<QString> readFont(const QByteArray& bytes, const QString& fileName, int block, Charset& glyphs) {
+    // A font file named as one and of a font's size is a font, whatever its first
+    // bytes resemble: glyphs may spell out a tape's or a project's signature, and a
+    // font that was saved must read back.
+    const bool fontSize = bytes.size() == ZX_FONT_SIZE || bytes.size() == SIZE_SYMBOL;
+    if (fontSize && fontLayoutOf(fileName)) {
+        copyFont(bytes, glyphs);
+        return std::nullopt;
+    }
     if (hasScreensMagic(bytes)) return severalScreensReason();
     if (hasProjectMagic(bytes)) {
         Document project;
         if (std::optional<QString> message = parseProjectFile(bytes, project)) return message;
         glyphs = project.SIMBOL;
-        return std::nullopt;
-    }
-    // A font file named as one and of a font's size is a font, whatever its first
-    // bytes resemble: glyphs may spell out a tape's signature.
-    const bool fontSize = bytes.size() == ZX_FONT_SIZE || bytes.size() == SIZE_SYMBOL;
-    if (fontSize && fontLayoutOf(fileName)) {
-        copyFont(bytes, glyphs);
         return std::nullopt;
     }
     // Raw fonts carry no signature: whatever libspectrum takes for a tape is read as one.

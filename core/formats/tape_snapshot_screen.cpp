@@ -33,15 +33,17 @@ struct ZxType {
 };
 
 // The snapshot kinds the import is proven on, each checked against the sizes its
-// header declares before libspectrum reads it. libspectrum knows more kinds, but
-// reads at least one of them (SP) past the end of a file that lies about its length.
+// header declares and its pages unpack to before libspectrum reads it. libspectrum
+// knows more kinds, but reads at least one of them (SP) past the end of a file that
+// lies about its length.
 struct ReadSnapshot {
     libspectrum_id_t id;
     bool (*holdsItsSizes)(const QByteArray&);
+    SnapshotMemory (*memory)(const QByteArray&);
 };
-constexpr ReadSnapshot READ_SNAPSHOTS[] = {{LIBSPECTRUM_ID_SNAPSHOT_SNA, snaHoldsItsSize},
-                                           {LIBSPECTRUM_ID_SNAPSHOT_Z80, z80HoldsItsSizes},
-                                           {LIBSPECTRUM_ID_SNAPSHOT_SZX, szxHoldsItsSizes}};
+constexpr ReadSnapshot READ_SNAPSHOTS[] = {{LIBSPECTRUM_ID_SNAPSHOT_SNA, snaHoldsItsSize, snaMemory},
+                                           {LIBSPECTRUM_ID_SNAPSHOT_Z80, z80HoldsItsSizes, z80Memory},
+                                           {LIBSPECTRUM_ID_SNAPSHOT_SZX, szxHoldsItsSizes, szxMemory}};
 
 // A TAP file is nothing but blocks, each after its length in two bytes.
 bool isTapBlocks(const QByteArray& bytes) {
@@ -146,6 +148,13 @@ ZxScreenOrMessage screenOfSnapshot(const QByteArray& bytes, const ZxType& type, 
     const auto read = std::ranges::find(READ_SNAPSHOTS, type.id, &ReadSnapshot::id);
     if (read == std::end(READ_SNAPSHOTS)) return {std::nullopt, QStringLiteral("snapshots of this kind are not read")};
     if (!read->holdsItsSizes(bytes)) return {std::nullopt, cannotRead(type)};
+    switch (read->memory(bytes)) {
+        case SnapshotMemory::Whole: break;
+        case SnapshotMemory::CutShort: return {std::nullopt, QStringLiteral("the snapshot's memory is cut short")};
+        case SnapshotMemory::ScreenCutShort:
+            return {std::nullopt, QStringLiteral("the snapshot's screen page is cut short")};
+        case SnapshotMemory::Damaged: return {std::nullopt, cannotRead(type)};
+    }
     const std::unique_ptr<libspectrum_snap, SnapFree> snap(libspectrum_snap_alloc());
     if (libspectrum_snap_read(snap.get(), libspectrumBytes(bytes), bytes.size(), type.id, name) != LIBSPECTRUM_ERROR_NONE)
         return {std::nullopt, cannotRead(type)};

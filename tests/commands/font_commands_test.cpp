@@ -6,6 +6,7 @@
 
 #include "file_helpers.h"
 #include "font_commands.h"
+#include "font_file.h"
 #include "recording_host.h"
 #include "zx_files.h"
 
@@ -89,6 +90,34 @@ TEST_F(FontCommandsTest, RefusedFilesShowTheErrorAndChangeNothing) {
         EXPECT_EQ(glyphs, builtIn);
         EXPECT_FALSE(editor.canUndo());
     }
+}
+
+// Files that broke a reader once: refused in one line naming the file, or, for
+// the tape that holds a font, loaded; what was saved from it loads again.
+TEST_F(FontCommandsTest, DamagedFilesAreRefusedAndASavedFontLoadsAgain) {
+    for (const QString name : {"z80-short-screen-page.z80", "z80-one-byte-body.z80", "sp-snapshot-overflow.sp"}) {
+        const QString path = QStringLiteral(MOSAIKON_TEST_DATA "/damaged/") + name;
+        SCOPED_TRACE(name.toStdString());
+        host.errors.clear();
+        EXPECT_FALSE(commands.loadFontFile(path));
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_TRUE(host.errors[0].startsWith(QDir::toNativeSeparators(path) + ": ")) << host.errors[0].toStdString();
+        EXPECT_FALSE(host.errors[0].contains('\n'));
+        EXPECT_EQ(glyphs, builtIn);
+    }
+    host.errors.clear();
+    EXPECT_TRUE(commands.loadFontFile(MOSAIKON_TEST_DATA "/damaged/font-spelling-a-project-signature.tap"));
+    const Charset loaded = glyphs;
+    ASSERT_NE(loaded, builtIn);
+    for (const char* saved : {"font.ch8", "set.bin"}) {
+        SCOPED_TRACE(saved);
+        ASSERT_TRUE(writeFont(dir.filePath(saved), loaded, *fontLayoutOf(saved)).ok);
+        editor.undo();
+        ASSERT_EQ(glyphs, builtIn);
+        EXPECT_TRUE(commands.loadFontFile(dir.filePath(saved)));
+        EXPECT_EQ(glyphs, loaded);
+    }
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(FontCommandsTest, SaveWritesTheLayoutOfTheExtensionOrTheFilter) {

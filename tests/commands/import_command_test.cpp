@@ -93,6 +93,9 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
     const Document before = editor.document();
     for (const QString& name : {QStringLiteral(MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp"),
                                 QStringLiteral(MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw"),
+                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/z80-short-screen-page.z80"),
+                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/z80-one-byte-body.z80"),
+                                QStringLiteral(MOSAIKON_TEST_DATA "/damaged/font-spelling-a-project-signature.tap"),
                                 path("short.scr"), path("broken.png"), path("missing.tap")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();

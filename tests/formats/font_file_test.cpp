@@ -138,21 +138,47 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
     }
 }
 
-// Inputs found by fuzzing (see the import's tests): refused whole, under their
-// own names, and as fed to the reader, leaving the set as it was.
+// Inputs that broke a reader once (see the import's tests): refused whole, under
+// their own names, and as fed to the reader, leaving the set as it was. A tape
+// holding a font is read as one.
 TEST(FontRead, DamagedFilesLeaveTheSetAsItWas) {
+    const QStringList fonts = {"font-spelling-a-project-signature.tap"};
     const QFileInfoList files = QDir(MOSAIKON_TEST_DATA "/damaged").entryInfoList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QFileInfo& file : files) {
         const QByteArray bytes = fileBytes(file.filePath());
         for (const auto& [input, name] : {std::pair{bytes, file.fileName()}, std::pair{bytes.mid(1), file.fileName()},
                                           std::pair{bytes.mid(1), QString()}}) {
-            SCOPED_TRACE((name + (input.size() == bytes.size() ? " as it is" : " as fed")).toStdString());
+            const bool whole = input.size() == bytes.size();
+            SCOPED_TRACE((name + (whole ? " as it is" : " as fed")).toStdString());
             Charset glyphs = startingSet();
             const std::optional<QString> message = readFont(input, name, 1, glyphs);
+            if (whole && fonts.contains(file.fileName())) {
+                EXPECT_FALSE(message) << message.value_or("").toStdString();
+                continue;
+            }
             ASSERT_TRUE(message);
             EXPECT_FALSE(message->isEmpty() || message->contains('\n')) << message->toStdString();
             EXPECT_EQ(glyphs, startingSet());
+        }
+    }
+}
+
+// A font is told by its name and size before any signature: glyphs that spell a
+// project's first bytes read back as the font that was saved.
+TEST(FontRead, GlyphsSpellingASignatureReadBack) {
+    for (const char* signature : {"ZX_SCRNS", "ZX_TESRA"}) {
+        QByteArray font = patternBytes(ZX_FONT_SIZE);
+        font.replace(0, 8, signature);
+        Charset saved = startingSet();
+        std::copy(font.begin(), font.end(), saved.begin());
+        for (const FontLayout layout : {FontLayout::ZxFont, FontLayout::WholeSet}) {
+            SCOPED_TRACE(signature + std::string(layout == FontLayout::ZxFont ? " as .ch8" : " as .bin"));
+            Charset glyphs = startingSet();
+            const std::optional<QString> message =
+                readFont(fontBytes(saved, layout), layout == FontLayout::ZxFont ? "font.ch8" : "set.bin", 1, glyphs);
+            EXPECT_FALSE(message) << message.value_or("").toStdString();
+            EXPECT_EQ(glyphs, saved);
         }
     }
 }

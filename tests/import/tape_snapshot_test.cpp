@@ -161,26 +161,137 @@ TEST_F(TapeSnapshotImport, SnapshotsAreHeldToTheSizesTheyDeclare) {
     expectScreen(import(szx, "whole.szx"), first, 1);
 }
 
+// Compressed Z80 memory: `size` bytes of `value` in runs of ED ED, count, byte.
+QByteArray z80Runs(qsizetype size, char value) {
+    QByteArray packed;
+    for (; size > 0; size -= 255) packed += QByteArray("\xed\xed", 2) + static_cast<char>(std::min<qsizetype>(size, 255)) + value;
+    return packed;
+}
+
+// Bytes as compressed Z80 memory without runs: each ED is a run of one, so that
+// no two make a run's mark.
+QByteArray z80Packed(const QByteArray& bytes) {
+    QByteArray packed;
+    for (const char b : bytes) packed += b == '\xed' ? QByteArray("\xed\xed\x01\xed", 4) : QByteArray(1, b);
+    return packed;
+}
+
+// A version 2 Z80 snapshot of a 48K Spectrum with these memory blocks, each a
+// page number and the bytes stored (compressed, or a whole page stored as it is).
+struct Z80Block {
+    int page;
+    QByteArray stored;
+    bool compressed = true;
+};
+QByteArray z80Version2(const std::vector<Z80Block>& blocks) {
+    QByteArray file(30, '\0');  // registers; PC 0 says that an extra header follows
+    QByteArray extra(23, '\0');  // PC 0x8000, hardware 0 (a 48K Spectrum)
+    extra[1] = '\x80';
+    file += QByteArray("\x17\x00", 2) + extra;
+    for (const Z80Block& b : blocks) {
+        const int length = b.compressed ? static_cast<int>(b.stored.size()) : 0xFFFF;
+        file += static_cast<char>(length & 0xFF);
+        file += static_cast<char>(length >> 8);
+        file += static_cast<char>(b.page);
+        file += b.stored;
+    }
+    return file;
+}
+
+// The SZX snapshot with the chunk of RAM bank `bank` given these flags and data.
+QByteArray withSzxBank(const QByteArray& szx, int bank, char flags, const QByteArray& data) {
+    QByteArray out = szx.first(8);
+    for (qsizetype at = 8; at < szx.size();) {
+        const qsizetype size = readLE32(szx, at + 4);
+        QByteArray chunk = szx.mid(at, 8 + size);
+        if (chunk.startsWith("RAMP") && chunk[8 + 2] == bank) {
+            const QByteArray body = QByteArray(1, flags) + '\0' + static_cast<char>(bank) + data;
+            chunk = "RAMP";
+            appendLE32(chunk, static_cast<std::uint32_t>(body.size()));
+            chunk += body;
+        }
+        out += chunk;
+        at += 8 + size;
+    }
+    return out;
+}
+
+// libspectrum keeps a memory page as short as it unpacked, so every page must
+// unpack to a whole page before it reads one: a screen is never read past its
+// page's end, and what it would leak on is never handed to it.
+TEST_F(TapeSnapshotImport, SnapshotMemoryMustUnpackToWholePages) {
+    const QByteArray normal = screenDumpBytes(first);
+    const QByteArray screenPage = normal + QByteArray(16384 - normal.size(), '\0');
+    const Z80Block screen{8, screenPage, false}, page4{4, z80Runs(16384, 4)}, page5{5, z80Runs(16384, 5)};
+    const QByteArray szx = snapshotFile(LIBSPECTRUM_ID_SNAPSHOT_SZX, SPECTRUM_48, normal, {}, 0, 3);
+    const QByteArray packedScreen = qCompress(screenPage).mid(4);  // a zlib stream after Qt's length
+    ASSERT_FALSE(szx.isEmpty());
+    const char* const screenCut = "the snapshot's screen page is cut short";
+    const char* const memoryCut = "the snapshot's memory is cut short";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"a screen page of one run", z80Version2({page4, page5, {8, z80Runs(255, 0)}}), "run.z80", screenCut},
+             Case{"a screen page ending inside a run",
+                  z80Version2({page4, page5, {8, z80Runs(16384, 0).chopped(1)}}), "inside.z80", screenCut},
+             Case{"another page cut", z80Version2({{4, z80Runs(100, 4)}, page5, screen}), "page.z80", memoryCut},
+             Case{"a page that unpacks too long", z80Version2({page4, {5, z80Runs(16385, 5)}, screen}), "long.z80",
+                  "The file cannot be read as a snapshot (Z80)"},
+             Case{"a page given twice", z80Version2({page4, page5, screen, page4}), "twice.z80",
+                  "The file cannot be read as a snapshot (Z80)"},
+             Case{"a compressed screen bank of 100 bytes", withSzxBank(szx, 5, 1, qCompress(QByteArray(100, 'x')).mid(4)),
+                  "short.szx", screenCut},
+             Case{"a compressed screen bank stopping part way", withSzxBank(szx, 5, 1, packedScreen.first(20)),
+                  "part.szx", screenCut},
+             Case{"a stored screen bank of 100 bytes", withSzxBank(szx, 5, 0, QByteArray(100, 'x')), "stored.szx",
+                  screenCut},
+             Case{"another bank cut", withSzxBank(szx, 2, 0, QByteArray(100, 'x')), "bank.szx", memoryCut},
+             Case{"a bank that is no zlib stream", withSzxBank(szx, 5, 1, QByteArray(100, 'x')), "bad.szx",
+                  "The file cannot be read as a snapshot (SZX)"}}) {
+        SCOPED_TRACE(c.what);
+        const ImportResult result = import(c.bytes, c.name);
+        EXPECT_FALSE(result.screen);
+        EXPECT_EQ(result.message, c.message);
+    }
+    // The same snapshots made whole come in.
+    expectScreen(import(z80Version2({page4, page5, screen}), "whole.z80"), first, 0);
+    expectScreen(import(z80Version2({page4, page5, {8, z80Packed(screenPage)}}), "packed.z80"), first, 0);
+    expectScreen(import(withSzxBank(szx, 5, 1, packedScreen), "packed.szx"), first, 3);
+}
+
 // Inputs found by fuzzing: each file's first byte is the fuzz target's choice
 // of name and block, the rest what it fed the reader. Each is tried as it is,
 // under its own name, and as it was fed, with and without that name.
 TEST_F(TapeSnapshotImport, DamagedFilesAreRefusedInOneLine) {
     const QFileInfoList files = QDir(MOSAIKON_TEST_DATA "/damaged").entryInfoList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
-    const std::map<QString, QString> messages = {
-        {"csw-unknown-version.csw", "tapes of this kind are not read"},
-        {"csw-damaged-data.csw", "tapes of this kind are not read"},
-        {"sp-snapshot-overflow.sp", "snapshots of this kind are not read"},
-        {"szx-page-twice.szx", "The file cannot be read as a snapshot (SZX)"},
+    struct Found {
+        QString message;
+        bool fuzzed;  // a fuzz target's input, whose first byte is its own
+    };
+    const std::map<QString, Found> found = {
+        {"csw-unknown-version.csw", {"tapes of this kind are not read", true}},
+        {"csw-damaged-data.csw", {"tapes of this kind are not read", true}},
+        {"sp-snapshot-overflow.sp", {"snapshots of this kind are not read", true}},
+        {"szx-page-twice.szx", {"The file cannot be read as a snapshot (SZX)", true}},
+        {"z80-short-screen-page.z80", {"the snapshot's screen page is cut short", false}},
+        {"z80-one-byte-body.z80", {"the snapshot's screen page is cut short", false}},
+        {"font-spelling-a-project-signature.tap", {"The tape holds no 6912-byte block", false}},
     };
     for (const QFileInfo& file : files) {
         const QByteArray bytes = fileBytes(file.filePath());
-        for (const auto& [input, name] : {std::pair{bytes, file.fileName()}, std::pair{bytes.mid(1), file.fileName()},
-                                          std::pair{bytes.mid(1), QString()}}) {
+        const Found& expected = found.at(file.fileName());
+        std::vector<std::pair<QByteArray, QString>> inputs = {{bytes, file.fileName()}};
+        if (expected.fuzzed) inputs.insert(inputs.end(), {{bytes.mid(1), file.fileName()}, {bytes.mid(1), QString()}});
+        for (const auto& [input, name] : inputs) {
             SCOPED_TRACE((name + (input.size() == bytes.size() ? " as it is" : " as fed")).toStdString());
             const ImportResult result = import(input, name);
             EXPECT_FALSE(result.screen);
-            EXPECT_EQ(result.message, messages.at(file.fileName()));
+            EXPECT_EQ(result.message, expected.message);
         }
     }
 }
