@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "batch_progress.h"
+#include "bounded_read.h"
 #include "command_output.h"
 #include "file_formats.h"
 #include "file_messages.h"
 #include "import_command.h"
 #include "input_file.h"
+#include "output_folder.h"
 #include "project_file.h"
 #include "usage_text.h"
 
@@ -81,6 +83,9 @@ bool takeFormats(const QString& list, bool basic, Request& request, QString& com
     return !request.formats.empty();
 }
 
+// A list larger than this is a mistake (a picture named with @, say) rather than paths.
+constexpr qint64 MAX_LIST_SIZE = qint64{64} << 20;
+
 // The paths of a list file, one a line; "-" reads standard input.
 std::optional<QStringList> listedPaths(const QString& list, QString& reason) {
     QFile file;
@@ -88,74 +93,63 @@ std::optional<QStringList> listedPaths(const QString& list, QString& reason) {
         reason = file.errorString();
         return std::nullopt;
     }
+    const QString tooLarge = QStringLiteral("larger than %1 MiB, too large for a list of inputs").arg(MAX_LIST_SIZE >> 20);
+    const std::optional<QByteArray> bytes = readWithinLimit(file, MAX_LIST_SIZE, tooLarge, reason);
+    if (!bytes) return std::nullopt;
     QStringList paths;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    for (QByteArray line : bytes->split('\n')) {
+        while (line.endsWith('\r')) line.chop(1);
         if (!line.isEmpty()) paths << QFile::decodeName(line);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
     }
     return paths;
 }
 
 enum class Parsed { Ok, BadUsage, BadList };
 
-Parsed parse(const QStringList& args, Request& request, QString& complaint) {
-    QString formats;
-    bool basic = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString flag = args[i], value;
-        if (flag == QLatin1String("--force")) {
-            request.force = true;
-        } else if (flag == QLatin1String("--basic")) {
-            basic = true;
-        } else if (flag.startsWith(QLatin1String("-j"))) {
-            value = flag.mid(2);
-            if (value.isEmpty() && i + 1 < args.size()) value = args[++i];
-            bool number = false;
-            request.jobs = value.toInt(&number);
-            if (!number || request.jobs < 1) {
-                complaint = QStringLiteral("-j takes a number of files at once, 1 or more");
-                return Parsed::BadUsage;
-            }
-        } else if (flag == QLatin1String("-o")) {
-            if (i + 1 >= args.size()) {
-                complaint = QStringLiteral("-o needs a folder");
-                return Parsed::BadUsage;
-            }
-            request.folder = args[++i];
-        } else if (flag.startsWith(QLatin1String("--"))) {
-            if (!takeFlagValue(args, i, flag, value, complaint)) return Parsed::BadUsage;
-            if (flag == QLatin1String("--to")) {
-                formats += u',' + value;
-            } else if (!takeImportOption(flag, value, request.import, complaint)) {
-                if (complaint.isEmpty()) complaint = QStringLiteral("convert has no option %1").arg(flag);
-                return Parsed::BadUsage;
-            }
-        } else if (flag.startsWith(u'@') && flag.size() > 1) {
-            const std::optional<QStringList> listed = listedPaths(flag.mid(1), complaint);
-            if (!listed) {
-                complaint = cannotReadMessage(flag.mid(1), complaint);
-                return Parsed::BadList;
-            }
-            request.inputs << *listed;
-        } else {
-            request.inputs << flag;
+Parsed parse(const CommandArguments& args, Request& request, QString& complaint) {
+    request.force = args.has(QStringLiteral("--force"));
+    if (const std::optional<QString> jobs = args.value(QStringLiteral("-j"))) {
+        bool number = false;
+        request.jobs = jobs->toInt(&number);
+        if (!number || request.jobs < 1) {
+            complaint = QStringLiteral("-j takes a number of files at once, 1 or more");
+            return Parsed::BadUsage;
         }
     }
-    if (formats.isEmpty()) {
+    if (!takeImportOptions(args, request.import, complaint)) return Parsed::BadUsage;
+    if (!args.has(QStringLiteral("--to"))) {
         complaint = QStringLiteral("convert needs --to FMT");
         return Parsed::BadUsage;
     }
-    if (!takeFormats(formats, basic, request, complaint)) return Parsed::BadUsage;
+    if (!takeFormats(args.values(QStringLiteral("--to")).join(u','), args.has(QStringLiteral("--basic")), request,
+                     complaint))
+        return Parsed::BadUsage;
+    request.folder = args.value(QStringLiteral("-o")).value_or(QString());
     if (request.folder.isEmpty()) {
         complaint = QStringLiteral("convert needs -o DIR");
         return Parsed::BadUsage;
     }
-    if (request.inputs.isEmpty() && !std::ranges::any_of(args, [](const QString& a) { return a.startsWith(u'@'); })) {
+    const QStringList& operands = args.operands();
+    // After "--" a name that starts with @ is a file like any other.
+    const auto isList = [&](qsizetype i) {
+        return !args.afterEnd(i) && operands[i].startsWith(u'@') && operands[i].size() > 1;
+    };
+    bool listed = false;
+    for (qsizetype i = 0; i < operands.size(); ++i) {
+        if (!isList(i)) {
+            request.inputs << operands[i];
+            continue;
+        }
+        listed = true;
+        const QString list = operands[i].mid(1);
+        const std::optional<QStringList> paths = listedPaths(list, complaint);
+        if (!paths) {
+            complaint = cannotReadMessage(list, complaint);
+            return Parsed::BadList;
+        }
+        request.inputs << *paths;
+    }
+    if (request.inputs.isEmpty() && !listed) {
         complaint = QStringLiteral("convert takes at least one input");
         return Parsed::BadUsage;
     }
@@ -280,7 +274,14 @@ void convertAll(const Request& request, const Converter& converter, Report repor
 
 }  // namespace
 
-int runConvertCommand(const QStringList& args) {
+std::vector<Option> convertOptions() {
+    std::vector<Option> options = {
+        {"--to", "a value"}, {"-o", "a folder"}, {"-j", "a number"}, {"--force", ""}, {"--basic", ""}};
+    for (Option& option : importOptions()) options.push_back(std::move(option));
+    return options;
+}
+
+int runConvertCommand(const CommandArguments& args) {
     keepQtQuiet();
     Request request;
     QString complaint;
@@ -294,8 +295,8 @@ int runConvertCommand(const QStringList& args) {
         printError(*reason);
         return EXIT_BAD_FILE;
     }
-    if (!QDir().mkpath(request.folder)) {
-        printError(QStringLiteral("%1: cannot make the folder").arg(request.folder));
+    if (OutputFolder folder; !folder.make(request.folder, complaint)) {
+        printError(complaint);
         return EXIT_BAD_FILE;
     }
 

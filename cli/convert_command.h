@@ -1,7 +1,9 @@
 // mosaikon-cli convert: many inputs into files of several formats, in one process.
 #pragma once
 
-#include <QStringList>
+#include <vector>
+
+#include "command_arguments.h"
 
 namespace mosaikon {
 
@@ -11,6 +13,9 @@ void printConvertNotes();
 // Runs `mosaikon-cli convert` with the arguments after the word "convert".
 // Returns 0 when every input was converted (outputs that exist are skipped),
 // 1 when any failed, 2 for bad usage.
-int runConvertCommand(const QStringList& args);
+int runConvertCommand(const CommandArguments& args);
+
+// The options convert takes: its own and import's.
+std::vector<Option> convertOptions();
 
 }  // namespace mosaikon

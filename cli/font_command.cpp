@@ -22,7 +22,8 @@ void printFontSetNotes() {
     printNote(QStringLiteral("--block N  take the N-th 768-byte code block of a tape (default 1)"));
 }
 
-int runFontGet(const QStringList& args) {
+int runFontGet(const CommandArguments& arguments) {
+    const QStringList& args = arguments.operands();
     if (args.size() != 2) return usageError(QStringLiteral("font get takes an input and an output file"));
     const QString &in = args[0], &out = args[1];
     const std::optional<FontLayout> layout = fontLayoutOf(out);
@@ -34,15 +35,14 @@ int runFontGet(const QStringList& args) {
     return EXIT_OK;
 }
 
-int runFontSet(const QStringList& arguments) {
-    QStringList args = arguments;
+int runFontSet(const CommandArguments& arguments) {
     int block = 1;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--block")); at >= 0) {
+    if (const std::optional<QString> value = arguments.value(QStringLiteral("--block"))) {
         bool number = false;
-        if (at + 1 < args.size()) block = args[at + 1].toInt(&number);
+        block = value->toInt(&number);
         if (!number || block < 1) return usageError(QStringLiteral("--block takes a number from 1"));
-        args.remove(at, 2);
     }
+    const QStringList& args = arguments.operands();
     if (args.size() != 3) return usageError(QStringLiteral("font set takes a project, a font and an output file"));
     const QString &in = args[0], &font = args[1], &out = args[2];
     // Only a project file is written; the extension guards against swapped arguments

@@ -1,7 +1,7 @@
 // mosaikon-cli font: a project's glyphs out to a font file, or a font's glyphs into a copy of a project.
 #pragma once
 
-#include <QStringList>
+#include "command_arguments.h"
 
 namespace mosaikon {
 
@@ -12,7 +12,7 @@ void printFontSetNotes();
 // Run `mosaikon-cli font get` and `font set` with the arguments after those words.
 // Return the exit status: 0 done, 1 bad or unreadable input or failed write
 // (nothing written), 2 bad usage.
-int runFontGet(const QStringList& args);
-int runFontSet(const QStringList& arguments);
+int runFontGet(const CommandArguments& args);
+int runFontSet(const CommandArguments& args);
 
 }  // namespace mosaikon

@@ -45,24 +45,8 @@ std::optional<T> choice(const QString& value, std::initializer_list<std::pair<co
     return std::nullopt;
 }
 
-}  // namespace
-
-void keepQtQuiet() { qInstallMessageHandler(quietQtWarnings); }
-
-bool takeFlagValue(const QStringList& args, int& i, QString& flag, QString& value, QString& complaint) {
-    if (const qsizetype equals = flag.indexOf('='); equals > 0) {
-        value = flag.mid(equals + 1);
-        flag.truncate(equals);
-        return true;
-    }
-    if (i + 1 < args.size()) {
-        value = args[++i];
-        return true;
-    }
-    complaint = QStringLiteral("%1 needs a value").arg(flag);
-    return false;
-}
-
+// Takes the import option `flag` into `request`; false, with the complaint, when
+// its value is wrong.
 bool takeImportOption(const QString& flag, const QString& value, ImportRequest& request, QString& complaint) {
     bool known = true;
     if (flag == QLatin1String("--glyphs")) {
@@ -87,11 +71,25 @@ bool takeImportOption(const QString& flag, const QString& value, ImportRequest& 
         known = number && request.options.block >= 1;
     } else if (flag == QLatin1String("--charset")) {
         request.charset = value;
-    } else {
-        return false;
     }
     if (!known) complaint = QStringLiteral("%1 does not take '%2'").arg(flag, value);
     return known;
+}
+
+}  // namespace
+
+void keepQtQuiet() { qInstallMessageHandler(quietQtWarnings); }
+
+std::vector<Option> importOptions() {
+    return {{"--glyphs", "a value"}, {"--fit", "a value"}, {"--dither", "a value"}, {"--block", "a value"},
+            {"--charset", "a value"}};
+}
+
+bool takeImportOptions(const CommandArguments& args, ImportRequest& request, QString& complaint) {
+    for (const Option& option : importOptions())
+        if (const std::optional<QString> value = args.value(option.name))
+            if (!takeImportOption(option.name, *value, request, complaint)) return false;
+    return true;
 }
 
 std::optional<QString> readCharset(const ImportRequest& request, Document& doc) {
@@ -119,21 +117,10 @@ struct Request {
 };
 
 // The request, or the complaint about the arguments.
-std::optional<Request> parse(const QStringList& args, QString& complaint) {
+std::optional<Request> parse(const CommandArguments& args, QString& complaint) {
     Request request;
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        QString flag = args[i], value;
-        if (!flag.startsWith(QLatin1String("--"))) {
-            files << flag;
-            continue;
-        }
-        if (!takeFlagValue(args, i, flag, value, complaint)) return std::nullopt;
-        if (!takeImportOption(flag, value, request.import, complaint)) {
-            if (complaint.isEmpty()) complaint = QStringLiteral("import has no option %1").arg(flag);
-            return std::nullopt;
-        }
-    }
+    if (!takeImportOptions(args, request.import, complaint)) return std::nullopt;
+    const QStringList& files = args.operands();
     if (files.size() != 2) {
         complaint = QStringLiteral("import takes an input and an output file");
         return std::nullopt;
@@ -161,7 +148,7 @@ std::optional<QByteArray> readInput(const QString& name, QString& reason) {
 
 }  // namespace
 
-int runImportCommand(const QStringList& args) {
+int runImportCommand(const CommandArguments& args) {
     keepQtQuiet();
     QString complaint;
     const std::optional<Request> request = parse(args, complaint);

@@ -3,9 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <optional>
+#include <vector>
 
+#include "command_arguments.h"
 #include "document.h"
 #include "import_options.h"
 #include "screen_import.h"
@@ -18,7 +19,10 @@ void printImportNotes();
 // Runs `mosaikon-cli import` with the arguments after the word "import".
 // Returns the exit status: 0 done, 1 bad or unreadable input or failed write
 // (nothing written), 2 bad usage.
-int runImportCommand(const QStringList& args);
+int runImportCommand(const CommandArguments& args);
+
+// The options import takes; convert takes them too.
+std::vector<Option> importOptions();
 
 // What the import options ask for; `convert` takes them too.
 struct ImportRequest {
@@ -31,13 +35,8 @@ struct ImportRequest {
 // the commands say why in their own single line.
 void keepQtQuiet();
 
-// The value of the flag at args[i]: after '=' in it, else the next argument (i
-// moves on to it). False, with the complaint, when there is none.
-bool takeFlagValue(const QStringList& args, int& i, QString& flag, QString& value, QString& complaint);
-
-// Takes an import option into `request`. False when `flag` is none (complaint
-// left empty) or its value is wrong (complaint says so).
-bool takeImportOption(const QString& flag, const QString& value, ImportRequest& request, QString& complaint);
+// The import options given into `request`. False, with the complaint, when a value is wrong.
+bool takeImportOptions(const CommandArguments& args, ImportRequest& request, QString& complaint);
 
 // The glyphs of the request's --charset into `doc`; the complaint when it cannot be read.
 std::optional<QString> readCharset(const ImportRequest& request, Document& doc);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "command_arguments.h"
 #include "command_output.h"
 #include "convert_command.h"
 #include "file_formats.h"
@@ -30,12 +31,11 @@ void printCheckNotes() {
     printNote(QStringLiteral("--screen N  also that it holds screen N"));
 }
 
-int check(const QStringList& given) {
-    QStringList args = given;
-    const std::optional<int> screen = takeScreenOption(args);
+int check(const CommandArguments& args) {
+    const std::optional<int> screen = screenOption(args);
     if (!screen) return EXIT_BAD_USAGE;
-    if (args.size() != 1) return usageError(QStringLiteral("check takes one file"));
-    const QString& in = args[0];
+    if (args.operands().size() != 1) return usageError(QStringLiteral("check takes one file"));
+    const QString& in = args.operands()[0];
     const std::optional<Screens> screens = readScreens(in);
     if (!screens) return EXIT_BAD_FILE;
     if (!hasScreen(in, static_cast<int>(screens->size()), *screen)) return EXIT_BAD_FILE;
@@ -46,13 +46,12 @@ int check(const QStringList& given) {
     return EXIT_OK;
 }
 
-int exportTo(const QStringList& given) {
-    QStringList args = given;
-    const bool basic = args.removeAll(QStringLiteral("--basic")) > 0;
-    const std::optional<int> screen = takeScreenOption(args);
+int exportTo(const CommandArguments& args) {
+    const bool basic = args.has(QStringLiteral("--basic"));
+    const std::optional<int> screen = screenOption(args);
     if (!screen) return EXIT_BAD_USAGE;
-    if (args.size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
-    const QString &in = args[0], &out = args[1];
+    if (args.operands().size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
+    const QString &in = args.operands()[0], &out = args.operands()[1];
     const FileFormat* format = exportFormatFor(out);
     if (!format)
         return usageError(out + QStringLiteral(": unknown output extension, use ") +
@@ -71,40 +70,45 @@ int exportTo(const QStringList& given) {
     return EXIT_OK;
 }
 
-int help(const QStringList& args);
+int help(const CommandArguments& args);
 
-int version(const QStringList&) {
+int version(const CommandArguments& args) {
+    if (!args.operands().isEmpty()) return usageError(QStringLiteral("--version takes nothing more"));
     std::puts("mosaikon-cli " MOSAIKON_VERSION);
     return EXIT_OK;
 }
 
-// Every command: what is typed, the notes the usage text shows under it, and what runs it.
+// Every command: what is typed, the notes the usage text shows under it, the
+// options it takes and what runs it.
 struct Command {
     QStringList words;  // the command's words, as typed first
     const char* arguments;
     void (*notes)();
-    int (*run)(const QStringList& args);  // given the arguments after the words
+    int (*run)(const CommandArguments& args);  // given the arguments after the words
+    std::vector<Option> options;
 };
 
 const Command COMMANDS[] = {
-    {{"export"}, "IN.zxt OUT [--screen N] [--basic]", printExportNotes, exportTo},
-    {{"check"}, "IN.zxt [--screen N]", printCheckNotes, check},
-    {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand},
-    {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand},
-    {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet},
-    {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet},
-    {{"screens", "list"}, "IN.zxt", printScreensListNotes, runScreensList},
-    {{"screens", "join"}, "A.zxt B.zxt ... OUT.zxt", printScreensJoinNotes, runScreensJoin},
-    {{"screens", "split"}, "IN.zxt DIR", printScreensSplitNotes, runScreensSplit},
+    {{"export"}, "IN.zxt OUT [--screen N] [--basic]", printExportNotes, exportTo,
+     {{"--screen", "a number"}, {"--basic", ""}}},
+    {{"check"}, "IN.zxt [--screen N]", printCheckNotes, check, {{"--screen", "a number"}}},
+    {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand,
+     convertOptions()},
+    {{"import"}, "IN OUT.zxt [OPTIONS]", printImportNotes, runImportCommand, importOptions()},
+    {{"font", "get"}, "IN.zxt OUT", printFontGetNotes, runFontGet, {}},
+    {{"font", "set"}, "IN.zxt FONT OUT.zxt [--block N]", printFontSetNotes, runFontSet, {{"--block", "a number"}}},
+    {{"screens", "list"}, "IN.zxt", printScreensListNotes, runScreensList, {}},
+    {{"screens", "join"}, "A.zxt B.zxt ... OUT.zxt", printScreensJoinNotes, runScreensJoin, {}},
+    {{"screens", "split"}, "IN.zxt DIR", printScreensSplitNotes, runScreensSplit, {}},
     {{"transform"}, "IN.zxt OUT.zxt --flip h|v | --turn 90|180|270 [--area X,Y,W,H]", printTransformNotes,
-     runTransformCommand},
-    {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help},
-    {{"-h"}, "", nullptr, help},
-    {{"--version"}, "", [] { printNote(QStringLiteral("show the version")); }, version},
+     runTransformCommand, {{"--flip", "a value"}, {"--turn", "a value"}, {"--area", "a value"}}},
+    {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help, {}},
+    {{"-h"}, "", nullptr, help, {}},
+    {{"--version"}, "", [] { printNote(QStringLiteral("show the version")); }, version, {}},
 };
 
-int help(const QStringList& args) {
-    if (!args.isEmpty()) return usageError(QStringLiteral("--help takes nothing more"));
+int help(const CommandArguments& args) {
+    if (!args.operands().isEmpty()) return usageError(QStringLiteral("--help takes nothing more"));
     std::puts("Usage: mosaikon-cli COMMAND ARGUMENTS, one of:");
     for (const Command& command : COMMANDS) {
         if (!command.notes) continue;
@@ -112,6 +116,7 @@ int help(const QStringList& args) {
         std::printf("  mosaikon-cli %s\n", qPrintable((command.words + QStringList{arguments}).join(u' ').trimmed()));
         command.notes();
     }
+    std::puts("After --, every argument is a file, even one that starts with - or @.");
     std::puts("Exit status: 0 success, 1 bad or unreadable file or failed write, 2 bad usage.");
     return EXIT_OK;
 }
@@ -120,8 +125,12 @@ int run(const QStringList& args) {
     if (args.isEmpty()) return usageError(QStringLiteral("no command given"));
     QStringList followers;  // the words that may follow a first word that is not a whole command
     for (const Command& command : COMMANDS) {
-        if (args.mid(0, command.words.size()) == command.words)
-            return command.run(args.mid(command.words.size()));
+        if (args.mid(0, command.words.size()) == command.words) {
+            QString complaint;
+            const std::optional<CommandArguments> parsed = CommandArguments::parse(
+                args.mid(command.words.size()), command.options, command.words.join(u' '), complaint);
+            return parsed ? command.run(*parsed) : usageError(complaint);
+        }
         if (command.words.size() > 1 && command.words[0] == args[0]) followers << command.words[1];
     }
     if (!followers.isEmpty())

@@ -1,11 +1,15 @@
 #include "screens_command.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "command_output.h"
 #include "input_file.h"
 #include "loader_tape.h"
+#include "output_folder.h"
 #include "screens_file.h"
 #include "usage_text.h"
 
@@ -23,16 +27,15 @@ void printScreensSplitNotes() {
     printNote(QStringLiteral("each screen of IN.zxt as a project of its own: DIR/01.zxt, DIR/02.zxt ..."));
 }
 
-std::optional<int> takeScreenOption(QStringList& args) {
-    const qsizetype at = args.indexOf(QStringLiteral("--screen"));
-    if (at < 0) return 1;
+std::optional<int> screenOption(const CommandArguments& args) {
+    const std::optional<QString> value = args.value(QStringLiteral("--screen"));
+    if (!value) return 1;
     bool number = false;
-    const int screen = at + 1 < args.size() ? args[at + 1].toInt(&number) : 0;
+    const int screen = value->toInt(&number);
     if (!number || screen < 1 || screen > MAX_SCREENS) {
         usageError(QStringLiteral("--screen takes a number from 1 to %1").arg(MAX_SCREENS));
         return std::nullopt;
     }
-    args.remove(at, 2);
     return screen;
 }
 
@@ -42,7 +45,8 @@ bool hasScreen(const QString& name, int count, int number) {
     return false;
 }
 
-int runScreensList(const QStringList& args) {
+int runScreensList(const CommandArguments& arguments) {
+    const QStringList& args = arguments.operands();
     if (args.size() != 1) return usageError(QStringLiteral("screens list takes one file"));
     const std::optional<Screens> screens = readScreens(args[0]);
     if (!screens) return EXIT_BAD_FILE;
@@ -54,7 +58,8 @@ int runScreensList(const QStringList& args) {
     return EXIT_OK;
 }
 
-int runScreensJoin(const QStringList& args) {
+int runScreensJoin(const CommandArguments& arguments) {
+    const QStringList& args = arguments.operands();
     if (args.size() < 2) return usageError(QStringLiteral("screens join takes input files and an output file"));
     Screens joined;
     for (const QString& in : args.first(args.size() - 1)) {
@@ -69,18 +74,43 @@ int runScreensJoin(const QStringList& args) {
     return result.ok ? EXIT_OK : fileError(args.last(), result.reason);
 }
 
-int runScreensSplit(const QStringList& args) {
+namespace {
+
+// Each screen as DIR/01.zxt, DIR/02.zxt ...; every file is written in full before
+// any of them replaces a file of its name, so a failure leaves the folder as it was.
+// The complaint when one cannot be written.
+std::optional<QString> writeEachScreen(const QDir& dir, const Screens& screens) {
+    const int digits = std::max(2, static_cast<int>(QString::number(screens.size()).size()));
+    std::vector<std::unique_ptr<QSaveFile>> files;  // each uncommitted file goes with its object
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        QSaveFile& file = *files.emplace_back(
+            std::make_unique<QSaveFile>(dir.filePath(QStringLiteral("%1.zxt").arg(i + 1, digits, 10, QChar(u'0')))));
+        const QByteArray bytes = projectBytes({screens[i]});
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            return file.fileName() + QStringLiteral(": ") + file.errorString();
+    }
+    for (const std::unique_ptr<QSaveFile>& file : files)
+        if (!file->commit()) return file->fileName() + QStringLiteral(": ") + file->errorString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+int runScreensSplit(const CommandArguments& arguments) {
+    const QStringList& args = arguments.operands();
     if (args.size() != 2) return usageError(QStringLiteral("screens split takes an input file and a folder"));
     const std::optional<Screens> screens = readScreens(args[0]);
     if (!screens) return EXIT_BAD_FILE;
-    const QDir dir(args[1]);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return fileError(args[1], QStringLiteral("the folder cannot be made"));
-    const int digits = std::max(2, static_cast<int>(QString::number(screens->size()).size()));
-    for (std::size_t i = 0; i < screens->size(); ++i) {
-        const QString out = dir.filePath(QStringLiteral("%1.zxt").arg(i + 1, digits, 10, QChar(u'0')));
-        const WriteResult result = saveProject(out, {(*screens)[i]});
-        if (!result.ok) return fileError(out, result.reason);
+    OutputFolder folder;
+    QString complaint;
+    if (!folder.make(args[1], complaint)) {
+        printError(complaint);
+        return EXIT_BAD_FILE;
+    }
+    if (const std::optional<QString> failed = writeEachScreen(QDir(args[1]), *screens)) {
+        folder.removeMade();
+        printError(*failed);
+        return EXIT_BAD_FILE;
     }
     return EXIT_OK;
 }

@@ -13,16 +13,6 @@ namespace mosaikon {
 
 namespace {
 
-// The value after `option`, taken out of `args`; nullopt when the option is absent,
-// an empty string when it has no value.
-std::optional<QString> takeOption(QStringList& args, const QString& option) {
-    const qsizetype at = args.indexOf(option);
-    if (at < 0) return std::nullopt;
-    const QString value = at + 1 < args.size() ? args[at + 1] : QString();
-    args.remove(at, at + 1 < args.size() ? 2 : 1);
-    return value;
-}
-
 std::optional<Transform> flipOf(const QString& value) {
     if (value == QLatin1String("h")) return Transform::FlipLeftRight;
     if (value == QLatin1String("v")) return Transform::FlipTopBottom;
@@ -65,11 +55,10 @@ void printTransformNotes() {
     printNote(QStringLiteral("the number of cells left as they were, without a match, goes to standard error"));
 }
 
-int runTransformCommand(const QStringList& arguments) {
-    QStringList args = arguments;
-    const std::optional<QString> flip = takeOption(args, QStringLiteral("--flip"));
-    const std::optional<QString> turn = takeOption(args, QStringLiteral("--turn"));
-    const std::optional<QString> areaText = takeOption(args, QStringLiteral("--area"));
+int runTransformCommand(const CommandArguments& arguments) {
+    const std::optional<QString> flip = arguments.value(QStringLiteral("--flip"));
+    const std::optional<QString> turn = arguments.value(QStringLiteral("--turn"));
+    const std::optional<QString> areaText = arguments.value(QStringLiteral("--area"));
     if (flip.has_value() == turn.has_value())
         return usageError(QStringLiteral("transform takes one of --flip h|v and --turn 90|180|270"));
     const std::optional<Transform> t = flip ? flipOf(*flip) : turnOf(*turn);
@@ -82,6 +71,7 @@ int runTransformCommand(const QStringList& arguments) {
     }
     if (swapsSides(*t) && area.width != area.height)
         return usageError(QStringLiteral("a quarter turn needs a square area, give --area X,Y,N,N"));
+    const QStringList& args = arguments.operands();
     if (args.size() != 2) return usageError(QStringLiteral("transform takes an input and an output project file"));
     const QString &in = args[0], &out = args[1];
     // Only a project file is written; the extension guards against a mistyped output.

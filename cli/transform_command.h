@@ -2,7 +2,7 @@
 // each glyph remapped by its bitmap, into a new project file.
 #pragma once
 
-#include <QStringList>
+#include "command_arguments.h"
 
 namespace mosaikon {
 
@@ -12,6 +12,6 @@ void printTransformNotes();
 // Runs `mosaikon-cli transform` with the arguments after the word "transform".
 // Returns the exit status: 0 done, 1 bad or unreadable input or failed write
 // (nothing written), 2 bad usage.
-int runTransformCommand(const QStringList& args);
+int runTransformCommand(const CommandArguments& args);
 
 }  // namespace mosaikon

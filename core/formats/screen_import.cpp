@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "bounded_read.h"
 #include "screen_dump.h"
 #include "screen_recognition.h"
 #include "tape_snapshot_screen.h"
@@ -41,21 +42,8 @@ bool isTape(const QByteArray& bytes, const QString& fileName) {
 }
 
 std::optional<QByteArray> readImportBytes(QFile& file, QString& reason) {
-    QByteArray bytes;
-    while (true) {
-        const QByteArray part = file.read(qint64{1} << 20);
-        if (part.isEmpty()) break;
-        bytes += part;
-        if (bytes.size() > MAX_IMPORT_FILE_SIZE) {
-            reason = QStringLiteral("larger than %1 MiB, too large to import").arg(MAX_IMPORT_FILE_SIZE >> 20);
-            return std::nullopt;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return readWithinLimit(file, MAX_IMPORT_FILE_SIZE,
+                           QStringLiteral("larger than %1 MiB, too large to import").arg(MAX_IMPORT_FILE_SIZE >> 20), reason);
 }
 
 DecodedPicture decodeImportedPicture(const QByteArray& bytes, const QString& fileName) {

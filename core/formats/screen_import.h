@@ -30,7 +30,8 @@ std::optional<ImportKind> importKindOfContent(const QByteArray& bytes, const QSt
 bool isTape(const QByteArray& bytes, const QString& fileName);
 
 // The whole of an open file, pipe or standard input; beyond MAX_IMPORT_FILE_SIZE
-// nothing, and `reason` says why, as it does for a read error.
+// nothing, and `reason` says why, as it does for a read error. A larger file is
+// refused by its size, without reading it (see readWithinLimit).
 std::optional<QByteArray> readImportBytes(QFile& file, QString& reason);
 
 // The picture in `bytes`, decoded with the hint of the file name's extension.
