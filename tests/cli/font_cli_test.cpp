@@ -109,6 +109,24 @@ TEST_F(FontCliTest, SetTakesEveryKindOfFontAndKeepsTheRest) {
     EXPECT_EQ(written(path("piped.zxt")).SIMBOL, withFont(other));
 }
 
+// Glyphs from a tape whose first eight bytes spell a project's signature: what
+// font get writes from them, font set takes again.
+TEST_F(FontCliTest, AFontTakenFromATapeReadsBackOnceSaved) {
+    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString tape = MOSAIKON_TEST_DATA "/damaged/font-spelling-a-project-signature.tap";
+    for (const QString& saved : {QStringLiteral("font.ch8"), QStringLiteral("set.bin")}) {
+        SCOPED_TRACE(saved.toStdString());
+        ASSERT_EQ(run({"font", "set", in, tape, path("taken.zxt")}).status, 0);
+        ASSERT_EQ(run({"font", "get", path("taken.zxt"), path(saved)}).status, 0);
+        const Outcome again = run({"font", "set", in, path(saved), path("again.zxt")});
+        EXPECT_EQ(again.status, 0) << again.err.constData();
+        EXPECT_EQ(written(path("again.zxt")).SIMBOL, written(path("taken.zxt")).SIMBOL);
+        const Outcome imported = run({"import", file("in.scr", screenDumpBytes(project)), path("imported.zxt"),
+                                      "--charset", path(saved)});
+        EXPECT_EQ(imported.status, 0) << imported.err.constData();
+    }
+}
+
 TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
     const QString in = file("in.zxt", projectFileBytes(project));
     const QString font = file("font.ch8", randomBytes(ZX_FONT_SIZE));

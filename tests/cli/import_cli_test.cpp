@@ -216,7 +216,12 @@ TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
           Case{MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp",
                MOSAIKON_TEST_DATA "/damaged/sp-snapshot-overflow.sp: snapshots of this kind are not read"},
           Case{MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw",
-               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: tapes of this kind are not read"}}) {
+               MOSAIKON_TEST_DATA "/damaged/csw-unknown-version.csw: tapes of this kind are not read"},
+          // libspectrum kept a screen page as short as it unpacked, and leaked on a block of one byte.
+          Case{MOSAIKON_TEST_DATA "/damaged/z80-short-screen-page.z80",
+               MOSAIKON_TEST_DATA "/damaged/z80-short-screen-page.z80: the snapshot's screen page is cut short"},
+          Case{MOSAIKON_TEST_DATA "/damaged/z80-one-byte-body.z80",
+               MOSAIKON_TEST_DATA "/damaged/z80-one-byte-body.z80: the snapshot's screen page is cut short"}}) {
         SCOPED_TRACE(c.in.toStdString());
         ASSERT_TRUE(writeBytes(path("out.zxt"), before));
         const Outcome result = run({c.in, path("out.zxt")}, c.input);
