@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "canvas.h"
-#include "editor.h"
+#include "panels/canvas.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

@@ -5,7 +5,7 @@
 #include <Qt>
 #include <cstdint>
 
-#include "editor.h"
+#include "editor/editor.h"
 
 class QKeyEvent;
 

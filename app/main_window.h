@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "window_host.h"
 
 class QCheckBox;

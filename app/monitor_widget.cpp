@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "key_map.h"
-#include "monitor_damage.h"
-#include "monitor_frame.h"
+#include "monitor/monitor_damage.h"
+#include "monitor/monitor_frame.h"
 
 namespace mosaikon {
 

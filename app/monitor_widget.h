@@ -5,8 +5,8 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 
-#include "editor.h"
-#include "monitor_damage.h"
+#include "editor/editor.h"
+#include "monitor/monitor_damage.h"
 
 namespace mosaikon {
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "glyph_grid.h"
 #include "main_window.h"
 #include "symbol_editor_commands.h"

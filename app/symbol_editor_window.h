@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "window_state.h"
+#include "editor/window_state.h"
 
 class QAction;
 class QLabel;

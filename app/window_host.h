@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "host.h"
+#include "editor/host.h"
 
 namespace mosaikon {
 

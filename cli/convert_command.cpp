@@ -14,11 +14,11 @@
 
 #include "batch_progress.h"
 #include "command_output.h"
-#include "file_formats.h"
-#include "file_messages.h"
+#include "formats/file_formats.h"
+#include "formats/file_messages.h"
 #include "import_command.h"
 #include "input_file.h"
-#include "project_file.h"
+#include "formats/project_file.h"
 #include "usage_text.h"
 
 namespace mosaikon {

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "document.h"
-#include "import_options.h"
-#include "screen_import.h"
+#include "model/document.h"
+#include "picture/import_options.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 

@@ -1,10 +1,10 @@
-#include "snapshot_sizes.h"
+#include "formats/snapshot_sizes.h"
 
 #include <algorithm>
 #include <set>
 #include <string_view>
 
-#include "little_endian.h"
+#include "formats/little_endian.h"
 
 namespace mosaikon {
 
