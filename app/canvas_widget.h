@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
+#include "model/input.h"
 #include "panels/canvas.h"
-#include "editor/editor.h"
 
 namespace mosaikon {
 

@@ -76,7 +76,10 @@ QPoint startingPlace(const QRect& available, const QSize& window) {
     return {x, y};
 }
 
-TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
+TZX_form::TZX_form()
+    : host_({*this, OpenGLC, StatusBar1, FORMHELP, SymbolEditor, drawingTools, referenceWindow, screens,
+             [this]() -> Editor& { return *editor_; }, [this] { sync(); }, [this] { closeWithoutAsking(); }}),
+      editor_(std::make_unique<Editor>(host_)) {
     initResources();
     setObjectName(QStringLiteral("ZX_FORM"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));

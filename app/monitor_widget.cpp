@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "editor/editor.h"
 #include "key_map.h"
 #include "monitor/monitor_damage.h"
 #include "monitor/monitor_frame.h"
