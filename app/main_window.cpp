@@ -199,8 +199,8 @@ void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
-void TZX_form::recoverAtStart(const Screens& screens, const QString& name) {
-    run([&] { editor_->restoreScreens(screens, name); });
+void TZX_form::recoverAtStart(const Screens& recovered, const QString& name) {
+    run([&] { editor_->restoreScreens(recovered, name); });
 }
 
 // A file dropped anywhere on the window is opened or imported.

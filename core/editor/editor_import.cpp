@@ -84,7 +84,7 @@ bool Editor::isProjectFile(const QByteArray& bytes) { return hasProjectMagic(byt
 bool Editor::importProject(const QString& name, const QByteArray& bytes) {
     Screens screens;
     if (const std::optional<QString> reason = parseProject(bytes, screens)) return cannotRead(name, *reason);
-    if (!edit(EditKind::Screens).insertScreens(edited_.currentScreen() + 1, screens))
+    if (!edit(EditKind::ScreenList).insertScreens(edited_.currentScreen() + 1, screens))
         return cannotRead(name, QStringLiteral("the project already holds %1 screens").arg(MAX_SCREENS));
     invalidate();
     return true;

@@ -8,39 +8,39 @@ void Editor::stepScreen(int by) { selectScreen(edited_.currentScreen() + by); }
 
 void Editor::selectScreen(int index) {
     if (index < 0 || index >= edited_.screenCount() || index == edited_.currentScreen()) return;
-    edit(EditKind::Screens).selectScreen(index);
+    edit(EditKind::ScreenList).selectScreen(index);
     invalidate();
 }
 
 void Editor::addScreen() {
     Screen added;
     added.document.SIMBOL = document().SIMBOL;
-    if (edit(EditKind::Screens).insertScreens(edited_.currentScreen() + 1, {added})) invalidate();
+    if (edit(EditKind::ScreenList).insertScreens(edited_.currentScreen() + 1, {added})) invalidate();
 }
 
 void Editor::duplicateScreen() {
     const int current = edited_.currentScreen();
     const Screen copy{document(), edited_.screenName(current), edited_.screenDelay(current)};
-    if (edit(EditKind::Screens).insertScreens(current + 1, {copy})) invalidate();
+    if (edit(EditKind::ScreenList).insertScreens(current + 1, {copy})) invalidate();
 }
 
 void Editor::deleteScreen() {
-    if (edit(EditKind::Screens).deleteScreen(edited_.currentScreen())) invalidate();
+    if (edit(EditKind::ScreenList).deleteScreen(edited_.currentScreen())) invalidate();
 }
 
 void Editor::restoreDeletedScreen() {
-    if (edit(EditKind::Screens).restoreDeletedScreen()) invalidate();
+    if (edit(EditKind::ScreenList).restoreDeletedScreen()) invalidate();
 }
 
 void Editor::moveScreen(int by) {
     const int current = edited_.currentScreen();
-    edit(EditKind::Screens).moveScreen(current, current + by);
+    edit(EditKind::ScreenList).moveScreen(current, current + by);
 }
 
-void Editor::renameScreen(const QString& name) { edit(EditKind::Screens).renameScreen(edited_.currentScreen(), name); }
+void Editor::renameScreen(const QString& name) { edit(EditKind::ScreenList).renameScreen(edited_.currentScreen(), name); }
 
 void Editor::setScreenDelay(std::int32_t delay) {
-    edit(EditKind::Screens).setScreenDelay(edited_.currentScreen(), delay);
+    edit(EditKind::ScreenList).setScreenDelay(edited_.currentScreen(), delay);
 }
 
 void Editor::showOnion() {

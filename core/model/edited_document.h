@@ -31,7 +31,7 @@ enum class EditKind {
     Replace,       // New, Open, a recovered copy: another document, the histories empty
     Saved,         // Save and Save As: the document now matches its file
     ClipboardAndModes,  // the clipboard and the undo mode: no change of the document
-    Screens,       // the project's list of screens: another current, one added, deleted, moved, renamed, retimed
+    ScreenList,    // the project's list of screens: another current, one added, deleted, moved, renamed, retimed
 };
 
 class EditedDocument;

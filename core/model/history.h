@@ -60,7 +60,6 @@ public:
     std::int32_t PASTECNT() const { return PASTECNT_; }
     std::int32_t UNREDOREG() const { return UNREDOREG_; }
     const TSTACK* undoRecords() const { return UNDOSTACK_.data(); }
-    const TSTACK* redoRecords() const { return REDOSTACK_.data(); }
     const TSTACK* clipboardRecords() const { return PASTESTACK_.data(); }
 
     // Whole action or one record per Undo and Redo.

@@ -81,28 +81,28 @@ TEST_F(KeyboardTest, TypingTable) {
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingHost host;
-        Editor editor(host);
-        EditorSetup::pointer(editor, 3, 4);
-        EditorSetup::cell(editor, cellIndex(3, 4), 50, editor.document().ATRIBUT_NEW[cellIndex(3, 4)]);
+        RecordingHost caseHost;
+        Editor caseEditor(caseHost);
+        EditorSetup::pointer(caseEditor, 3, 4);
+        EditorSetup::cell(caseEditor, cellIndex(3, 4), 50, caseEditor.document().ATRIBUT_NEW[cellIndex(3, 4)]);
         std::uint16_t key = c.key;
-        editor.FormKeyDown(key, c.shift, c.capsLock);
+        caseEditor.FormKeyDown(key, c.shift, c.capsLock);
         if (c.glyph) {
-            EXPECT_EQ(editor.document().SIMBOL_NEW[cellIndex(3, 4)], *c.glyph);
-            EXPECT_EQ(editor.pen().NSIMBOL, *c.glyph);
-            EXPECT_EQ(editor.pointer().ZX, 4);
-            EXPECT_EQ(editor.history().UNDOCNT(), 1);
-            EXPECT_EQ(editor.window().panels[INDEX_ZX], "X = 3");
+            EXPECT_EQ(caseEditor.document().SIMBOL_NEW[cellIndex(3, 4)], *c.glyph);
+            EXPECT_EQ(caseEditor.pen().NSIMBOL, *c.glyph);
+            EXPECT_EQ(caseEditor.pointer().ZX, 4);
+            EXPECT_EQ(caseEditor.history().UNDOCNT(), 1);
+            EXPECT_EQ(caseEditor.window().panels[INDEX_ZX], "X = 3");
         } else {
-            EXPECT_EQ(editor.document().SIMBOL_NEW[cellIndex(3, 4)], 50);
-            EXPECT_EQ(editor.pointer().ZX, 3);
-            EXPECT_EQ(editor.history().UNDOCNT(), 0);
-            EXPECT_EQ(editor.window().panels[INDEX_ZX], "X= 3");
-            EXPECT_EQ(editor.window().panels[INDEX_ZY], "Y= 4");
+            EXPECT_EQ(caseEditor.document().SIMBOL_NEW[cellIndex(3, 4)], 50);
+            EXPECT_EQ(caseEditor.pointer().ZX, 3);
+            EXPECT_EQ(caseEditor.history().UNDOCNT(), 0);
+            EXPECT_EQ(caseEditor.window().panels[INDEX_ZX], "X= 3");
+            EXPECT_EQ(caseEditor.window().panels[INDEX_ZY], "Y= 4");
         }
-        EXPECT_TRUE(editor.pointer().CURSORON);
-        EXPECT_TRUE(host.errors.empty());
-        EXPECT_GT(host.invalidations, 0);
+        EXPECT_TRUE(caseEditor.pointer().CURSORON);
+        EXPECT_TRUE(caseHost.errors.empty());
+        EXPECT_GT(caseHost.invalidations, 0);
     }
 }
 

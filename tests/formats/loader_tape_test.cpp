@@ -145,7 +145,7 @@ TEST_P(LoaderTapeTest, ScreensTapeHoldsOneProgramThenEveryScreenInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LoaderTapeTest, ::testing::Values(TapeFormat::Tap, TapeFormat::Tzx),
-                         [](const auto& info) { return info.param == TapeFormat::Tap ? "Tap" : "Tzx"; });
+                         [](const auto& tested) { return tested.param == TapeFormat::Tap ? "Tap" : "Tzx"; });
 
 TEST(LoaderTape, ProgramSetsTheBorderByItsPlaceAmongTheNormalColours) {
     for (int index = 0; index < 8; ++index) {
