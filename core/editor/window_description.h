@@ -1,5 +1,7 @@
 // What the window shows besides the monitor, worked out from the editor's state
-// alone, so that no widget keeps a state of its own in step by hand.
+// alone, so that no widget keeps a state of its own in step by hand. It lies in the
+// editor's folder, not in describe/ with the side windows' descriptions, because
+// the editor answers with it (Editor::window(), Editor::symbolEditorWindow()).
 #pragma once
 
 #include "editor/window_state.h"

@@ -1,5 +1,7 @@
-// The editor's state in small parts. Each has one owner: the Editor, whose
-// handlers are the only code that changes them.
+// The editor's state in small parts, below the monitor and the panels that draw
+// from them. Each has one owner: the Editor, whose handlers are the only code that
+// changes them. The picker's and the palette's images lie beside their drawing
+// (panels/panels.h).
 #pragma once
 
 #include <cstdint>

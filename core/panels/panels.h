@@ -1,4 +1,5 @@
-// Drawing of the palette and the symbol picker.
+// The palette and the symbol picker: their images, owned by the editor as its other
+// state parts are (model/editor_parts.h), and their drawing.
 #pragma once
 
 #include <cstdint>
