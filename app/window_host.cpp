@@ -140,13 +140,13 @@ void WindowHost::toggleSymbolEditor() {
     }
     bringForward(window_.symbolEditor, [this] {
         return new SymbolEditorWindow(
-            window_.editor(),
-            [this](const std::function<void()>& handler) {
-                handler();
-                window_.sync();
-            },
-            &window_.window);
+            window_.editor(), [this](const std::function<void()>& handler) { run(handler); }, &window_.window);
     })->activateWindow();
+}
+
+void WindowHost::run(const std::function<void()>& handler) {
+    handler();
+    window_.sync();
 }
 
 // What the Drawing tools and Reference windows call after they changed the editor.
@@ -172,8 +172,7 @@ void WindowHost::showScreens() {
         return new ScreensWindow(
             window_.editor(),
             [this](const std::function<void()>& handler) {
-                handler();
-                window_.sync();
+                run(handler);
                 invalidateMonitor();
             },
             &window_.window);

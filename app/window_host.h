@@ -62,6 +62,8 @@ public:
 
 private:
     std::function<void()> refreshAfterChange();
+    // A side window's handler, then every window shows the editor's state.
+    void run(const std::function<void()>& handler);
 
     HostedWindow window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
