@@ -1,8 +1,8 @@
 #include "picture/import_preview.h"
 
+#include "model/document.h"
 #include "picture/picture_fit.h"
 #include "picture/screen_picture.h"
-#include "model/document.h"
 
 namespace mosaikon {
 
