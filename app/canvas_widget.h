@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "canvas.h"
-#include "editor.h"
+#include "model/input.h"
+#include "panels/canvas.h"
 
 namespace mosaikon {
 

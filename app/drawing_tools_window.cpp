@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "editor.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

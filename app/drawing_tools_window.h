@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "drawing_tools_description.h"
+#include "describe/drawing_tools_description.h"
 
 class QAbstractButton;
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "canvas.h"
+#include "panels/canvas.h"
 
 namespace mosaikon {
 

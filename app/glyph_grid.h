@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "attributes.h"
-#include "glyph_operations.h"
+#include "model/attributes.h"
+#include "model/glyph_operations.h"
 
 namespace mosaikon {
 

@@ -4,8 +4,8 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
-#include "file_formats.h"
-#include "key_help.h"
+#include "formats/file_formats.h"
+#include "editor/key_help.h"
 #include "symbol_editor_commands.h"
 
 namespace mosaikon {

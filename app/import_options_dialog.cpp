@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "import_preview.h"
-#include "picture_export.h"
+#include "picture/import_preview.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 

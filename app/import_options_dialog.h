@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "import_options.h"
+#include "picture/import_options.h"
 
 class QComboBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "canvas.h"
+#include "panels/canvas.h"
 
 namespace mosaikon {
 

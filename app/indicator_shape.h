@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

@@ -76,7 +76,10 @@ QPoint startingPlace(const QRect& available, const QSize& window) {
     return {x, y};
 }
 
-TZX_form::TZX_form() : host_(*this), editor_(std::make_unique<Editor>(host_)) {
+TZX_form::TZX_form()
+    : host_({*this, OpenGLC, StatusBar1, FORMHELP, SymbolEditor, drawingTools, referenceWindow, screens,
+             [this]() -> Editor& { return *editor_; }, [this] { sync(); }, [this] { closeWithoutAsking(); }}),
+      editor_(std::make_unique<Editor>(host_)) {
     initResources();
     setObjectName(QStringLiteral("ZX_FORM"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
@@ -196,8 +199,8 @@ void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
-void TZX_form::recoverAtStart(const Screens& screens, const QString& name) {
-    run([&] { editor_->restoreScreens(screens, name); });
+void TZX_form::recoverAtStart(const Screens& recovered, const QString& name) {
+    run([&] { editor_->restoreScreens(recovered, name); });
 }
 
 // A file dropped anywhere on the window is opened or imported.

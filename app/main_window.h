@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "window_host.h"
 
 class QCheckBox;
@@ -52,7 +52,7 @@ public:
     // The file named when the editor was started: opened or imported.
     void openAtStart(const QString& name);
     // A dead editor's copy, taken up at start-up as an unsaved document named `name`.
-    void recoverAtStart(const Screens& screens, const QString& name);
+    void recoverAtStart(const Screens& recovered, const QString& name);
 
     ToolBar* ToolBar1 = nullptr;
     QGroupBox* ZX_MONITOR = nullptr;

@@ -7,9 +7,10 @@
 
 #include <cmath>
 
+#include "editor/editor.h"
 #include "key_map.h"
-#include "monitor_damage.h"
-#include "monitor_frame.h"
+#include "monitor/monitor_damage.h"
+#include "monitor/monitor_frame.h"
 
 namespace mosaikon {
 

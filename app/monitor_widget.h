@@ -5,10 +5,12 @@
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 
-#include "editor.h"
-#include "monitor_damage.h"
+#include "model/input.h"
+#include "monitor/monitor_damage.h"
 
 namespace mosaikon {
+
+class Editor;
 
 // The monitor's context: fixed-function OpenGL with client-side arrays.
 QSurfaceFormat monitorSurfaceFormat();

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "main_window.h"
-#include "orphan_copies.h"
+#include "recovery/orphan_copies.h"
 
 namespace mosaikon {
 

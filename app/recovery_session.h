@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include "recovery_keeper.h"
-#include "recovery_recorder.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_recorder.h"
 
 namespace mosaikon {
 

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "editor.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

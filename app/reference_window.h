@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "reference_window_description.h"
+#include "describe/reference_window_description.h"
 
 class QCheckBox;
 class QLabel;

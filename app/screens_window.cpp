@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "editor.h"
-#include "picture_export.h"
+#include "editor/editor.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 

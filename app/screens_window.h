@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "document.h"
-#include "screens_description.h"
+#include "model/document.h"
+#include "describe/screens_description.h"
 
 class QAbstractButton;
 class QListWidget;

@@ -1,6 +1,6 @@
 #include "symbol_editor_commands.h"
 
-#include "editor.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

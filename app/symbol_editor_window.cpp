@@ -8,9 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "glyph_grid.h"
-#include "main_window.h"
 #include "symbol_editor_commands.h"
 
 namespace mosaikon {
@@ -21,7 +20,9 @@ constexpr int BUTTON_COLUMNS = 4;
 
 }  // namespace
 
-SymbolEditorWindow::SymbolEditorWindow(TZX_form& main) : QWidget(&main, Qt::Tool), main_(main) {
+SymbolEditorWindow::SymbolEditorWindow(Editor& editor, std::function<void(const std::function<void()>&)> runHandler,
+                                       QWidget* main)
+    : QWidget(main, Qt::Tool), editor_(editor), run_(std::move(runHandler)) {
     setObjectName(QStringLiteral("SymbolEditor"));
     setWindowTitle(QStringLiteral("Symbol editor"));
 
@@ -74,11 +75,11 @@ SymbolEditorWindow::SymbolEditorWindow(TZX_form& main) : QWidget(&main, Qt::Tool
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Beside the main window, so the monitor stays in sight.
-    const QRect frame = main.frameGeometry();
-    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QRect frame = main->frameGeometry();
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     const int x = frame.right() + 8;
     if (screen && x + sizeHint().width() <= screen->availableGeometry().right()) move(x, frame.top());
-    mirror(main.editor().symbolEditorWindow());
+    mirror(editor_.symbolEditorWindow());
 }
 
 QAction* SymbolEditorWindow::command(const QString& name) const {
@@ -101,7 +102,7 @@ QAction* SymbolEditorWindow::addCommand(const QString& name, const QString& hint
 }
 
 void SymbolEditorWindow::run(const std::function<void(Editor&)>& handler) {
-    main_.run([&] { handler(main_.editor()); });
+    run_([&] { handler(editor_); });
 }
 
 void SymbolEditorWindow::runWithDialog(const std::function<void(Editor&)>& handler) {

@@ -1,13 +1,13 @@
 // The symbol editor: a tool window showing the pen's glyph as a large grid, with
 // its commands as buttons and keys. It holds no state of its own: every event goes
-// through the main window's `run` into the editor, and the window shows
-// `Editor::symbolEditorWindow()` after each.
+// through the main window's `run` (given to it) into the editor, and the window
+// shows `Editor::symbolEditorWindow()` after each.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-#include "window_state.h"
+#include "editor/window_state.h"
 
 class QAction;
 class QLabel;
@@ -16,12 +16,13 @@ namespace mosaikon {
 
 class Editor;
 class GlyphGrid;
-class TZX_form;
 
 class SymbolEditorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SymbolEditorWindow(TZX_form& main);
+    // `runHandler` runs a handler, then every window shows the editor's state. The window
+    // opens beside `main`, its parent.
+    SymbolEditorWindow(Editor& editor, std::function<void(const std::function<void()>&)> runHandler, QWidget* main);
 
     GlyphGrid* grid() const { return grid_; }
     QLabel* caption() const { return caption_; }
@@ -37,7 +38,8 @@ private:
     QAction* addCommand(const QString& name, const QString& hint, const QKeySequence& key,
                         const std::function<void()>& trigger);
 
-    TZX_form& main_;
+    Editor& editor_;
+    std::function<void(const std::function<void()>&)> run_;
     GlyphGrid* grid_ = nullptr;
     QLabel* caption_ = nullptr;
     QAction* undo_ = nullptr;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "window_state.h"
+#include "editor/window_state.h"
 
 class QAction;
 class QMenu;

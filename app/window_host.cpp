@@ -8,13 +8,12 @@
 
 #include "drawing_tools_window.h"
 #include "screens_window.h"
-#include "file_formats.h"
+#include "formats/file_formats.h"
 #include "help_window.h"
 #include "reference_window.h"
 #include "import_note.h"
 #include "import_options_dialog.h"
-#include "import_preview.h"
-#include "main_window.h"
+#include "picture/import_preview.h"
 #include "monitor_widget.h"
 #include "status_bar.h"
 #include "symbol_editor_window.h"
@@ -32,17 +31,17 @@ QStringList nameFilters(const FileRows& rows) {
 }
 
 void WindowHost::showError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, &window_);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, &window_.window);
     box.exec();
 }
 
 void WindowHost::invalidateMonitor() {
-    if (window_.OpenGLC) window_.OpenGLC->invalidate();
+    if (window_.monitor) window_.monitor->invalidate();
 }
 
 Answer WindowHost::askToSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved changes"), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_.window);
     box.setInformativeText(QStringLiteral("Your changes will be lost if you don't save them."));
     // Qt names the middle button "Discard" on this platform; the question asks about saving.
     box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
@@ -56,7 +55,7 @@ Answer WindowHost::askToSave(const QString& text) {
 }
 
 bool WindowHost::confirm(const QString& text, const QString& action) {
-    QMessageBox box(QMessageBox::Question, action, text, QMessageBox::Cancel, &window_);
+    QMessageBox box(QMessageBox::Question, action, text, QMessageBox::Cancel, &window_.window);
     QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -64,10 +63,10 @@ bool WindowHost::confirm(const QString& text, const QString& action) {
     return box.clickedButton() == yes;
 }
 
-void WindowHost::showStatus(const QString& text) { window_.StatusBar1->showMessage(text); }
+void WindowHost::showStatus(const QString& text) { window_.statusBar->showMessage(text); }
 
 std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
-    QFileDialog dialog(&window_);
+    QFileDialog dialog(&window_.window);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -80,7 +79,7 @@ std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const
 }
 
 std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const FileFormat*>& formats) {
-    QFileDialog dialog(&window_);
+    QFileDialog dialog(&window_.window);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -97,7 +96,7 @@ std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const Fil
 }
 
 std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) {
-    ImportOptionsDialog dialog(&window_, preview, last);
+    ImportOptionsDialog dialog(&window_.window, preview, last);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.options();
 }
@@ -112,13 +111,13 @@ std::optional<int> WindowHost::chooseFontBlock(int count) {
 }
 
 void WindowHost::showImportReport(const QString& text) {
-    if (!note_) note_ = new ImportNote(window_.OpenGLC, window_.OpenGLC->parentWidget());
+    if (!note_) note_ = new ImportNote(window_.monitor, window_.monitor->parentWidget());
     note_->report(text);
 }
 
 void WindowHost::showHelp() {
-    if (!window_.FORMHELP) window_.FORMHELP = new TForm1(&window_);  // made when first asked for
-    window_.FORMHELP->show();
+    if (!window_.help) window_.help = new TForm1(&window_.window);  // made when first asked for
+    window_.help->show();
 }
 
 namespace {
@@ -135,11 +134,19 @@ Window* bringForward(Window*& window, Make make) {
 }  // namespace
 
 void WindowHost::toggleSymbolEditor() {
-    if (window_.SymbolEditor && window_.SymbolEditor->isVisible()) {
-        window_.SymbolEditor->close();
+    if (window_.symbolEditor && window_.symbolEditor->isVisible()) {
+        window_.symbolEditor->close();
         return;
     }
-    bringForward(window_.SymbolEditor, [this] { return new SymbolEditorWindow(window_); })->activateWindow();
+    bringForward(window_.symbolEditor, [this] {
+        return new SymbolEditorWindow(
+            window_.editor(), [this](const std::function<void()>& handler) { run(handler); }, &window_.window);
+    })->activateWindow();
+}
+
+void WindowHost::run(const std::function<void()>& handler) {
+    handler();
+    window_.sync();
 }
 
 // What the Drawing tools and Reference windows call after they changed the editor.
@@ -152,12 +159,12 @@ std::function<void()> WindowHost::refreshAfterChange() {
 
 void WindowHost::showDrawingTools() {
     bringForward(window_.drawingTools,
-                 [this] { return new DrawingToolsWindow(window_.editor(), refreshAfterChange(), &window_); });
+                 [this] { return new DrawingToolsWindow(window_.editor(), refreshAfterChange(), &window_.window); });
 }
 
 void WindowHost::showReferenceWindow() {
     bringForward(window_.referenceWindow,
-                 [this] { return new ReferenceWindow(window_.editor(), refreshAfterChange(), &window_); });
+                 [this] { return new ReferenceWindow(window_.editor(), refreshAfterChange(), &window_.window); });
 }
 
 void WindowHost::showScreens() {
@@ -165,13 +172,13 @@ void WindowHost::showScreens() {
         return new ScreensWindow(
             window_.editor(),
             [this](const std::function<void()>& handler) {
-                window_.run(handler);
+                run(handler);
                 invalidateMonitor();
             },
-            &window_);
+            &window_.window);
     })->activateWindow();
 }
 
-void WindowHost::closeMainWindow() { window_.closeWithoutAsking(); }
+void WindowHost::closeMainWindow() { window_.close(); }
 
 }  // namespace mosaikon

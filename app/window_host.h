@@ -5,16 +5,43 @@
 #include <QStringList>
 #include <functional>
 
-#include "host.h"
+#include "editor/host.h"
+
+class QWidget;
 
 namespace mosaikon {
 
+class DrawingToolsWindow;
+class Editor;
 class ImportNote;
-class TZX_form;
+class MonitorWidget;
+class ReferenceWindow;
+class ScreensWindow;
+class StatusBar;
+class SymbolEditorWindow;
+class TForm1;
+
+// What the host reaches of the main window, handed to it so that it need not know
+// the main window: the window (every dialog's parent), the widgets it reports in,
+// the side windows it makes when first asked for (null until then; the main window
+// keeps them) and the main window's own steps.
+struct HostedWindow {
+    QWidget& window;
+    MonitorWidget*& monitor;
+    StatusBar*& statusBar;
+    TForm1*& help;
+    SymbolEditorWindow*& symbolEditor;
+    DrawingToolsWindow*& drawingTools;
+    ReferenceWindow*& referenceWindow;
+    ScreensWindow*& screens;
+    std::function<Editor&()> editor;  // made after the host, which it needs
+    std::function<void()> sync;       // both windows show the editor's state
+    std::function<void()> close;      // closes the main window: Quit has asked already
+};
 
 class WindowHost : public Host {
 public:
-    explicit WindowHost(TZX_form& window) : window_(window) {}
+    explicit WindowHost(HostedWindow window) : window_(std::move(window)) {}
 
     void showError(const QString& text) override;
     void invalidateMonitor() override;
@@ -35,8 +62,10 @@ public:
 
 private:
     std::function<void()> refreshAfterChange();
+    // A side window's handler, then every window shows the editor's state.
+    void run(const std::function<void()>& handler);
 
-    TZX_form& window_;
+    HostedWindow window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
 };
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "document.h"
-#include "monitor_buffers.h"
+#include "model/document.h"
+#include "monitor/monitor_buffers.h"
 
 namespace mosaikon {
 

@@ -6,7 +6,7 @@
 
 #include "bench_support.h"
 #include "recording_host.h"
-#include "editor.h"
+#include "editor/editor.h"
 #include "editor_setup.h"
 
 namespace mosaikon {

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
-#include "file_formats.h"
-#include "project_file.h"
+#include "formats/file_formats.h"
+#include "formats/project_file.h"
 
 namespace mosaikon {
 namespace {

@@ -1,7 +1,7 @@
 // One step of a glyph drag in the symbol editor, beside its floor: drawing the
 // cells of the monitor that show that glyph, which any view of the change must do.
 #include "bench_support.h"
-#include "editor.h"
+#include "editor/editor.h"
 #include "editor_setup.h"
 #include "recording_host.h"
 

@@ -12,13 +12,13 @@
 
 #include "zx_files.h"
 #include "bench_support.h"
-#include "cell_fit.h"
-#include "file_formats.h"
-#include "loader_tape.h"
-#include "import_preview.h"
-#include "picture_import.h"
-#include "screen_dump.h"
-#include "screen_import.h"
+#include "picture/cell_fit.h"
+#include "formats/file_formats.h"
+#include "formats/loader_tape.h"
+#include "picture/import_preview.h"
+#include "picture/picture_fit.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 namespace {

@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
-#include "editor.h"
+#include "editor/editor.h"
 #include "editor_setup.h"
 #include "recording_host.h"
-#include "recovery_keeper.h"
-#include "recovery_recorder.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_recorder.h"
 
 namespace mosaikon {
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "bench_support.h"
-#include "editor.h"
+#include "editor/editor.h"
 #include "editor_setup.h"
 #include "recording_host.h"
-#include "screens_file.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bench_support.h"
-#include "editor.h"
+#include "editor/editor.h"
 #include "editor_setup.h"
 #include "recording_host.h"
 

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "batch_progress.h"
-#include "bounded_read.h"
+#include "formats/bounded_read.h"
 #include "command_output.h"
-#include "file_formats.h"
-#include "file_messages.h"
+#include "formats/file_formats.h"
+#include "formats/file_messages.h"
 #include "import_command.h"
 #include "input_file.h"
+#include "formats/project_file.h"
 #include "output_folder.h"
-#include "project_file.h"
 #include "usage_text.h"
 
 namespace mosaikon {

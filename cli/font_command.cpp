@@ -1,10 +1,10 @@
 #include "font_command.h"
 
 #include "command_output.h"
-#include "file_formats.h"
-#include "font_file.h"
+#include "formats/file_formats.h"
+#include "formats/font_file.h"
 #include "input_file.h"
-#include "project_file.h"
+#include "formats/project_file.h"
 #include "usage_text.h"
 
 namespace mosaikon {

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "command_output.h"
-#include "file_formats.h"
+#include "formats/file_formats.h"
 #include "input_file.h"
-#include "project_file.h"
-#include "screen_import.h"
+#include "formats/project_file.h"
+#include "formats/screen_import.h"
 #include "usage_text.h"
 
 namespace mosaikon {

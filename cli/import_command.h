@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "command_arguments.h"
-#include "document.h"
-#include "import_options.h"
-#include "screen_import.h"
+#include "formats/screen_import.h"
+#include "model/document.h"
+#include "picture/import_options.h"
 
 namespace mosaikon {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "command_output.h"
-#include "font_file.h"
-#include "project_file.h"
-#include "screen_import.h"
-#include "screens_file.h"
+#include "formats/font_file.h"
+#include "formats/project_file.h"
+#include "formats/screen_import.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-#include "charset.h"
-#include "document.h"
-#include "screen.h"
+#include "model/charset.h"
+#include "model/document.h"
+#include "model/screen.h"
 
 namespace mosaikon {
 

@@ -6,7 +6,7 @@
 #include "command_arguments.h"
 #include "command_output.h"
 #include "convert_command.h"
-#include "file_formats.h"
+#include "formats/file_formats.h"
 #include "font_command.h"
 #include "import_command.h"
 #include "input_file.h"

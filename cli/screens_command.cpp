@@ -8,9 +8,9 @@
 
 #include "command_output.h"
 #include "input_file.h"
-#include "loader_tape.h"
+#include "formats/loader_tape.h"
+#include "formats/screens_file.h"
 #include "output_folder.h"
-#include "screens_file.h"
 #include "usage_text.h"
 
 namespace mosaikon {

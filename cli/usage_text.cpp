@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "file_formats.h"
+#include "formats/file_formats.h"
 
 namespace mosaikon {
 

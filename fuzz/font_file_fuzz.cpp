@@ -3,7 +3,7 @@
 // exactly as it was; a read set saved as .bin reads back the same.
 #include <cstdlib>
 
-#include "font_file.h"
+#include "formats/font_file.h"
 
 using namespace mosaikon;
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "screen_dump.h"
-#include "screen_import.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 

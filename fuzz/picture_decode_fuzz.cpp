@@ -4,7 +4,7 @@
 // name would hint at. A picture comes out within the limit, or a reason.
 #include <cstdlib>
 
-#include "picture_import.h"
+#include "formats/picture_import.h"
 
 using namespace mosaikon;
 

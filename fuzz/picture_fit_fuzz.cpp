@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "import_check.h"
-#include "picture_import.h"
+#include "picture/picture_fit.h"
 
 using namespace mosaikon;
 

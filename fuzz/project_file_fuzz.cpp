@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "project_file.h"
+#include "formats/project_file.h"
 
 using namespace mosaikon;
 

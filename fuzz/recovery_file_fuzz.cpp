@@ -3,7 +3,7 @@
 // copy untouched.
 #include <cstdlib>
 
-#include "recovery_file.h"
+#include "formats/recovery_file.h"
 
 using namespace mosaikon;
 

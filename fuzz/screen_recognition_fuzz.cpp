@@ -9,7 +9,7 @@
 #include <span>
 
 #include "import_check.h"
-#include "screen_recognition.h"
+#include "formats/screen_recognition.h"
 
 using namespace mosaikon;
 

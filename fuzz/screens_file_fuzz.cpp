@@ -3,7 +3,7 @@
 // again, must read back as the same screens.
 #include <cstdlib>
 
-#include "screens_file.h"
+#include "formats/screens_file.h"
 
 using namespace mosaikon;
 

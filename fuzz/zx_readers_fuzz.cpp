@@ -5,9 +5,9 @@
 // what tells a tape or snapshot by its content agrees with what reads it.
 #include <cstdlib>
 
-#include "basic_program.h"
-#include "screen_dump.h"
-#include "tape_snapshot_screen.h"
+#include "formats/basic_program.h"
+#include "formats/screen_dump.h"
+#include "formats/tape_snapshot_screen.h"
 
 using namespace mosaikon;
 

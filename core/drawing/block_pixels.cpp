@@ -1,6 +1,6 @@
-#include "block_pixels.h"
+#include "drawing/block_pixels.h"
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cell_parts.h"
+#include "drawing/cell_parts.h"
 
 namespace mosaikon {
 

@@ -1,6 +1,6 @@
-#include "cell_parts.h"
+#include "drawing/cell_parts.h"
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

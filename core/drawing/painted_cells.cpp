@@ -1,8 +1,8 @@
-#include "painted_cells.h"
+#include "drawing/painted_cells.h"
 
 #include <array>
 
-#include "block_pixels.h"
+#include "drawing/block_pixels.h"
 
 namespace mosaikon {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "cell_parts.h"
-#include "document.h"
-#include "shapes.h"
+#include "drawing/cell_parts.h"
+#include "drawing/shapes.h"
+#include "model/document.h"
 
 namespace mosaikon {
 

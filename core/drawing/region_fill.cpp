@@ -1,4 +1,4 @@
-#include "region_fill.h"
+#include "drawing/region_fill.h"
 
 namespace mosaikon {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "shapes.h"
+#include "drawing/shapes.h"
 
 namespace mosaikon {
 

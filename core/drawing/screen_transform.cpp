@@ -1,8 +1,8 @@
-#include "screen_transform.h"
+#include "drawing/screen_transform.h"
 
 #include <unordered_map>
 
-#include "glyph_operations.h"
+#include "model/glyph_operations.h"
 
 namespace mosaikon {
 

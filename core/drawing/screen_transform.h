@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "cell_parts.h"
-#include "charset.h"
-#include "document.h"
+#include "drawing/cell_parts.h"
+#include "model/charset.h"
+#include "model/document.h"
 
 namespace mosaikon {
 

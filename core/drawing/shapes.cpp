@@ -1,4 +1,4 @@
-#include "shapes.h"
+#include "drawing/shapes.h"
 
 #include <algorithm>
 #include <cstdlib>

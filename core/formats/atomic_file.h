@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "file_result.h"
+#include "formats/file_result.h"
 
 namespace mosaikon {
 

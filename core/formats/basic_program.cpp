@@ -1,4 +1,4 @@
-#include "basic_program.h"
+#include "formats/basic_program.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "basic_screen.h"
+#include "formats/basic_screen.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "atomic_file.h"
-#include "basic_program.h"
-#include "loader_tape.h"
-#include "screen_bytes.h"
+#include "formats/atomic_file.h"
+#include "formats/basic_program.h"
+#include "formats/loader_tape.h"
+#include "formats/screen_bytes.h"
 
 namespace mosaikon {
 

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "document.h"
-#include "file_result.h"
+#include "formats/file_result.h"
+#include "model/document.h"
 
 namespace mosaikon {
 

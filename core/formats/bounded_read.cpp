@@ -1,4 +1,4 @@
-#include "bounded_read.h"
+#include "formats/bounded_read.h"
 
 #include <algorithm>
 

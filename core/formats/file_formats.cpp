@@ -1,17 +1,17 @@
-#include "file_formats.h"
+#include "formats/file_formats.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 
-#include "basic_screen.h"
-#include "gif_export.h"
-#include "loader_tape.h"
-#include "picture_export.h"
-#include "program_source.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screens_file.h"
+#include "formats/basic_screen.h"
+#include "formats/gif_export.h"
+#include "formats/loader_tape.h"
+#include "formats/picture_export.h"
+#include "formats/program_source.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "document.h"
-#include "file_result.h"
-#include "font_file.h"
-#include "screen.h"
-#include "screen_import.h"
+#include "formats/file_result.h"
+#include "formats/font_file.h"
+#include "formats/screen_import.h"
+#include "model/document.h"
+#include "model/screen.h"
 
 class QFile;
 

@@ -8,7 +8,7 @@ namespace mosaikon {
 
 struct WriteResult {
     // Written as {ok, reason}; the detail is added by the writers that have one.
-    WriteResult(bool ok = true, QString reason = {}) : ok(ok), reason(std::move(reason)) {}
+    WriteResult(bool written = true, QString why = {}) : ok(written), reason(std::move(why)) {}
 
     bool ok;
     QString reason;  // the system's reason when not ok

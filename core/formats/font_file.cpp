@@ -1,12 +1,12 @@
-#include "font_file.h"
+#include "formats/font_file.h"
 
 #include <algorithm>
 
-#include "atomic_file.h"
-#include "file_formats.h"
-#include "project_file.h"
-#include "screens_file.h"
-#include "zx_file_library.h"
+#include "formats/atomic_file.h"
+#include "formats/file_formats.h"
+#include "formats/project_file.h"
+#include "formats/screens_file.h"
+#include "formats/zx_file_library.h"
 
 namespace mosaikon {
 

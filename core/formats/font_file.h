@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "charset.h"
-#include "file_result.h"
+#include "formats/file_result.h"
+#include "model/charset.h"
 
 namespace mosaikon {
 

@@ -1,4 +1,4 @@
-#include "gif_export.h"
+#include "formats/gif_export.h"
 
 #include <gif_lib.h>
 
@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "atomic_file.h"
-#include "picture_export.h"
+#include "formats/atomic_file.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "document.h"
-#include "screen.h"
-#include "file_result.h"
+#include "formats/file_result.h"
+#include "model/document.h"
+#include "model/screen.h"
 
 namespace mosaikon {
 

@@ -1,4 +1,4 @@
-#include "loader_tape.h"
+#include "formats/loader_tape.h"
 
 #include <libspectrum.h>
 
@@ -8,11 +8,11 @@
 #include <memory>
 #include <numeric>
 
-#include "atomic_file.h"
-#include "basic_program.h"
-#include "screen_bytes.h"
-#include "screen_dump.h"
-#include "zx_file_library.h"
+#include "formats/atomic_file.h"
+#include "formats/basic_program.h"
+#include "formats/screen_bytes.h"
+#include "formats/screen_dump.h"
+#include "formats/zx_file_library.h"
 
 namespace mosaikon {
 

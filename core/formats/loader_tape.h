@@ -6,10 +6,10 @@
 #include <QString>
 #include <vector>
 
-#include "document.h"
-#include "screen.h"
-#include "screen_bytes.h"
-#include "file_result.h"
+#include "formats/file_result.h"
+#include "formats/screen_bytes.h"
+#include "model/document.h"
+#include "model/screen.h"
 
 namespace mosaikon {
 

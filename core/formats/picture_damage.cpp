@@ -1,4 +1,4 @@
-#include "picture_damage.h"
+#include "formats/picture_damage.h"
 
 #include <gif_lib.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "picture_import.h"
+#include "formats/picture_import.h"
 
 namespace mosaikon {
 

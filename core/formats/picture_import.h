@@ -1,16 +1,11 @@
-// Pictures (PNG, JPEG, BMP, GIF and whatever else Qt reads) fitted to cells.
+// Pictures (PNG, JPEG, BMP, GIF and whatever else Qt reads) read from their bytes;
+// picture/picture_fit.h makes cells of them.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
-#include <vector>
-
-#include "charset.h"
-#include "din99d_colour.h"
-#include "import_options.h"
-#include "imported_screen.h"
 
 namespace mosaikon {
 
@@ -33,20 +28,5 @@ QByteArray pictureFormatOf(const QByteArray& bytes);
 // names ("tga", as a file's extension names it). Only when neither tells, or
 // the hinted decoder fails, is every decoder asked.
 DecodedPicture decodePicture(const QByteArray& bytes, const QByteArray& formatHint = {});
-
-// The picture brought to 256 x 192 (one of that size as it is), opaque, with
-// transparent parts black; scaling averages areas in linear light.
-QImage screenPicture(const QImage& picture, FitMode fit);
-// The same brought to any size, such as a block of cells.
-QImage fittedPicture(const QImage& picture, FitMode fit, QSize size);
-
-// DIN99d of every pixel, row by row.
-std::vector<Din99d> din99dPixels(const QImage& screen);
-
-// The cells of a 256 x 192 picture: each fitted exactly (see CellFitter) to
-// the picture or, with Floyd-Steinberg, to its dithered colours; or all chosen
-// together by the pattern dither with the block graphics, whatever `glyphs`
-// says. The error is measured against the picture itself.
-ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither);
 
 }  // namespace mosaikon

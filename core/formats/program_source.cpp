@@ -1,7 +1,7 @@
-#include "program_source.h"
+#include "formats/program_source.h"
 
-#include "atomic_file.h"
-#include "screen_bytes.h"
+#include "formats/atomic_file.h"
+#include "formats/screen_bytes.h"
 
 namespace mosaikon {
 

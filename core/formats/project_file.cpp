@@ -1,13 +1,13 @@
-#include "project_file.h"
+#include "formats/project_file.h"
 
 #include <QFile>
 #include <algorithm>
 #include <limits>
 #include <numeric>
 
-#include "atomic_file.h"
-#include "little_endian.h"
-#include "screens_file.h"
+#include "formats/atomic_file.h"
+#include "formats/little_endian.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "document.h"
-#include "file_result.h"
+#include "formats/file_result.h"
+#include "model/document.h"
 
 namespace mosaikon {
 

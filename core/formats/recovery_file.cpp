@@ -1,10 +1,10 @@
-#include "recovery_file.h"
+#include "formats/recovery_file.h"
 
 #include <array>
 
-#include "little_endian.h"
-#include "project_file.h"
-#include "screens_file.h"
+#include "formats/little_endian.h"
+#include "formats/project_file.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "screen.h"
+#include "model/screen.h"
 
 namespace mosaikon {
 

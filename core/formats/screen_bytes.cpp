@@ -1,4 +1,4 @@
-#include "screen_bytes.h"
+#include "formats/screen_bytes.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "attributes.h"
-#include "document.h"
+#include "model/attributes.h"
+#include "model/document.h"
 
 namespace mosaikon {
 

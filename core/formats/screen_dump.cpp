@@ -1,6 +1,6 @@
-#include "screen_dump.h"
+#include "formats/screen_dump.h"
 
-#include "atomic_file.h"
+#include "formats/atomic_file.h"
 
 namespace mosaikon {
 

@@ -1,13 +1,14 @@
-#include "screen_import.h"
+#include "formats/screen_import.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "bounded_read.h"
-#include "screen_dump.h"
-#include "screen_recognition.h"
-#include "tape_snapshot_screen.h"
+#include "formats/bounded_read.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_recognition.h"
+#include "formats/tape_snapshot_screen.h"
+#include "picture/picture_fit.h"
 
 namespace mosaikon {
 

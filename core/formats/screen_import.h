@@ -8,10 +8,10 @@
 #include <QString>
 #include <optional>
 
-#include "charset.h"
-#include "import_options.h"
-#include "imported_screen.h"
-#include "picture_import.h"
+#include "formats/picture_import.h"
+#include "model/charset.h"
+#include "model/imported_screen.h"
+#include "picture/import_options.h"
 
 namespace mosaikon {
 

@@ -1,11 +1,11 @@
-#include "screen_recognition.h"
+#include "formats/screen_recognition.h"
 
 #include <array>
 
-#include "attributes.h"
-#include "cell_fit.h"
-#include "document.h"
-#include "screen_dump.h"
+#include "formats/screen_dump.h"
+#include "model/attributes.h"
+#include "model/document.h"
+#include "picture/cell_fit.h"
 
 namespace mosaikon {
 

@@ -5,10 +5,10 @@
 #include <QByteArrayView>
 #include <span>
 
-#include "charset.h"
-#include "screen_dump.h"
-#include "import_options.h"
-#include "imported_screen.h"
+#include "formats/screen_dump.h"
+#include "model/charset.h"
+#include "model/imported_screen.h"
+#include "picture/import_options.h"
 
 namespace mosaikon {
 

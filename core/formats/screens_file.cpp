@@ -1,10 +1,10 @@
-#include "screens_file.h"
+#include "formats/screens_file.h"
 
 #include <zlib.h>
 
-#include "atomic_file.h"
-#include "little_endian.h"
-#include "project_file.h"
+#include "formats/atomic_file.h"
+#include "formats/little_endian.h"
+#include "formats/project_file.h"
 
 namespace mosaikon {
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "file_result.h"
-#include "screen.h"
+#include "formats/file_result.h"
+#include "model/screen.h"
 
 namespace mosaikon {
 

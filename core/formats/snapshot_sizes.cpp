@@ -1,4 +1,4 @@
-#include "snapshot_sizes.h"
+#include "formats/snapshot_sizes.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "little_endian.h"
+#include "formats/little_endian.h"
 
 namespace mosaikon {
 

@@ -1,4 +1,4 @@
-#include "tape_snapshot_screen.h"
+#include "formats/tape_snapshot_screen.h"
 
 #include <libspectrum.h>
 
@@ -7,11 +7,11 @@
 #include <memory>
 #include <utility>
 
-#include "basic_program.h"
-#include "little_endian.h"
-#include "screen_dump.h"
-#include "snapshot_sizes.h"
-#include "zx_file_library.h"
+#include "formats/basic_program.h"
+#include "formats/little_endian.h"
+#include "formats/screen_dump.h"
+#include "formats/snapshot_sizes.h"
+#include "formats/zx_file_library.h"
 
 namespace mosaikon {
 

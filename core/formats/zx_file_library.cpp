@@ -1,4 +1,4 @@
-#include "zx_file_library.h"
+#include "formats/zx_file_library.h"
 
 #include <libspectrum.h>
 

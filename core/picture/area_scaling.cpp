@@ -1,11 +1,11 @@
-#include "area_scaling.h"
+#include "picture/area_scaling.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "din99d_colour.h"
+#include "picture/din99d_colour.h"
 
 namespace mosaikon {
 

@@ -1,11 +1,11 @@
-#include "cell_fit.h"
+#include "picture/cell_fit.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 #include <tuple>
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

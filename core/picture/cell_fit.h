@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "charset.h"
-#include "din99d_colour.h"
-#include "import_options.h"
+#include "model/charset.h"
+#include "picture/din99d_colour.h"
+#include "picture/import_options.h"
 
 namespace mosaikon {
 

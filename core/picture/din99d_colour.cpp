@@ -1,4 +1,4 @@
-#include "din99d_colour.h"
+#include "picture/din99d_colour.h"
 
 #include <algorithm>
 #include <cmath>

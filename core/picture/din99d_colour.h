@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

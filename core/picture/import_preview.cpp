@@ -1,8 +1,8 @@
-#include "import_preview.h"
+#include "picture/import_preview.h"
 
-#include "document.h"
-#include "picture_export.h"
-#include "picture_import.h"
+#include "model/document.h"
+#include "picture/picture_fit.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 

@@ -7,9 +7,9 @@
 #include <QString>
 #include <array>
 
-#include "charset.h"
-#include "import_options.h"
-#include "imported_screen.h"
+#include "model/charset.h"
+#include "model/imported_screen.h"
+#include "picture/import_options.h"
 
 namespace mosaikon {
 

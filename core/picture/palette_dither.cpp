@@ -1,10 +1,10 @@
-#include "palette_dither.h"
+#include "picture/palette_dither.h"
 
 #include <algorithm>
 #include <array>
 
-#include "attributes.h"
-#include "din99d_colour.h"
+#include "model/attributes.h"
+#include "picture/din99d_colour.h"
 
 namespace mosaikon {
 

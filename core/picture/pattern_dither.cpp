@@ -1,4 +1,4 @@
-#include "pattern_dither.h"
+#include "picture/pattern_dither.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include "attributes.h"
+#include "model/attributes.h"
 
 namespace mosaikon {
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "cell_fit.h"
-#include "charset.h"
-#include "din99d_colour.h"
+#include "model/charset.h"
+#include "picture/cell_fit.h"
+#include "picture/din99d_colour.h"
 
 namespace mosaikon {
 

@@ -1,4 +1,4 @@
-#include "held_lock.h"
+#include "recovery/held_lock.h"
 
 #include <QFile>
 #include <cerrno>

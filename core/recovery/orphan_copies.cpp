@@ -1,4 +1,4 @@
-#include "orphan_copies.h"
+#include "recovery/orphan_copies.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,8 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "file_messages.h"
-#include "recovery_names.h"
+#include "formats/file_messages.h"
+#include "recovery/recovery_names.h"
 
 namespace mosaikon {
 

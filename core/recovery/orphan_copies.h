@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "held_lock.h"
-#include "recovery_file.h"
+#include "formats/recovery_file.h"
+#include "recovery/held_lock.h"
 
 namespace mosaikon {
 

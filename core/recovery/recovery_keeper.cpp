@@ -1,4 +1,4 @@
-#include "recovery_keeper.h"
+#include "recovery/recovery_keeper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "recovery_names.h"
+#include "recovery/recovery_names.h"
 
 namespace mosaikon {
 

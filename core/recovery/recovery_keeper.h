@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-#include "file_result.h"
-#include "held_lock.h"
-#include "recovery_file.h"
+#include "formats/file_result.h"
+#include "formats/recovery_file.h"
+#include "recovery/held_lock.h"
 
 namespace mosaikon {
 

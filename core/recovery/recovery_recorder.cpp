@@ -1,6 +1,6 @@
-#include "recovery_recorder.h"
+#include "recovery/recovery_recorder.h"
 
-#include "editor.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "change_listener.h"
-#include "recovery_keeper.h"
+#include "model/change_listener.h"
+#include "recovery/recovery_keeper.h"
 
 namespace mosaikon {
 

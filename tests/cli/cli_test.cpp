@@ -8,10 +8,10 @@
 #include <sys/wait.h>
 #include <thread>
 
-#include "picture_export.h"
+#include "formats/picture_export.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
 
 namespace mosaikon {
 namespace {

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "file_formats.h"
-#include "loader_tape.h"
+#include "formats/file_formats.h"
+#include "formats/loader_tape.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screen_import.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 namespace {

@@ -6,12 +6,12 @@
 #include <random>
 
 #include "file_helpers.h"
-#include "font_file.h"
+#include "formats/font_file.h"
 #include "import_helpers.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screens_file.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screens_file.h"
 #include "zx_files.h"
 
 namespace mosaikon {

@@ -12,10 +12,10 @@
 #include "zx_files.h"
 #include "file_helpers.h"
 #include "program_run.h"
-#include "gif_export.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screen_import.h"
+#include "formats/gif_export.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "file_helpers.h"
 #include "program_run.h"
-#include "project_file.h"
+#include "formats/project_file.h"
 
 extern char** environ;
 

@@ -10,8 +10,8 @@
 #include "file_helpers.h"
 #include "import_helpers.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
 
 namespace mosaikon {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "file_helpers.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screens_file.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 namespace {

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
-#include "gif_export.h"
-#include "loader_tape.h"
+#include "formats/gif_export.h"
+#include "formats/loader_tape.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "screen_dump.h"
-#include "screens_file.h"
+#include "formats/project_file.h"
+#include "formats/screen_dump.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "file_helpers.h"
 #include "program_run.h"
-#include "project_file.h"
-#include "charset.h"
-#include "screen_transform.h"
+#include "formats/project_file.h"
+#include "model/charset.h"
+#include "drawing/screen_transform.h"
 
 namespace mosaikon {
 namespace {

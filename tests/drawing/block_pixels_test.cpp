@@ -1,10 +1,10 @@
 // Block pixels on every kind of cell, the parts a tool applies, and the region fill.
 #include <gtest/gtest.h>
 
-#include "attributes.h"
-#include "block_pixels.h"
-#include "cell_parts.h"
-#include "region_fill.h"
+#include "model/attributes.h"
+#include "drawing/block_pixels.h"
+#include "drawing/cell_parts.h"
+#include "drawing/region_fill.h"
 
 namespace mosaikon {
 namespace {

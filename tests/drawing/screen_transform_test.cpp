@@ -3,8 +3,8 @@
 
 #include <tuple>
 
-#include "glyph_operations.h"
-#include "screen_transform.h"
+#include "model/glyph_operations.h"
+#include "drawing/screen_transform.h"
 
 namespace mosaikon {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "shapes.h"
+#include "drawing/shapes.h"
 
 namespace mosaikon {
 namespace {

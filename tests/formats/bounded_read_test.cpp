@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "bounded_read.h"
-#include "screen_import.h"
+#include "formats/bounded_read.h"
+#include "formats/screen_import.h"
 
 namespace mosaikon {
 namespace {

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "atomic_file.h"
-#include "file_formats.h"
+#include "formats/atomic_file.h"
+#include "formats/file_formats.h"
 #include "file_helpers.h"
-#include "font_file.h"
-#include "project_file.h"
+#include "formats/font_file.h"
+#include "formats/project_file.h"
 
 namespace mosaikon {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
-#include "font_file.h"
-#include "glyph_operations.h"
-#include "project_file.h"
+#include "formats/font_file.h"
+#include "model/glyph_operations.h"
+#include "formats/project_file.h"
 #include "zx_files.h"
 
 namespace mosaikon {

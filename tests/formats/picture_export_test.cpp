@@ -4,7 +4,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "picture_export.h"
+#include "formats/picture_export.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
-#include "screen_dump.h"
+#include "formats/screen_dump.h"
 
 namespace mosaikon {
 namespace {

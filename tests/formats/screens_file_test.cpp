@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
-#include "project_file.h"
-#include "screens_file.h"
+#include "formats/project_file.h"
+#include "formats/screens_file.h"
 
 namespace mosaikon {
 namespace {

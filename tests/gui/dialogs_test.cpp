@@ -19,9 +19,9 @@
 #include "help_window.h"
 #include "import_note.h"
 #include "import_options_dialog.h"
-#include "import_preview.h"
-#include "screen_dump.h"
-#include "screen_import.h"
+#include "picture/import_preview.h"
+#include "formats/screen_dump.h"
+#include "formats/screen_import.h"
 #include "symbol_editor_window.h"
 
 namespace mosaikon {

@@ -8,7 +8,7 @@
 
 #include "drawing_tools_window.h"
 #include "gui_fixture.h"
-#include "project_file.h"
+#include "formats/project_file.h"
 
 namespace mosaikon {
 namespace {

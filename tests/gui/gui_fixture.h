@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "canvas.h"
+#include "panels/canvas.h"
 #include "editor_setup.h"
 #include "main_window.h"
 #include "monitor_widget.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "recording_host.h"
 
 namespace mosaikon {

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "file_helpers.h"
-#include "recovery_keeper.h"
+#include "recovery/recovery_keeper.h"
 
 namespace mosaikon {
 namespace {

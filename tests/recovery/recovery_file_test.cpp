@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "project_file.h"
-#include "recovery_file.h"
+#include "formats/project_file.h"
+#include "formats/recovery_file.h"
 
 namespace mosaikon {
 namespace {

@@ -9,8 +9,8 @@
 #include <utime.h>
 
 #include "file_helpers.h"
-#include "orphan_copies.h"
-#include "recovery_keeper.h"
+#include "recovery/orphan_copies.h"
+#include "recovery/recovery_keeper.h"
 
 namespace mosaikon {
 namespace {

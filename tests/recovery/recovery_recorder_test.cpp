@@ -6,10 +6,10 @@
 #include <functional>
 #include <mutex>
 
-#include "editor.h"
+#include "editor/editor.h"
 #include "file_helpers.h"
 #include "recording_host.h"
-#include "recovery_recorder.h"
+#include "recovery/recovery_recorder.h"
 
 namespace mosaikon {
 namespace {

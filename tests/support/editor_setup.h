@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "editor.h"
+#include "editor/editor.h"
 
 namespace mosaikon {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "document.h"
-#include "imported_screen.h"
+#include "model/document.h"
+#include "model/imported_screen.h"
 
 namespace mosaikon {
 

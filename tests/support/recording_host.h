@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "file_formats.h"
-#include "host.h"
-#include "import_preview.h"
+#include "formats/file_formats.h"
+#include "editor/host.h"
+#include "picture/import_preview.h"
 
 namespace mosaikon {
 

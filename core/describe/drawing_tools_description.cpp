@@ -1,0 +1,75 @@
+#include "describe/drawing_tools_description.h"
+
+#include "editor/editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+struct ControlText {
+    ToolControlId id;
+    const char* text;
+    const char* key;
+    const char* hint;
+};
+
+// In the window's order, top to bottom.
+constexpr ControlText CONTROLS[] = {
+    {ToolControlId::Pen, "Pen", "Ctrl+Shift+P", "Draw on every cell the pointer passes over"},
+    {ToolControlId::Line, "Line", "Ctrl+Shift+L", "Drag from one end of the line to the other"},
+    {ToolControlId::Rectangle, "Rectangle", "Ctrl+Shift+R", "Drag from one corner to the opposite one"},
+    {ToolControlId::FilledRectangle, "Filled rectangle", "Ctrl+Shift+R again", "Every cell inside, not the border alone"},
+    {ToolControlId::Ellipse, "Ellipse", "Ctrl+Shift+E", "Drag the corners of the rectangle the ellipse fits in"},
+    {ToolControlId::FilledEllipse, "Filled ellipse", "Ctrl+Shift+E again", "Every cell inside, not the outline alone"},
+    {ToolControlId::RegionFill, "Region fill", "Ctrl+Shift+B",
+     "Fill the cells joined to the one pressed that match it; with Shift every matching cell of the screen"},
+    {ToolControlId::BlockPixels, "Block pixels (64 \u00D7 48)", "Ctrl+Shift+Q",
+     "Draw with the block characters, four block pixels a cell; the right button clears them"},
+    {ToolControlId::Character, "Character", "Alt+1", "Tools write the pen's character"},
+    {ToolControlId::Ink, "Ink", "Alt+2", "Tools write the pen's ink"},
+    {ToolControlId::Paper, "Paper", "Alt+3", "Tools write the pen's paper"},
+    {ToolControlId::Bright, "BRIGHT", "Alt+4", "Tools write the pen's BRIGHT"},
+    {ToolControlId::Flash, "FLASH", "Alt+5", "Tools write the pen's FLASH"},
+};
+
+constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::RegionFill; }
+DrawingTool toolOf(ToolControlId id) { return static_cast<DrawingTool>(id); }
+CellPart partOf(ToolControlId id) {
+    return static_cast<CellPart>(static_cast<int>(id) - static_cast<int>(ToolControlId::Character));
+}
+
+bool isChecked(const DrawingTools& tools, ToolControlId id) {
+    switch (id) {
+        case ToolControlId::FilledRectangle: return tools.filledRectangle;
+        case ToolControlId::FilledEllipse: return tools.filledEllipse;
+        case ToolControlId::BlockPixels: return tools.blockPixels;
+        default: break;
+    }
+    return isToolId(id) ? tools.active == toolOf(id) : partOn(tools.parts, partOf(id));
+}
+
+}  // namespace
+
+std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
+    std::vector<ToolControl> controls;
+    for (const ControlText& c : CONTROLS) {
+        const QString key = QString::fromUtf8(c.key);
+        controls.push_back({c.id, isToolId(c.id), QString::fromUtf8(c.text), key,
+                            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.hint), key), isChecked(tools, c.id)});
+    }
+    return controls;
+}
+
+void useToolControl(Editor& e, ToolControlId id) {
+    const DrawingTools& tools = e.drawingTools();
+    switch (id) {
+        case ToolControlId::FilledRectangle: e.setFilled(DrawingTool::Rectangle, !tools.filledRectangle); return;
+        case ToolControlId::FilledEllipse: e.setFilled(DrawingTool::Ellipse, !tools.filledEllipse); return;
+        case ToolControlId::BlockPixels: e.BlockPixelsClick(); return;
+        default: break;
+    }
+    if (isToolId(id)) e.chooseDrawingTool(toolOf(id));
+    else e.togglePart(partOf(id));
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,203 @@
+// Modes (select, pipette, grid) and the commands on the selected block,
+// the clipboard and the whole screen.
+#include <algorithm>
+#include <cstdlib>
+
+#include "editor/editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+// The cells between the two selection corners.
+struct Block {
+    std::int32_t X, Y, DX, DY;
+};
+
+Block selectedBlock(const Selection& s) {
+    return {std::min(s.SELX, s.SELX_END), std::min(s.SELY, s.SELY_END), std::abs(s.SELX - s.SELX_END),
+            std::abs(s.SELY - s.SELY_END)};
+}
+
+// Visits the block column by column, top to bottom: f(K, offset of the cell inside the block).
+template <typename F>
+void walkBlock(const Block& b, F f) {
+    for (std::int32_t J = b.X; J < b.X + b.DX; ++J) {
+        for (std::int32_t I = 0; I < b.DY; ++I) f(cellIndex(J, b.Y + I), (J - b.X) * ROWS + I);
+    }
+}
+
+}  // namespace
+
+void Editor::SelectBTNClick() {
+    if (modes_.SELECTBTNON) {
+        modes_.SELECTBTNON = false;
+        modes_.cutCopyEnabled = false;
+        modes_.pasteEnabled = false;
+    } else {
+        modes_.SELECTBTNON = true;
+        modes_.PIPETTEBTNON = false;
+        modes_.pasteEnabled = false;
+        selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+    }
+    invalidate();
+}
+
+void Editor::selectAll() {
+    modes_.SELECTBTNON = false;
+    SelectBTNClick();
+    selection_.SELX = 0;
+    selection_.SELY = 0;
+    selection_.SELX_END = COLUMNS;
+    selection_.SELY_END = ROWS;
+    selection_.SELECTFLAG = false;
+    modes_.cutCopyEnabled = true;
+    modes_.pasteEnabled = false;
+}
+
+void Editor::cancelSelectionAndPaste() {
+    if (modes_.SELECTBTNON) selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+    modes_.PASTEBTNON = false;
+}
+
+void Editor::PipetteBTNClick() {
+    modes_.PIPETTEBTNON = !modes_.PIPETTEBTNON;
+    if (modes_.PIPETTEBTNON) modes_.SELECTBTNON = false;
+    invalidate();
+}
+
+void Editor::CopyBTNClick() {
+    {
+        DocumentEdit copying = edit(EditKind::ClipboardAndModes);
+        copying.clearClipboard();
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+            copying.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+        });
+    }
+    SelectBTNClick();
+    modes_.pasteEnabled = true;
+    invalidate();
+}
+
+void Editor::CutBTNClick() {
+    {
+        DocumentEdit cutting = edit(EditKind::Action);
+        cutting.clearClipboard();
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+            cutting.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+            cutting.setCell(K, 0, DEFAULT_ATRIBUT);
+        });
+    }
+    SelectBTNClick();
+    modes_.pasteEnabled = true;
+    pointAtCursorCell();
+    invalidate();
+}
+
+void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
+    {
+        DocumentEdit filling = edit(EditKind::Action);
+        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t) { filling.setCell(K, symbol, atribut); });
+    }
+    SelectBTNClick();
+    pointAtCursorCell();
+    invalidate();
+}
+
+void Editor::DeletBTNClick() { fillSelectedBlock(0, DEFAULT_ATRIBUT); }
+
+void Editor::EraseBTNClick() { fillSelectedBlock(pen_.NSIMBOL, pen_.ATRIBUT); }
+
+void Editor::PasteBTNClick() {
+    if (history().PASTECNT() == 0) return;
+    modes_.PASTEBTNON = true;
+    Selection& s = selection_;
+    s.PASTESELX = std::abs(s.SELX - s.SELX_END);
+    s.PASTESELY = std::abs(s.SELY - s.SELY_END);
+    // Cut at the screen's edges as seen from the cursor cell, which may lie past them.
+    if (s.PASTESELX + pointer_.ZX + 1 > COLUMNS) s.PASTESELX = std::max(COLUMNS - pointer_.ZX, 0);
+    if (s.PASTESELY + pointer_.ZY + 1 > ROWS) s.PASTESELY = std::max(ROWS - pointer_.ZY, 0);
+    // Every record is drawn once; the clipboard stays intact.
+    monitorView_.drawPastePreview(s.PASTESELX, s.PASTESELY, history().clipboardRecords(), history().PASTECNT());
+    invalidate();
+}
+
+void Editor::FillScreenBTNClick() {
+    {
+        DocumentEdit filling = edit(EditKind::Action);
+        const CellValue pen{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)};
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
+            const CellValue filled = withParts(K, pen);
+            filling.setCell(K, filled.glyph, filled.attribute);
+        }
+    }
+    pointAtCursorCell();
+    invalidate();
+}
+
+void Editor::transformBlockKey(Transform t) {
+    int unmatched = 0;
+    if (modes_.PASTEBTNON) {
+        // The clipboard's records hold each cell's offset column * ROWS + row.
+        const TSTACK* records = history().clipboardRecords();
+        const int count = history().PASTECNT();
+        if (count == 0) return;
+        CellBlock block;
+        for (int n = 0; n < count; ++n) {
+            block.width = std::max(block.width, records[n].INDEX / ROWS + 1);
+            block.height = std::max(block.height, records[n].INDEX % ROWS + 1);
+        }
+        // The clipboard's offsets hold at most 24 rows: a block wider than that cannot stand up.
+        if (swapsSides(t) && block.width > ROWS) {
+            host_.showStatus(QStringLiteral("The turned block would be taller than the screen"));
+            return;
+        }
+        block.cells.resize(std::size_t(block.width) * block.height);
+        for (int n = 0; n < count; ++n)
+            block.at(records[n].INDEX / ROWS, records[n].INDEX % ROWS) = {std::uint8_t(records[n].NSIMBOL),
+                                                                         std::uint8_t(records[n].ATRIBUT)};
+        const TransformedBlock out = transformBlock(block, t, document().SIMBOL);
+        unmatched = out.unmatched;
+        {
+            DocumentEdit copying = edit(EditKind::ClipboardAndModes);
+            copying.clearClipboard();
+            for (int x = 0; x < out.block.width; ++x) {
+                for (int y = 0; y < out.block.height; ++y)
+                    copying.copyToClipboard(x * ROWS + y, out.block.at(x, y).glyph, out.block.at(x, y).attribute);
+            }
+        }
+        // The preview's size is the selection's: it takes the turned block's sides.
+        selection_.SELX = selection_.SELY = 0;
+        selection_.SELX_END = out.block.width;
+        selection_.SELY_END = out.block.height;
+        PasteBTNClick();
+    } else if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
+        const Block b = selectedBlock(selection_);
+        if (b.DX == 0 || b.DY == 0) return;
+        if (swapsSides(t) && b.DX != b.DY) {
+            host_.showStatus(QStringLiteral("A quarter turn needs a square block"));
+            return;
+        }
+        const TransformedBlock out = transformBlock(cellsOf(document(), {b.X, b.Y, b.DX, b.DY}), t, document().SIMBOL);
+        unmatched = out.unmatched;
+        {
+            DocumentEdit turning = edit(EditKind::Action);
+            for (int x = 0; x < b.DX; ++x) {
+                for (int y = 0; y < b.DY; ++y)
+                    turning.setCell(cellIndex(b.X + x, b.Y + y), out.block.at(x, y).glyph, out.block.at(x, y).attribute);
+            }
+        }
+        pointAtCursorCell();
+    } else {
+        return;
+    }
+    if (unmatched > 0) host_.showStatus(unmatchedNote(unmatched));
+    invalidate();
+}
+
+void Editor::GridBTNClick() {
+    modes_.GRIDON = !modes_.GRIDON;
+    invalidate();
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,115 @@
+// New, Open, Save, Save As and Quit. Nothing here discards the user's work
+// unless a project file was written or the user said No.
+#include <QFile>
+#include <QFileInfo>
+
+#include "editor/editor.h"
+#include "formats/file_messages.h"
+#include "formats/screens_file.h"
+
+namespace mosaikon {
+
+bool Editor::confirmStep(LeavingStep step) {
+    if (!hasUnsavedChanges()) return true;
+    switch (host_.askToSave(saveChangesQuestion(currentFileName(), step))) {
+    case Answer::Save:
+        return SaveBTNClick();  // the work is only safe once the project file is written
+    case Answer::DontSave:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Writers are atomic, so a failed write leaves any existing file as it was.
+bool Editor::writeDocument(const QString& name, const FileFormat& format) {
+    const WriteResult result = writeScreens(format, name, edited_.screens(), edited_.currentScreen());
+    if (!result.ok) {
+        host_.showError(cannotWriteMessage(name, result.reason));
+        return false;
+    }
+    // A format that tells more of what it wrote ("BASIC program 1,143 bytes") says so.
+    const QString detail = format.note ? format.note(document()) : result.detail;
+    host_.showStatus(writtenMessage(name, format.role == FormatRole::Project, detail));
+    return true;
+}
+
+void Editor::NewBTNClick() {
+    if (!confirmStep(LeavingStep::New)) return;
+    Document cleared = document();
+    cleared.clearCells();
+    edit(EditKind::Replace).replace(cleared, QString(), false);
+    invalidate();
+}
+
+void Editor::OpenBTNClick() {
+    if (!confirmStep(LeavingStep::Open)) return;
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(openRows(), openDialogName_);
+    if (!chosen) return;
+    openDialogName_ = chosen->name;
+    if (!QFileInfo::exists(chosen->name)) return;
+    openFile(chosen->name);
+}
+
+bool Editor::cannotRead(const QString& name, const QString& reason) {
+    host_.showError(cannotReadMessage(name, reason));
+    return false;
+}
+
+bool Editor::isRegularFile(const QString& name) {
+    const QFileInfo info(name);
+    return !info.exists() || info.isFile() || cannotRead(name, QStringLiteral("not a regular file"));
+}
+
+bool Editor::openFile(const QString& name) {
+    if (!isRegularFile(name)) return false;
+
+    // Read into a copy so that nothing of a file that is not accepted reaches the document.
+    Screens loaded;
+    const ReadResult result = openProject(name, loaded);
+    if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
+
+    edit(EditKind::Replace).replaceScreens(loaded, 0, name, false);
+    bringReferenceBack(name);
+    invalidate();
+    return true;
+}
+
+void Editor::restoreDocument(const Document& doc, const QString& name) { restoreScreens({Screen{.document = doc}}, name); }
+
+void Editor::restoreScreens(const Screens& screens, const QString& name) {
+    edit(EditKind::Replace).replaceScreens(screens, 0, name, true);
+    invalidate();
+    host_.showStatus(QStringLiteral("Recovered"));
+}
+
+bool Editor::SaveBTNClick() {
+    const QString name = currentFileName();
+    if (name.isEmpty()) return SaveAsBTNClick();
+    if (!writeDocument(name, projectFormat())) return false;
+    edit(EditKind::Saved).markSaved(name);
+    keepReferenceBeside(name);
+    return true;
+}
+
+bool Editor::SaveAsBTNClick() {
+    const std::vector<const FileFormat*> offered = saveFormats();
+    const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
+    if (!chosen) return false;
+    const auto [name, format] = savedChoice(*chosen, offered);
+    if (!writeDocument(name, *format)) return false;
+    // An export is a copy: the document still has the same unsaved changes and name.
+    if (format->role != FormatRole::Project) return false;
+    edit(EditKind::Saved).markSaved(name);
+    keepReferenceBeside(name);
+    return true;
+}
+
+void Editor::QuitBTNClick() {
+    if (confirmStep(LeavingStep::Exit)) host_.closeMainWindow();
+}
+
+bool Editor::confirmClose() { return confirmStep(LeavingStep::Exit); }
+
+}  // namespace mosaikon

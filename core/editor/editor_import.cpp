@@ -1,0 +1,101 @@
+// Import: screens from screen dumps, tapes, snapshots and pictures become the
+// document's cells (and a tape's border), as one action that a single Undo takes back.
+#include <QFile>
+
+#include "editor/editor.h"
+#include "formats/project_file.h"
+#include "formats/screen_import.h"
+#include "formats/screens_file.h"
+#include "picture/import_preview.h"
+
+namespace mosaikon {
+
+void Editor::ImportBTNClick() {
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(importRows(), importDialogName_);
+    if (!chosen) return;
+    importDialogName_ = chosen->name;
+    const std::optional<QByteArray> bytes = readImported(chosen->name);
+    if (!bytes) return;
+    if (isProjectFile(*bytes)) {
+        importProject(chosen->name, *bytes);
+        return;
+    }
+    const std::optional<ImportKind> kind = importKindOf(chosen->name, *bytes);
+    if (kind != ImportKind::Picture || bytes->isEmpty()) {
+        importBytesOf(chosen->name, *bytes, kind, ImportOptions{});
+        return;
+    }
+    // Decoded once: the options box shows what each choice gives, and the import
+    // takes the very cells it showed.
+    const DecodedPicture decoded = decodeImportedPicture(*bytes, chosen->name);
+    if (!decoded.image) {
+        cannotRead(chosen->name, decoded.message);
+        return;
+    }
+    const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
+    if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview, importOptions_)) {
+        importOptions_ = *options;
+        applyImport(chosen->name, preview.imported(*options));
+    }
+}
+
+bool Editor::importFile(const QString& name, const ImportOptions& options) {
+    const std::optional<QByteArray> bytes = readImported(name);
+    if (bytes && isProjectFile(*bytes)) return importProject(name, *bytes);
+    return bytes && importBytesOf(name, *bytes, importKindOf(name, *bytes), options);
+}
+
+std::optional<QByteArray> Editor::readImported(const QString& name) {
+    if (!isRegularFile(name)) return std::nullopt;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cannotRead(name, file.errorString());
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<QByteArray> bytes = readImportBytes(file, reason);
+    if (!bytes) cannotRead(name, reason);
+    return bytes;
+}
+
+bool Editor::importBytesOf(const QString& name, const QByteArray& bytes, std::optional<ImportKind> kind,
+                           const ImportOptions& options) {
+    if (!kind) return cannotRead(name, QStringLiteral("not a screen dump, tape, snapshot or picture"));
+    const ImportResult result = importBytes(bytes, kind, name, document().SIMBOL, options);
+    if (!result.screen) return cannotRead(name, result.message);
+    applyImport(name, *result.screen);
+    return true;
+}
+
+void Editor::applyImport(const QString& name, const ImportedScreen& screen) {
+    {
+        DocumentEdit importing = edit(EditKind::Action);
+        for (int K = 0; K < SIZE_MONITOR; ++K) importing.setCell(K, screen.cells[K], screen.attributes[K]);
+        if (screen.borderIndex) importing.setBorder(NORMAL_COLOURS[*screen.borderIndex]);
+    }
+    pointAtCursorCell();
+    invalidate();
+    host_.showImportReport(importReport(screen));
+    host_.showStatus(QStringLiteral("Imported ") + shownFileName(name));
+}
+
+bool Editor::isProjectFile(const QByteArray& bytes) { return hasProjectMagic(bytes) || hasScreensMagic(bytes); }
+
+bool Editor::importProject(const QString& name, const QByteArray& bytes) {
+    Screens screens;
+    if (const std::optional<QString> reason = parseProject(bytes, screens)) return cannotRead(name, *reason);
+    if (!edit(EditKind::ScreenList).insertScreens(edited_.currentScreen() + 1, screens))
+        return cannotRead(name, QStringLiteral("the project already holds %1 screens").arg(MAX_SCREENS));
+    invalidate();
+    return true;
+}
+
+void Editor::takeFile(const QString& name) {
+    if (importKindOf(name)) {
+        importFile(name, ImportOptions{});
+        return;
+    }
+    if (confirmStep(LeavingStep::Open)) openFile(name);
+}
+
+}  // namespace mosaikon

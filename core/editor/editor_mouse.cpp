@@ -1,0 +1,188 @@
+// The mouse on the monitor: drawing strokes, the pipette, selection drags,
+// placing the clipboard, zoom, and the cell cursor.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+// Nearest integer, halves to even (the default rounding mode).
+std::int64_t roundEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+// The selection corners are grid lines 0-32 and 0-24.
+std::int32_t cornerColumn(std::int32_t ZX) { return std::clamp(ZX, 0, COLUMNS); }
+std::int32_t cornerRow(std::int32_t ZY) { return std::clamp(ZY, 0, ROWS); }
+
+}  // namespace
+
+PointerCell mapPointer(int X, int Y, int W, int H, float near, const TGRID& GRIDXY) {
+    // MK is the inverse magnification; the screen is centred at every zoom.
+    const float MK = 2.0f + near * (-0.6666667f);
+    const std::int64_t hw = roundEven(W / static_cast<double>(MK)) / 2;
+    const std::int64_t hh = roundEven(H / static_cast<double>(MK)) / 2;
+    const std::int64_t XM = W / 2 - hw, WM = W / 2 + hw;
+    const std::int64_t YM = H / 2 - hh, HM = H / 2 + hh;
+    PointerCell cell;
+    cell.inside = XM < X && X < WM && YM < Y && Y < HM;
+    const std::int64_t dx = roundEven((static_cast<double>(X) - XM) * MK);
+    const std::int64_t dy = roundEven((static_cast<double>(Y) - YM) * MK);
+    cell.ZX = static_cast<std::int32_t>(dx / GRIDXY.DELT_GRID.DX);
+    cell.ZY = static_cast<std::int32_t>(dy / GRIDXY.DELT_GRID.DY);
+    const auto half = [](std::int64_t offset, std::int32_t cellSize) {
+        const std::int64_t size = cellSize / 2;
+        return static_cast<std::int32_t>(offset >= 0 ? offset / size : -((size - 1 - offset) / size));
+    };
+    cell.BX = half(dx, GRIDXY.DELT_GRID.DX);
+    cell.BY = half(dy, GRIDXY.DELT_GRID.DY);
+    const auto pixel = [](std::int64_t offset, std::int32_t cellSize) {
+        const std::int64_t scaled = offset * 8;
+        return static_cast<std::int32_t>(scaled >= 0 ? scaled / cellSize : -((cellSize - 1 - scaled) / cellSize));
+    };
+    cell.PX = pixel(dx, GRIDXY.DELT_GRID.DX);
+    cell.PY = pixel(dy, GRIDXY.DELT_GRID.DY);
+    return cell;
+}
+
+void Editor::pickAttribute(int K) {
+    pen_.ATRIBUT = document().ATRIBUT_NEW[K];
+    announcePen();
+}
+
+void Editor::drawStrokeCell() {
+    const GridPoint to = toolPoint();
+    std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
+    line.erase(line.begin());  // the last place was drawn, or lay off the screen
+    drag_.strokeLast = to;
+    writeCells(EditKind::Stroke, paintedCells(line, toolInk(), document()));
+}
+
+void Editor::endStroke() {
+    const std::optional<EditKind> held = edited_.heldKind();
+    if (held == EditKind::Stroke || held == EditKind::Placement) edited_.closeHeld();
+}
+
+void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift) {
+    stopPlay();
+    const bool left = Button == MouseButton::Left;
+    const bool right = Button == MouseButton::Right;
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);
+    pointer_.CURSORON = cell.inside;
+    pointer_.ZX = cell.ZX;
+    pointer_.ZY = cell.ZY;
+    drag_.block = {cell.BX, cell.BY};
+    // A stroke starts here, also one that a drag after placing the clipboard draws.
+    drag_.strokeLast = toolPoint();
+    if (left) {
+        pointer_.MBMOUSE = 1;
+        endStroke();  // a press starts a stroke of its own
+    }
+
+    if (modes_.PIPETTEBTNON && pickReferenceColour(Button, Shift, cell.PX, cell.PY)) {
+        drawCursor();
+    } else if (modes_.PIPETTEBTNON) {
+        // Over the margin the pointer names no cell, so nothing is picked.
+        if (onScreen(pointer_.ZX, pointer_.ZY)) {
+            const int K = cellIndex(pointer_.ZX, pointer_.ZY);
+            if (left) pickAttribute(K);
+            if (right) {
+                pen_.NSIMBOL = document().SIMBOL_NEW[K];
+                markGlyph(pen_.NSIMBOL);
+            }
+        }
+        announcePen();
+        drawCursor();
+    }
+
+    if (modes_.SELECTBTNON && left) {
+        selection_.SELX = cornerColumn(pointer_.ZX);
+        selection_.SELY = cornerRow(pointer_.ZY);
+        selection_.SELX_END = selection_.SELX;
+        selection_.SELY_END = selection_.SELY;
+        selection_.SELECTFLAG = true;
+    }
+
+    if (!modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) toolPress(Button, Shift);
+
+    // A right press ends a stroke or freezes a selection drag in every mode.
+    if (right) pointer_.MBMOUSE = 0;
+
+    if (modes_.PASTEBTNON) {
+        // Placing keeps the redo stack, so an undone action can still be redone. The
+        // last copied record is placed first; a drag that follows continues the action.
+        DocumentEdit& placing = edited_.hold(EditKind::Placement);
+        const TSTACK* records = history().clipboardRecords();
+        for (std::int32_t n = history().PASTECNT() - 1; n >= 0; --n) {
+            const TSTACK& R = records[n];
+            const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
+            if (!onScreen(column, row)) continue;
+            const int K = cellIndex(column, row);
+            const CellValue placed = withParts(K, {std::uint8_t(R.NSIMBOL), std::uint8_t(R.ATRIBUT)});
+            placing.setCell(K, placed.glyph, placed.attribute);
+        }
+        modes_.PASTEBTNON = false;
+        pointAtCursorCell();
+    }
+    // Only a left press, or a right one clearing block pixels, is followed by a drag.
+    if (pointer_.MBMOUSE != 1 && !drag_.clearing) endStroke();
+
+    showCursorCell(true);
+    invalidate();
+}
+
+void Editor::OpenGLCMouseMove(int X, int Y) {
+    const PointerCell cell = mapPointer(X, Y, MONITOR_WIDTH, MONITOR_HEIGHT, gl_.NEAR_Z, GRIDXY_);
+    pointer_.CURSORON = cell.inside;
+    pointer_.CTBTN = 0;
+    const bool moved = cell.ZX != pointer_.ZX || cell.ZY != pointer_.ZY;
+    pointer_.ZX = cell.ZX;
+    pointer_.ZY = cell.ZY;
+    const GridPoint block = drag_.block;
+    drag_.block = {cell.BX, cell.BY};
+
+    // Past the screen's edge the drag selects up to the edge.
+    if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) {
+        selection_.SELX_END = cornerColumn(pointer_.ZX);
+        selection_.SELY_END = cornerRow(pointer_.ZY);
+    }
+
+    if (pointer_.CURSORON && moved) {
+        showCursorCell(false);
+        drawCursor();
+        if (modes_.PASTEBTNON) PasteBTNClick();
+    } else if (pointer_.CURSORON && tools_.blockPixels && drag_.block != block) {
+        drawCursor();  // the quadrant under the pointer
+    }
+    if (!modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) toolMove(moved);
+    invalidate();
+}
+
+void Editor::OpenGLCMouseUp(MouseButton Button, int, int) {
+    if (Button == MouseButton::Left) {
+        pointer_.MBMOUSE = 0;
+        selection_.SELECTFLAG = false;
+        endStroke();
+    }
+    toolRelease(Button);
+    if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
+        modes_.cutCopyEnabled = true;
+        modes_.pasteEnabled = false;
+    }
+}
+
+void Editor::OpenGLCMouseWheel(int WheelDelta, ShiftState Shift) {
+    if (referenceWheel(WheelDelta, Shift)) return;
+    // One event is one step whatever its size.
+    const float DELT = WheelDelta > 0 ? 1.5f : -1.5f;
+    gl_.setNear(std::clamp(gl_.NEAR_Z + DELT, MIN_NEAR, MAX_NEAR));
+    invalidate();
+}
+
+void Editor::FormMouseMove() {
+    pointer_.CURSORON = false;
+    invalidate();
+}
+
+}  // namespace mosaikon

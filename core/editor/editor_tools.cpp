@@ -1,0 +1,202 @@
+// The drawing tools on the monitor: the pen's strokes at either resolution, lines,
+// rectangles and ellipses with their live preview, the region fill, and the keys
+// and switches that choose them.
+#include <algorithm>
+#include <functional>
+
+#include "drawing/block_pixels.h"
+#include "drawing/region_fill.h"
+#include "editor/editor.h"
+
+namespace mosaikon {
+
+namespace {
+
+bool isShape(DrawingTool tool) {
+    return tool == DrawingTool::Line || tool == DrawingTool::Rectangle || tool == DrawingTool::Ellipse;
+}
+
+CellValue cellAt(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
+
+// The points of the shape with corners (or ends) a and b.
+std::vector<GridPoint> shapePoints(const DrawingTools& tools, GridPoint a, GridPoint b) {
+    switch (tools.active) {
+        case DrawingTool::Line: return lineCells(a, b);
+        case DrawingTool::Rectangle: return rectangleCells(a, b, tools.filledRectangle);
+        case DrawingTool::Ellipse: return ellipseCells(a, b, tools.filledEllipse);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+GridPoint Editor::toolPoint() const { return tools_.blockPixels ? drag_.block : cellOfPoint(drag_.block, true); }
+
+ToolInk Editor::toolInk() const {
+    return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)}, tools_.parts, tools_.blockPixels, drag_.clearing};
+}
+
+CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
+
+Pen Editor::cursorPen() const {
+    Pen shown = pen_;
+    if (tools_.blockPixels && cellOfPoint(drag_.block, true) == GridPoint{pointer_.ZX, pointer_.ZY})
+        shown.NSIMBOL = FIRST_BLOCK_GLYPH + quadrantBit(drag_.block.x, drag_.block.y);
+    return shown;
+}
+
+void Editor::writeCells(EditKind kind, const std::vector<PaintedCell>& cells) {
+    if (cells.empty()) return;  // an edit that writes nothing must not empty the redo stack
+    const auto write = [&cells](DocumentEdit& writing) {
+        for (const PaintedCell& c : cells) writing.setCell(c.K, c.value.glyph, c.value.attribute);
+    };
+    if (kind == EditKind::Stroke) {
+        // A stroke is one edit, held open from the press to the release.
+        write(edited_.hold(kind));
+    } else {
+        DocumentEdit writing = edit(kind);
+        write(writing);
+    }
+    pointAtCursorCell();
+}
+
+void Editor::toolPress(MouseButton Button, ShiftState Shift) {
+    const bool left = Button == MouseButton::Left, right = Button == MouseButton::Right;
+    if (drag_.shape) {
+        // The other button cancels the shape: nothing is drawn.
+        if ((right && !drag_.clearing) || (left && drag_.clearing)) endShape(false);
+        return;
+    }
+    // A right press during a left drag ends it; otherwise, at block-pixel resolution,
+    // the right button clears with the pen and the shapes.
+    const bool clearing = right && tools_.blockPixels && pointer_.MBMOUSE != 1 && tools_.active != DrawingTool::RegionFill;
+    drag_.clearing = false;
+    if (!left && !clearing) return;
+    const GridPoint p = toolPoint();
+    if (isShape(tools_.active)) {
+        if (!pointer_.CURSORON) return;
+        drag_.shape = true;
+        drag_.clearing = clearing;
+        drag_.from = drag_.to = p;
+        showShapePreview();
+    } else if (tools_.active == DrawingTool::RegionFill) {
+        if (pointer_.CURSORON) fillRegion(p, (Shift & SHIFT) != 0);
+    } else if (clearing) {
+        if (!pointer_.CURSORON) return;
+        endStroke();  // a press starts a stroke of its own
+        drag_.clearing = true;
+        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+    } else if (pointer_.CURSORON && pointer_.CTBTN < 1) {
+        // CTBTN keeps a second press without movement from drawing again.
+        ++pointer_.CTBTN;
+        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+    }
+}
+
+void Editor::toolMove(bool cellChanged) {
+    const GridPoint p = toolPoint();
+    if (drag_.shape) {
+        // Dragged past the screen's edge, the shape reaches up to the edge.
+        const GridPoint to{std::clamp(p.x, 0, gridColumns(tools_.blockPixels) - 1),
+                           std::clamp(p.y, 0, gridRows(tools_.blockPixels) - 1)};
+        if (to != drag_.to) {
+            drag_.to = to;
+            showShapePreview();
+        }
+        return;
+    }
+    if (tools_.active != DrawingTool::Pen || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
+    // Over the screen a cell is drawn when the pointer moved into it; over the margin the
+    // line to the pointer still draws what of it lies on the screen.
+    if ((tools_.blockPixels || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged) drawStrokeCell();
+}
+
+void Editor::toolRelease(MouseButton Button) {
+    const bool left = Button == MouseButton::Left, right = Button == MouseButton::Right;
+    if (drag_.shape) {
+        if ((left && !drag_.clearing) || (right && drag_.clearing)) endShape(true);
+        return;
+    }
+    if (right && drag_.clearing) {
+        drag_.clearing = false;
+        endStroke();
+    }
+}
+
+void Editor::showShapePreview() {
+    monitorView_.drawShapePreview(paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document()));
+    invalidate();
+}
+
+void Editor::endShape(bool draw) {
+    const std::vector<PaintedCell> cells =
+        paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document());
+    drag_.shape = false;
+    drag_.clearing = false;
+    monitorView_.drawShapePreview({});
+    // One action: a single Undo takes the whole shape away.
+    if (draw) writeCells(EditKind::Action, cells);
+    invalidate();
+}
+
+void Editor::fillRegion(GridPoint start, bool everywhere) {
+    const Document& doc = document();
+    const bool blocks = tools_.blockPixels;
+    std::function<bool(GridPoint)> same;
+    if (blocks) {
+        // Block pixels match by the colour each shows: the ink where set, else the paper.
+        const auto colourAt = [&doc](GridPoint p) {
+            const GridPoint c = cellOfPoint(p, true);
+            return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
+        };
+        same = [colourAt, wanted = colourAt(start)](GridPoint p) { return colourAt(p) == wanted; };
+    } else {
+        // Cells match in the parts being applied, and only in those.
+        same = [&doc, parts = tools_.parts, wanted = cellAt(doc, cellIndex(start.x, start.y))](GridPoint p) {
+            return sameInParts(cellAt(doc, cellIndex(p.x, p.y)), wanted, parts);
+        };
+    }
+    const int columns = gridColumns(blocks), rows = gridRows(blocks);
+    std::vector<GridPoint> points;
+    if (everywhere) {
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                if (same({x, y})) points.push_back({x, y});
+    } else {
+        points = regionCells(columns, rows, start, same);
+    }
+    writeCells(EditKind::Action, paintedCells(points, toolInk(), doc));
+}
+
+void Editor::chooseDrawingTool(DrawingTool tool) {
+    if (drag_.shape) endShape(false);
+    tools_.active = tool;
+}
+
+void Editor::toolKey(DrawingTool tool) {
+    if (tool == tools_.active && tool == DrawingTool::Rectangle) setFilled(tool, !tools_.filledRectangle);
+    else if (tool == tools_.active && tool == DrawingTool::Ellipse) setFilled(tool, !tools_.filledEllipse);
+    else chooseDrawingTool(tool);
+}
+
+void Editor::setFilled(DrawingTool shape, bool filled) {
+    (shape == DrawingTool::Ellipse ? tools_.filledEllipse : tools_.filledRectangle) = filled;
+    if (drag_.shape) showShapePreview();
+}
+
+void Editor::BlockPixelsClick() {
+    // A shape's corners are in the units of the resolution it was started in.
+    if (drag_.shape) endShape(false);
+    tools_.blockPixels = !tools_.blockPixels;
+    drag_.strokeLast = toolPoint();
+    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
+    invalidate();
+}
+
+void Editor::togglePart(CellPart part) {
+    bool& on = partSwitch(tools_.parts, part);
+    on = !on;
+    if (drag_.shape) showShapePreview();
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,179 @@
+// Everything edited: the document, its two histories (the cells' and the
+// glyphs'), the file name and the saved state, and the one way to change any of
+// them, a scoped edit. An edit records into a history as its kind says, announces
+// each change to the views as it is made, and when it closes tells every listener
+// once what it changed. A stroke or a glyph drag is one edit held open from the
+// press to the release; any other edit closes it first.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "model/change_listener.h"
+#include "model/document.h"
+#include "model/glyph_history.h"
+#include "model/glyph_operations.h"
+#include "model/history.h"
+#include "model/screen.h"
+
+namespace mosaikon {
+
+enum class EditKind {
+    Stroke,        // a pen stroke: its first record opens its action
+    Placement,     // Paste placing the clipboard: opens an action that a drag continues; redo stays
+    Action,        // many records as one action: block commands, fill, import
+    Single,        // one typed symbol: an action of one record
+    Restore,       // Undo and Redo of cells: the history keeps what it moves
+    Border,        // nothing to undo, yet the document is unsaved
+    Glyphs,        // a change of the character set: one change of the glyph history
+    RestoreGlyphs, // Undo and Redo of the glyph history
+    Replace,       // New, Open, a recovered copy: another document, the histories empty
+    Saved,         // Save and Save As: the document now matches its file
+    ClipboardAndModes,  // the clipboard and the undo mode: no change of the document
+    ScreenList,    // the project's list of screens: another current, one added, deleted, moved, renamed, retimed
+};
+
+class EditedDocument;
+
+class DocumentEdit {
+public:
+    // Closes any held edit first, so that edits of the document never overlap.
+    DocumentEdit(EditedDocument& target, EditKind kind);
+    ~DocumentEdit();
+    DocumentEdit(const DocumentEdit&) = delete;
+    DocumentEdit& operator=(const DocumentEdit&) = delete;
+
+    EditKind kind() const { return kind_; }
+
+    // Writes a symbol and the low 8 bits of an attribute into cell K.
+    void setCell(int K, std::int32_t symbol, std::int32_t atribut);
+    void setBorder(std::int32_t colour);
+    // Glyph k, or every glyph that differs from `glyphs`.
+    void setGlyph(int k, const GlyphBitmap& glyph);
+    void setCharset(const Charset& glyphs);
+    // The whole document; with `unsaved` it counts as changed against the file `name`.
+    void replace(const Document& doc, const QString& name, bool unsaved);
+    // The whole project: `screens` (1 to MAX_SCREENS), screen `current` edited.
+    void replaceScreens(const Screens& screens, int current, const QString& name, bool unsaved);
+    // The document matches the file `name`.
+    void markSaved(const QString& name);
+    // One action (or one record) of cells back or forward; false when there was none.
+    bool undo();
+    bool redo();
+    // One change of the glyphs back or forward; false when there was none.
+    bool undoGlyphs();
+    bool redoGlyphs();
+
+    // The screens: each keeps its document and both histories while another is edited.
+    // Screen `index` becomes the one edited; the views redraw as for another document.
+    void selectScreen(int index);
+    // `screens` go in before position `at` (0 to the count); the first of them becomes current.
+    // Screens past MAX_SCREENS are left out; false when none fitted.
+    bool insertScreens(int at, const Screens& screens);
+    // The last screen is never deleted. A deleted screen keeps its histories, to come back.
+    bool deleteScreen(int index);
+    // The screen deleted last comes back where it was, as the current one; false when none.
+    bool restoreDeletedScreen();
+    // Screen `from` moves to position `to`, staying current if it was.
+    bool moveScreen(int from, int to);
+    void renameScreen(int index, const QString& name);  // cut to MAX_SCREEN_NAME_BYTES
+    void setScreenDelay(int index, std::int32_t delay);  // held to MIN_DELAY ... MAX_DELAY
+
+    // The clipboard and the undo mode live in the history but change no document.
+    void clearClipboard();
+    void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
+    void setUndoMode(std::int32_t mode);
+
+private:
+    friend class EditedDocument;  // a drag continues a placement as a stroke
+    EditHistory::CellWriter restoring();
+    // Screen `index`, parked or new, becomes the one edited and the views redraw.
+    void showScreen(int index);
+
+    EditedDocument& target_;
+    EditKind kind_;
+    DocumentChange change_;
+    const bool wasUnsaved_;
+    const QString oldName_;
+    std::optional<Charset> glyphsBefore_;  // the set at the first glyph written
+};
+
+class EditedDocument {
+public:
+    EditedDocument() = default;
+    EditedDocument(const EditedDocument&) = delete;
+    EditedDocument& operator=(const EditedDocument&) = delete;
+    ~EditedDocument();
+
+    const Document& document() const { return doc_; }
+    const EditHistory& history() const { return history_; }
+    const GlyphHistory& glyphHistory() const { return glyphHistory_; }
+    const QString& fileName() const { return fileName_; }
+    // Unsaved exactly when a history of any screen stands away from its mark of the
+    // last Save or Open, or a border (which no history keeps) or the list of screens
+    // changed since.
+    bool hasUnsavedChanges() const;
+
+    int screenCount() const { return static_cast<int>(screens_.size()); }
+    int currentScreen() const { return current_; }
+    const Document& screenDocument(int index) const {
+        return index == current_ ? doc_ : screens_[static_cast<std::size_t>(index)].screen.document;
+    }
+    const QString& screenName(int index) const { return screens_[static_cast<std::size_t>(index)].screen.name; }
+    std::int32_t screenDelay(int index) const { return screens_[static_cast<std::size_t>(index)].screen.delay; }
+    // Every screen as it stands, the current one with its edits.
+    Screens screens() const;
+    bool canRestoreDeletedScreen() const { return !deleted_.empty(); }
+
+    // The edit held open by a stroke or a glyph drag: the one of `kind` already held
+    // (a stroke continues a placement), or a new one after closing any other.
+    DocumentEdit& hold(EditKind kind);
+    // The release: the held edit closes and announces.
+    void closeHeld() { held_.reset(); }
+    std::optional<EditKind> heldKind() const {
+        return held_ ? std::optional<EditKind>(held_->kind()) : std::nullopt;
+    }
+
+    // A new listener hears every later announcement.
+    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
+    // For a listener that ends before the document.
+    void removeListener(ChangeListener* listener) { std::erase(listeners_, listener); }
+
+private:
+    friend class DocumentEdit;
+    template <typename... Params, typename... Args>
+    void announce(void (ChangeListener::*what)(Params...), const Args&... args) {
+        for (ChangeListener* listener : listeners_) (listener->*what)(args...);
+    }
+
+    // A screen with what it keeps while another is edited. The current one's
+    // document and histories live in doc_, history_ and glyphHistory_ instead, so
+    // that the views can hold on to the one document they draw.
+    struct ParkedScreen {
+        Screen screen{};
+        ParkedHistory history{};
+        GlyphHistory glyphHistory{};
+        bool changedOutsideHistories = false;
+    };
+    struct DeletedScreen {
+        int index = 0;
+        ParkedScreen screen;
+    };
+    void parkCurrent();
+    void unparkCurrent();
+
+    Document doc_;
+    EditHistory history_;
+    GlyphHistory glyphHistory_;
+    QString fileName_;
+    bool changedOutsideHistories_ = false;  // the border since the last Save or Open, or a recovered copy
+    std::vector<ParkedScreen> screens_{1};
+    int current_ = 0;
+    bool screensChanged_ = false;  // the list of screens since the last Save or Open
+    std::vector<DeletedScreen> deleted_;
+    std::vector<ChangeListener*> listeners_;
+    std::optional<DocumentEdit> held_;
+};
+
+}  // namespace mosaikon

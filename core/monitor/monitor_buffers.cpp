@@ -1,0 +1,184 @@
+#include "monitor/monitor_buffers.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace mosaikon {
+
+namespace {
+
+constexpr TCOLORGL WHITE{1.0f, 1.0f, 1.0f};
+
+float channel(Colour colour, int shift) {
+    switch ((colour >> shift) & 0xFF) {
+        case 0xFF: return 1.0f;
+        case 0xD7: return DDD;
+        default: return 0.0f;
+    }
+}
+
+// A colour converted once for a whole cell; `valid` is false for a value that
+// must leave the points as they were.
+struct Converted {
+    TCOLORGL colour;
+    bool valid = false;
+};
+
+Converted convert(Colour colour) {
+    Converted result;
+    result.valid = isPaletteColour(colour);
+    convertColour(colour, result.colour);
+    return result;
+}
+
+// Writes the 8 x 8 glyph pixels as 3 x 3 points each; `cell` is the cell's
+// top-left point, `stride` the buffer's points per row.
+void drawGlyph(TCOLORGL* cell, int stride, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    const Converted ink = convert(POINT.COLORINK);
+    const Converted paper = convert(POINT.COLORPAPE);
+    for (int J = 0; J < 8; ++J) {
+        const std::uint8_t row = SIMBOL[N * 8 + J];
+        for (int MJ = 0; MJ < SIZE_PIX; ++MJ) {
+            TCOLORGL* line = cell + (J * SIZE_PIX + MJ) * stride;
+            for (int I = 0; I < 8; ++I) {
+                const Converted& c = glyphBit(row, I) ? ink : paper;
+                if (!c.valid) continue;
+                TCOLORGL* p = line + I * SIZE_PIX;
+                p[0] = c.colour;
+                p[1] = c.colour;
+                p[2] = c.colour;
+            }
+        }
+    }
+}
+
+void layOut(std::vector<TPOINTGL>& vertices, int columns, float near) {
+    TPOINTGL* v = vertices.data();
+    const int rows = static_cast<int>(vertices.size()) / columns;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - (r + 1) * POINT_HEIGHT, near};
+}
+
+}  // namespace
+
+void convertColour(Colour colour, TCOLORGL& target) {
+    if (!isPaletteColour(colour)) return;
+    target = {channel(colour, 0), channel(colour, 8), channel(colour, 16)};
+}
+
+TCOLORGL clearColour(Colour border) {
+    // Equals convertColour for palette colours: 215 / 255 is DDD.
+    return {((border >> 0) & 0xFF) / 255.0f, ((border >> 8) & 0xFF) / 255.0f, ((border >> 16) & 0xFF) / 255.0f};
+}
+
+MonitorBuffers::MonitorBuffers()
+    : VERTEXBUFFER(MAX_POINT_MONITOR),
+      VERTEXBUFFERCURS(MAX_POINT_CURSOR),
+      COLORBUFFER(MAX_POINT_MONITOR),
+      COLORBUFFERCURS(MAX_POINT_CURSOR) {
+    // Laid out here rather than at the first paint, so the buffers always match
+    // the document however early a cell is drawn into them.
+    INITGL();
+    INITCURSGL();
+}
+
+void MonitorBuffers::INITGL() {
+    markAll();
+    std::ranges::fill(COLORBUFFER, WHITE);
+    layOut(VERTEXBUFFER, MAX_WIDTH, NEAR_Z);
+}
+
+void MonitorBuffers::INITCURSGL() {
+    stamps_.cursor = ++lastStamp_;
+    std::ranges::fill(COLORBUFFERCURS, WHITE);
+    layOut(VERTEXBUFFERCURS, CELL_POINTS, NEAR_Z);
+}
+
+void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
+    markAll();
+    const int columns = std::clamp(ZX, 0, COLUMNS) * CELL_POINTS;
+    const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
+    // Only the rows that hold the block are ever drawn (see pasteRows), so only they
+    // are laid out: the preview costs what its block is tall, not the whole buffer.
+    const bool cornerAfterBlock = rows > 0 && columns < MAX_WIDTH;
+    pasteRows_ = (cornerAfterBlock || rows == MAX_HEIGHT) ? rows : rows + 1;
+    const TPOINTGL corner{-1.0f, 1.0f, NEAR_Z};
+    // The first paste allocates the pair: the first frame, and most sessions, never need it.
+    if (VERTEXBUFFERPASTE.empty()) {
+        VERTEXBUFFERPASTE.assign(MAX_POINT_MONITOR, corner);
+        COLORBUFFERPASTE.assign(MAX_POINT_MONITOR, WHITE);
+    }
+    TPOINTGL* v = VERTEXBUFFERPASTE.data();
+    for (int r = 0; r < pasteRows_; ++r) {
+        const int blockColumns = r < rows ? columns : 0;
+        for (int c = 0; c < blockColumns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, NEAR_Z};
+        v = std::fill_n(v, MAX_WIDTH - blockColumns, corner);
+    }
+    std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * MAX_WIDTH, WHITE);
+}
+
+void MonitorBuffers::INITSHAPEGL(int cells) {
+    markAll();
+    shapePoints_ = cells * MAX_POINT_CURSOR;
+    // Grown, never shrunk: a drag's next step reuses what its last one allocated.
+    if (VERTEXBUFFERSHAPE.size() < static_cast<std::size_t>(shapePoints_)) {
+        VERTEXBUFFERSHAPE.resize(shapePoints_);
+        COLORBUFFERSHAPE.resize(shapePoints_);
+    }
+}
+
+void MonitorBuffers::SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
+    assert(N >= 0 && N < GLYPHS && (slot + 1) * MAX_POINT_CURSOR <= shapePoints_);
+    markAll();
+    // The cell's points lie where the screen's own points for that cell lie.
+    const TPOINTGL* from = VERTEXBUFFER.data() + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
+    TPOINTGL* to = VERTEXBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR;
+    for (int r = 0; r < CELL_POINTS; ++r) std::copy_n(from + r * MAX_WIDTH, CELL_POINTS, to + r * CELL_POINTS);
+    drawGlyph(COLORBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR, CELL_POINTS, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
+    assert(N >= 0 && N < GLYPHS);
+    TCOLORGL* cell = COLOR + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
+    drawGlyph(cell, MAX_WIDTH, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(N >= 0 && N < GLYPHS);
+    stamps_.cursor = ++lastStamp_;
+    drawGlyph(COLORBUFFERCURS.data(), CELL_POINTS, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::drawCell(const Document& doc, int K) {
+    markCell(K);
+    DRAWSIMBOLGL(COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), doc.ATRIBUT_NEW[K], SIZE_PIX), doc.SIMBOL_NEW[K],
+                 doc.SIMBOL);
+}
+
+void MonitorBuffers::DRAWSCREENGL(const Document& doc) {
+    markAll();
+    for (int K = 0; K < SIZE_MONITOR; ++K) drawCell(doc, K);
+}
+
+void MonitorBuffers::drawOnion(const Document* previous) {
+    markAll();
+    if (!previous) {
+        COLORBUFFERONION.clear();
+        return;
+    }
+    COLORBUFFERONION.resize(MAX_POINT_MONITOR);
+    for (int K = 0; K < SIZE_MONITOR; ++K)
+        DRAWSIMBOLGL(COLORBUFFERONION.data(), cellPoint(columnOf(K), rowOf(K), previous->ATRIBUT_NEW[K], SIZE_PIX),
+                     previous->SIMBOL_NEW[K], previous->SIMBOL);
+}
+
+void MonitorBuffers::setNear(float near) {
+    markAll();
+    NEAR_Z = near;
+    for (auto* buffer : {&VERTEXBUFFER, &VERTEXBUFFERCURS, &VERTEXBUFFERPASTE, &VERTEXBUFFERSHAPE})
+        for (TPOINTGL& v : *buffer) v.Z = near;
+}
+
+}  // namespace mosaikon

@@ -1,0 +1,88 @@
+// An editor on a recording host, with pointer gestures by cell and checks of
+// what the monitor's colour buffer shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "editor/editor.h"
+#include "editor_setup.h"
+#include "recording_host.h"
+
+namespace mosaikon {
+
+class EditingTest : public ::testing::Test {
+public:
+    RecordingHost host;
+    std::unique_ptr<Editor> editor = std::make_unique<Editor>(host);
+    Editor& e = *editor;
+
+    // Control pixels near the centre of a cell at the start zoom (the screen spans 112-784 x 90-630).
+    static int px(int column) { return 112 + (28 * column + 14) * 3 / 4; }
+    static int py(int row) { return 90 + (30 * row + 15) * 3 / 4; }
+
+    void press(int column, int row, MouseButton button = MouseButton::Left) {
+        e.OpenGLCMouseDown(button, px(column), py(row));
+    }
+    void moveTo(int column, int row) { e.OpenGLCMouseMove(px(column), py(row)); }
+    void release(MouseButton button = MouseButton::Left) { e.OpenGLCMouseUp(button, 0, 0); }
+
+    // A left-button stroke through the cells, in order.
+    void stroke(std::initializer_list<std::pair<int, int>> cells) {
+        bool first = true;
+        for (auto [column, row] : cells) {
+            if (first) press(column, row);
+            else moveTo(column, row);
+            first = false;
+        }
+        release();
+    }
+
+    // A selection drag from grid corner (c0, r0) to (c1, r1), switching select mode on if needed.
+    void selectBlock(int c0, int r0, int c1, int r1) {
+        if (!e.modes().SELECTBTNON) e.SelectBTNClick();
+        press(c0, r0);
+        moveTo(c1, r1);
+        release();
+    }
+
+    void setCell(int column, int row, int symbol, int atribut) {
+        EditorSetup::cell(e, cellIndex(column, row), symbol, atribut);
+    }
+
+    bool holds(int column, int row, int symbol, int atribut) const {
+        const int K = cellIndex(column, row);
+        return e.document().SIMBOL_NEW[K] == symbol && e.document().ATRIBUT_NEW[K] == atribut;
+    }
+};
+
+// Every point of cell K of a 768-wide colour buffer shows glyph `symbol` in these colours.
+inline ::testing::AssertionResult cellShows(const std::vector<TCOLORGL>& buffer, const Charset& SIMBOL, int K,
+                                            int symbol, Colour ink, Colour paper) {
+    TCOLORGL inkGL, paperGL;
+    convertColour(ink, inkGL);
+    convertColour(paper, paperGL);
+    const int column = columnOf(K), row = rowOf(K);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const TCOLORGL& want = glyphBit(SIMBOL[symbol * 8 + y / 3], x / 3) ? inkGL : paperGL;
+            const TCOLORGL& got = buffer[(row * 24 + y) * MAX_WIDTH + column * 24 + x];
+            if (got.R != want.R || got.G != want.G || got.B != want.B)
+                return ::testing::AssertionFailure()
+                       << "cell " << K << " point (" << x << ", " << y << ") is (" << got.R << ", " << got.G << ", "
+                       << got.B << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The monitor shows cell K with this symbol and attribute in its own colours.
+inline ::testing::AssertionResult monitorShows(const Editor& e, int K, int symbol, int atribut) {
+    const TCOLORIT colours = SETATRIBUT(atribut);
+    return cellShows(e.buffers().COLORBUFFER, e.document().SIMBOL, K, symbol, colours.COLORINK, colours.COLORPAPE);
+}
+
+}  // namespace mosaikon

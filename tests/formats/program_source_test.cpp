@@ -1,0 +1,119 @@
+// The assembler and C exports, built by the real tools: pasmo and z80asm assemble the
+// source, gcc compiles a program that prints the header's arrays, and the bytes must
+// be the document's, in the order the files promise.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "formats/file_formats.h"
+#include "file_helpers.h"
+#include "program_run.h"
+#include "formats/screen_bytes.h"
+
+namespace mosaikon {
+namespace {
+
+Document colourfulDocument() {
+    Document doc;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 7 % GLYPHS);
+        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 29);
+    }
+    doc.BORDER = NORMAL_COLOURS[5];
+    return doc;
+}
+
+Document editedGlyphsDocument() {
+    Document doc = colourfulDocument();
+    doc.SIMBOL[8 * ('A' - FIRST_CODE) + 2] ^= 0x5A;  // a letter
+    doc.SIMBOL[8 * (96 + 9) + 7] = 0x81;           // a block graphic
+    doc.BORDER = NORMAL_COLOURS[0];
+    return doc;
+}
+
+// The bytes as the files promise them, worked out here from the cells: codes and
+// attributes row by row, the border, and the whole glyph set when it is edited.
+QByteArray expectedBytes(const Document& doc, bool withGlyphs) {
+    QByteArray codes, attrs;
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            codes += static_cast<char>(32 + doc.SIMBOL_NEW[cellIndex(column, row)]);
+            attrs += static_cast<char>(doc.ATRIBUT_NEW[cellIndex(column, row)]);
+        }
+    QByteArray bytes = codes + attrs + static_cast<char>(borderIndex(doc.BORDER));
+    if (withGlyphs) bytes += QByteArray(reinterpret_cast<const char*>(doc.SIMBOL.data()), SIZE_SYMBOL);
+    return bytes;
+}
+
+class ProgramSourceTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Written through the format table, as Save As and mosaikon-cli export write it.
+    QString exported(const Document& doc, const QString& name) const {
+        const FileFormat* format = exportFormatFor(name);
+        EXPECT_NE(format, nullptr) << name.toStdString();
+        if (!format) return {};
+        EXPECT_TRUE(format->write(path(name), doc).ok);
+        return path(name);
+    }
+
+    // Runs a tool; fails the test with its output when it does not succeed.
+    void runTool(const QString& tool, const QStringList& args) const {
+        const Outcome outcome = runProgram(tool, args, dir.path());
+        ASSERT_EQ(outcome.status, 0) << tool.toStdString() << ": " << outcome.out.toStdString()
+                                     << outcome.err.toStdString();
+        EXPECT_EQ(outcome.err, "") << tool.toStdString();
+    }
+};
+
+TEST_F(ProgramSourceTest, AssemblersGiveTheScreensBytes) {
+    for (const auto& [doc, edited] : {std::pair{colourfulDocument(), false}, std::pair{editedGlyphsDocument(), true}}) {
+        SCOPED_TRACE(edited ? "edited glyphs" : "built-in glyphs");
+        const QString source = exported(doc, "1st screen.asm");
+        EXPECT_TRUE(fileBytes(source).contains("\n_1st_screen_codes:\n"));
+        EXPECT_EQ(fileBytes(source).contains("_1st_screen_font:"), edited);
+        runTool("pasmo", {source, path("pasmo.bin")});
+        runTool("z80asm", {"-o", path("z80asm.bin"), source});
+        EXPECT_EQ(fileBytes(path("pasmo.bin")), expectedBytes(doc, edited));
+        EXPECT_EQ(fileBytes(path("z80asm.bin")), expectedBytes(doc, edited));
+    }
+}
+
+TEST_F(ProgramSourceTest, CompiledHeaderPrintsTheScreensBytes) {
+    for (const auto& [doc, edited] : {std::pair{colourfulDocument(), false}, std::pair{editedGlyphsDocument(), true}}) {
+        SCOPED_TRACE(edited ? "edited glyphs" : "built-in glyphs");
+        exported(doc, "title-screen.h");
+        QByteArray program =
+            "#include <stdio.h>\n#include \"title-screen.h\"\n"
+            "int main(void) {\n"
+            "    fwrite(title_screen_codes, 1, sizeof title_screen_codes, stdout);\n"
+            "    fwrite(title_screen_attrs, 1, sizeof title_screen_attrs, stdout);\n"
+            "    putchar(title_screen_border);\n";
+        if (edited)
+            program += "    fwrite(title_screen_font, 1, sizeof title_screen_font, stdout);\n"
+                       "    fwrite(title_screen_blocks, 1, sizeof title_screen_blocks, stdout);\n";
+        program += "    return 0;\n}\n";
+        ASSERT_TRUE(writeBytes(path("print.c"), program));
+        runTool("gcc", {"-Wall", "-Wextra", "-pedantic", "-std=c99", "-Werror", "-o", path("print"), path("print.c")});
+        const Outcome printed = runProgram(path("print"), {}, dir.path());
+        EXPECT_EQ(printed.status, 0);
+        EXPECT_EQ(printed.out, expectedBytes(doc, edited));
+    }
+}
+
+// Both files can be included in one program: every name, the guard too, comes from the base name.
+TEST_F(ProgramSourceTest, NamesComeFromTheBaseName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/some/dir/title.asm", "title"},        {"my screen-2.h", "my_screen_2"}, {"2024 intro.asm", "_2024_intro"},
+        {"caf\u00e9.h", "caf_"},                   {"a.b.c.asm", "a_b_c"},            {".asm", "screen"},
+    };
+    for (const auto& [file, name] : cases) EXPECT_EQ(programName(QString::fromUtf8(file)), name) << file;
+}
+
+}  // namespace
+}  // namespace mosaikon

@@ -1,0 +1,3 @@
+#include "command.h"
+#include "formats/file.h"
+#include "editor/editor.h"

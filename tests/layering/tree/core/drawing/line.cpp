@@ -1,0 +1,3 @@
+#include "drawing/line.h"
+#include "cell.h"
+#include "model/cell.h"

@@ -1,0 +1,4 @@
+// Down to the model: allowed.
+#pragma once
+
+#include "model/cell.h"

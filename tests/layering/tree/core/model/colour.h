@@ -1,0 +1,2 @@
+// Within its own folder, named by the folder: allowed.
+#pragma once
