@@ -9,6 +9,7 @@
 #include "input_file.h"
 #include "formats/project_file.h"
 #include "formats/screen_import.h"
+#include "model/imported_screen.h"
 #include "usage_text.h"
 
 namespace mosaikon {
@@ -102,10 +103,7 @@ std::optional<QString> readCharset(const ImportRequest& request, Document& doc) 
 ImportResult importInto(Document& doc, const QByteArray& bytes, const QString& name, const ImportOptions& options) {
     const std::optional<ImportKind> kind = importKindOf(name, bytes);
     ImportResult result = importBytes(bytes, kind, name, doc.SIMBOL, options);
-    if (!result.screen) return result;
-    doc.SIMBOL_NEW = result.screen->cells;
-    doc.ATRIBUT_NEW = result.screen->attributes;
-    if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
+    if (result.screen) doc = withImportedScreen(doc, *result.screen);
     return result;
 }
 

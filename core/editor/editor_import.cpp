@@ -6,6 +6,7 @@
 #include "formats/project_file.h"
 #include "formats/screen_import.h"
 #include "formats/screens_file.h"
+#include "model/imported_screen.h"
 #include "picture/import_preview.h"
 
 namespace mosaikon {
@@ -70,8 +71,7 @@ bool Editor::importBytesOf(const QString& name, const QByteArray& bytes, std::op
 void Editor::applyImport(const QString& name, const ImportedScreen& screen) {
     {
         DocumentEdit importing = edit(EditKind::Action);
-        for (int K = 0; K < SIZE_MONITOR; ++K) importing.setCell(K, screen.cells[K], screen.attributes[K]);
-        if (screen.borderIndex) importing.setBorder(NORMAL_COLOURS[*screen.borderIndex]);
+        writeImportedScreen(screen, importing);
     }
     pointAtCursorCell();
     invalidate();

@@ -1,4 +1,5 @@
-// What an import yields: the 768 cells, ready to replace a document's.
+// What an import yields: the 768 cells, ready to replace a document's, and the
+// one way they enter a document.
 #pragma once
 
 #include <QStringList>
@@ -21,5 +22,20 @@ struct ImportedScreen {
     double totalError = 0;                                // sum over the pixels fitted of the squared DIN99d distance
     double meanDifference = 0;                            // a picture's mean DIN99d distance per pixel
 };
+
+// Writes the screen through `target`, which has setCell(K, glyph, attribute) and
+// setBorder(colour): every cell, then the border of a source that has one (a
+// tape's BORDER, a snapshot's) in its normal colour, as the machine shows a
+// border, never BRIGHT; a source without one leaves the border as it was. The
+// editor's import writes through an edit, so that one Undo takes it all back;
+// the command line and the tests use withImportedScreen.
+template <typename Target>
+void writeImportedScreen(const ImportedScreen& screen, Target& target) {
+    for (int K = 0; K < SIZE_MONITOR; ++K) target.setCell(K, screen.cells[K], screen.attributes[K]);
+    if (screen.borderIndex) target.setBorder(NORMAL_COLOURS[*screen.borderIndex]);
+}
+
+// `doc` as an import of `screen` into it leaves it; its character set stays.
+Document withImportedScreen(Document doc, const ImportedScreen& screen);
 
 }  // namespace mosaikon

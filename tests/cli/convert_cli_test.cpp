@@ -15,6 +15,7 @@
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_import.h"
+#include "model/imported_screen.h"
 
 namespace mosaikon {
 namespace {
@@ -104,9 +105,7 @@ std::map<QString, QByteArray> expectedOutputs(const QString& input) {
         const QByteArray bytes = file.readAll();
         const ImportResult result = importBytes(bytes, importKindOf(input, bytes), input, doc.SIMBOL, {});
         if (!result.screen) return {};
-        doc.SIMBOL_NEW = result.screen->cells;
-        doc.ATRIBUT_NEW = result.screen->attributes;
-        if (result.screen->borderIndex) doc.BORDER = NORMAL_COLOURS[*result.screen->borderIndex];
+        doc = withImportedScreen(doc, *result.screen);
     }
     const QString base = QFileInfo(input).completeBaseName();
     return {{base + ".scr", screenDumpBytes(doc)}};

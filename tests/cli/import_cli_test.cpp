@@ -49,7 +49,7 @@ protected:
                              const Document& base = {}) {
         const ImportResult result = importBytes(bytes, kind, "in", base.SIMBOL, options);
         EXPECT_TRUE(result.screen) << result.message.toStdString();
-        Document doc = withCells(base, result.screen.value_or(ImportedScreen{}));
+        Document doc = withImportedScreen(base, result.screen.value_or(ImportedScreen{}));
         doc.BORDER = START_BORDER;
         return doc;
     }

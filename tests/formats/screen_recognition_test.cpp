@@ -30,7 +30,7 @@ TEST(ScreenRecognition, ExportedDocumentsComeBackLookingTheSame) {
         const ImportedScreen screen = imported(dump, doc.SIMBOL);
         EXPECT_EQ(screen.exact, SIZE_MONITOR);
         EXPECT_EQ(screen.approximated, 0);
-        const Document back = withCells(doc, screen);
+        const Document back = withImportedScreen(doc, screen);
         EXPECT_TRUE(looksTheSame(doc, back));
         EXPECT_EQ(screenDumpBytes(back), dump);  // the lowest of equal glyphs draws the same bytes
     }
@@ -61,7 +61,7 @@ TEST(ScreenRecognition, InvertedCellsSwapInkAndPaperAndStrangersAreFitted) {
     EXPECT_EQ(screen.attributes[5] & FLASH_BIT, FLASH_BIT);
     EXPECT_GT(screen.totalError, 0);
 
-    Document back = withCells(builtIn, screen);
+    Document back = withImportedScreen(builtIn, screen);
     back.ATRIBUT_NEW[5] = painted.ATRIBUT_NEW[5] = 0;  // the fitted cell aside
     back.SIMBOL_NEW[5] = painted.SIMBOL_NEW[5] = 0;
     EXPECT_TRUE(looksTheSame(painted, back));
@@ -96,7 +96,7 @@ TEST(ScreenRecognition, CellsFittedWithoutLossCountAsExact) {
     painted.ATRIBUT_NEW.fill(0x38);
     const ImportedScreen screen = imported(screenDumpBytes(painted), noBlankGlyph.SIMBOL);
     EXPECT_EQ(screen.exact, SIZE_MONITOR);
-    EXPECT_TRUE(looksTheSame(painted, withCells(noBlankGlyph, screen)));
+    EXPECT_TRUE(looksTheSame(painted, withImportedScreen(noBlankGlyph, screen)));
 }
 
 TEST(ScreenRecognition, FittedCellsUseTheChosenGlyphs) {
@@ -120,7 +120,7 @@ TEST(ScreenRecognition, BitmapAloneIsBlackOnWhite) {
     const ImportedScreen screen = imported(screenDumpBytes(doc).first(SCREEN_PIXEL_BYTES), doc.SIMBOL);
     EXPECT_EQ(screen.exact, SIZE_MONITOR);
     for (const std::uint8_t attribute : screen.attributes) ASSERT_EQ(attribute, BITMAP_ONLY_ATTRIBUTE);
-    EXPECT_TRUE(looksTheSame(doc, withCells(doc, screen)));
+    EXPECT_TRUE(looksTheSame(doc, withImportedScreen(doc, screen)));
 }
 
 }  // namespace

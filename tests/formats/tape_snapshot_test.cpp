@@ -32,7 +32,7 @@ protected:
     static void expectScreen(const ImportResult& result, const Document& doc, std::optional<int> border) {
         ASSERT_TRUE(result.screen) << result.message.toStdString();
         EXPECT_EQ(result.screen->exact, SIZE_MONITOR);
-        EXPECT_TRUE(looksTheSame(doc, withCells(doc, *result.screen)));
+        EXPECT_TRUE(looksTheSame(doc, withImportedScreen(doc, *result.screen)));
         EXPECT_EQ(result.screen->borderIndex, border);
     }
 };

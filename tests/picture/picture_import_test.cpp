@@ -74,7 +74,7 @@ TEST(PictureImport, APictureOfAScreenComesBackExactly) {
     ASSERT_TRUE(result.screen) << result.message.toStdString();
     EXPECT_EQ(result.screen->totalError, 0);
     EXPECT_TRUE(result.screen->picture);
-    EXPECT_TRUE(looksTheSame(doc, withCells(doc, *result.screen)));
+    EXPECT_TRUE(looksTheSame(doc, withImportedScreen(doc, *result.screen)));
 }
 
 TEST(PictureImport, TransparentPixelsCountAsBlack) {
@@ -83,7 +83,7 @@ TEST(PictureImport, TransparentPixelsCountAsBlack) {
     const ImportResult result = importPicture(encoded(clear));
     ASSERT_TRUE(result.screen) << result.message.toStdString();
     EXPECT_EQ(result.screen->totalError, 0);
-    const std::vector<Colour> shown = shownPixels(withCells(Document(), *result.screen), false);
+    const std::vector<Colour> shown = shownPixels(withImportedScreen(Document(), *result.screen), false);
     EXPECT_TRUE(std::ranges::all_of(shown, [](Colour c) { return c == BLACK_COLOR_NORMAL; }));
 }
 
@@ -207,7 +207,7 @@ TEST(PictureImport, PatternDitherUsesBlocksAndKeepsTheirScreensExact) {
     const ImportedScreen exact = fitPicture(pictureImage(doc), doc.SIMBOL, GlyphSet::Text, Dither::Pattern);
     EXPECT_EQ(exact.totalError, 0);
     EXPECT_EQ(exact.exact, SIZE_MONITOR);
-    EXPECT_TRUE(looksTheSame(doc, withCells(doc, exact)));
+    EXPECT_TRUE(looksTheSame(doc, withImportedScreen(doc, exact)));
 
     // A flat grey between the screen's colours becomes a pattern of blocks.
     QImage grey(256, 192, QImage::Format_RGB32);

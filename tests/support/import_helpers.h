@@ -24,13 +24,6 @@ inline Document randomDocument(std::mt19937& random) {
     return doc;
 }
 
-// The document with the imported cells in place of its own.
-inline Document withCells(Document doc, const ImportedScreen& screen) {
-    doc.SIMBOL_NEW = screen.cells;
-    doc.ATRIBUT_NEW = screen.attributes;
-    return doc;
-}
-
 // The colour of each of the 256 x 192 pixels, row by row, in one FLASH phase.
 inline std::vector<Colour> shownPixels(const Document& doc, bool flashSwapped) {
     std::vector<Colour> pixels(256 * 192);
