@@ -6,17 +6,15 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "editor/editor.h"
-
 namespace mosaikon {
 
 namespace {
 constexpr int MARGIN = 8, ROW_HEIGHT = 24, ROW_SPACING = 4;
 }
 
-DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> refresh, QWidget* parent)
+DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<ToolControl>> describe, QWidget* parent)
     // It never takes the focus, so the main window keeps its keys while tools are chosen here.
-    : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus), editor_(editor), refresh_(std::move(refresh)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus), run_(std::move(run)), describe_(std::move(describe)) {
     setObjectName(QStringLiteral("DrawingTools"));
     setWindowTitle(QStringLiteral("Drawing tools"));
 
@@ -25,7 +23,7 @@ DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> ref
     layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
     layout->setVerticalSpacing(ROW_SPACING);
     int row = 0;
-    for (const ToolControl& c : describeDrawingTools(editor_.drawingTools())) {
+    for (const ToolControl& c : describe_()) {
         QAbstractButton* button = nullptr;
         if (c.isTool) {
             auto* toolButton = new QToolButton(this);
@@ -42,11 +40,8 @@ DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> ref
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedHeight(ROW_HEIGHT);
         const ToolControlId id = c.id;
-        connect(button, &QAbstractButton::clicked, this, [this, id] {
-            useToolControl(editor_, id);
-            if (refresh_) refresh_();
-            sync();
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, id] { run_([id](Editor& e) { useToolControl(e, id); }); });
         auto* key = new QLabel(c.key, this);
         key->setEnabled(false);  // greyed: a reminder, not a control
         layout->addWidget(button, row, 0);
@@ -66,7 +61,7 @@ DrawingToolsWindow::DrawingToolsWindow(Editor& editor, std::function<void()> ref
 }
 
 void DrawingToolsWindow::sync() {
-    for (const ToolControl& c : describeDrawingTools(editor_.drawingTools())) {
+    for (const ToolControl& c : describe_()) {
         QAbstractButton* button = controls_.at(c.id);
         const QSignalBlocker block(button);
         button->setChecked(c.checked);

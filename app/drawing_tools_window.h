@@ -4,22 +4,20 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <map>
+#include <vector>
 
 #include "describe/drawing_tools_description.h"
+#include "window_doors.h"
 
 class QAbstractButton;
 
 namespace mosaikon {
 
-class Editor;
-
 class DrawingToolsWindow : public QWidget {
     Q_OBJECT
 public:
-    // `refresh` brings the main window (and this one) up to date after a click.
-    DrawingToolsWindow(Editor& editor, std::function<void()> refresh, QWidget* parent);
+    DrawingToolsWindow(RunHandler run, Describe<std::vector<ToolControl>> describe, QWidget* parent);
 
     // Shows the editor's tools.
     void sync();
@@ -27,8 +25,8 @@ public:
     QAbstractButton* control(ToolControlId id) const { return controls_.at(id); }
 
 private:
-    Editor& editor_;
-    std::function<void()> refresh_;
+    RunHandler run_;
+    Describe<std::vector<ToolControl>> describe_;
     std::map<ToolControlId, QAbstractButton*> controls_;
 };
 

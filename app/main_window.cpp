@@ -189,7 +189,7 @@ void TZX_form::sync() {
     if (!ui.playTimer) playTimer->stop();
     Palitr->update();
     Simbol->update();
-    if (SymbolEditor) SymbolEditor->mirror(editor_->symbolEditorWindow());
+    if (SymbolEditor) SymbolEditor->sync();
     if (drawingTools) drawingTools->sync();
     if (referenceWindow) referenceWindow->sync();
     if (screens) screens->sync();

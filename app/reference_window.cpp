@@ -25,10 +25,10 @@ QSpinBox* spinBox(QWidget* parent, const QString& name, const QString& suffix) {
 
 }  // namespace
 
-ReferenceWindow::ReferenceWindow(Editor& editor, std::function<void()> refresh, QWidget* parent)
-    : QWidget(parent, Qt::Tool), editor_(editor), refresh_(std::move(refresh)) {
+ReferenceWindow::ReferenceWindow(RunHandler run, Describe<ReferenceWindowState> describe, QWidget* parent)
+    : QWidget(parent, Qt::Tool), run_(std::move(run)), describe_(std::move(describe)) {
     setObjectName(QStringLiteral("Reference"));
-    const ReferenceWindowState start = describeReferenceWindow(editor_.reference());
+    const ReferenceWindowState start = describe_();
     setWindowTitle(start.title);
 
     load = new QPushButton(QStringLiteral("Load\u2026"), this);
@@ -64,18 +64,18 @@ ReferenceWindow::ReferenceWindow(Editor& editor, std::function<void()> refresh, 
     form->addRow(new QLabel(QStringLiteral("Arrow keys move the picture one pixel."), this));
     form->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(load, &QPushButton::clicked, this, [this] { change([this] { editor_.loadReference(); }); });
+    connect(load, &QPushButton::clicked, this, [this] { run_([](Editor& e) { e.loadReference(); }); });
     connect(opacity, &QSpinBox::valueChanged, this,
-            [this](int value) { change([this, value] { editor_.setReferenceOpacity(value); }); });
+            [this](int value) { run_([value](Editor& e) { e.setReferenceOpacity(value); }); });
     for (QSpinBox* box : {offsetX, offsetY})
         connect(box, &QSpinBox::valueChanged, this, [this] {
-            change([this] { editor_.setReferenceOffset(offsetX->value(), offsetY->value()); });
+            run_([x = offsetX->value(), y = offsetY->value()](Editor& e) { e.setReferenceOffset(x, y); });
         });
     connect(fit, &QCheckBox::clicked, this, [this](bool on) {
-        change([this, on] { editor_.setReferenceScale(on ? REFERENCE_FIT : scale->value()); });
+        run_([chosen = on ? REFERENCE_FIT : scale->value()](Editor& e) { e.setReferenceScale(chosen); });
     });
     connect(scale, &QSpinBox::valueChanged, this,
-            [this](int value) { change([this, value] { editor_.setReferenceScale(value); }); });
+            [this](int value) { run_([value](Editor& e) { e.setReferenceScale(value); }); });
     // The arrow keys move the picture wherever the focus is in this window.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
@@ -88,7 +88,7 @@ ReferenceWindow::ReferenceWindow(Editor& editor, std::function<void()> refresh, 
 }
 
 void ReferenceWindow::sync() {
-    const ReferenceWindowState w = describeReferenceWindow(editor_.reference());
+    const ReferenceWindowState w = describe_();
     fileName->setText(w.fileName);
     for (QWidget* control : std::initializer_list<QWidget*>{opacity, offsetX, offsetY, fit, scale})
         control->setEnabled(w.enabled);
@@ -100,12 +100,6 @@ void ReferenceWindow::sync() {
     scale->setValue(w.scale);
 }
 
-void ReferenceWindow::change(const std::function<void()>& act) {
-    act();
-    if (refresh_) refresh_();
-    sync();
-}
-
 bool ReferenceWindow::arrowKey(QKeyEvent* event) {
     int dx = 0, dy = 0;
     switch (event->key()) {
@@ -115,8 +109,8 @@ bool ReferenceWindow::arrowKey(QKeyEvent* event) {
         case Qt::Key_Down: dy = 1; break;
         default: return false;
     }
-    if (!editor_.reference().loaded()) return false;
-    change([this, dx, dy] { editor_.nudgeReference(dx, dy); });
+    if (!describe_().enabled) return false;  // the picture moves only while one is loaded
+    run_([dx, dy](Editor& e) { e.nudgeReference(dx, dy); });
     return true;
 }
 

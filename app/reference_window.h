@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "describe/reference_window_description.h"
+#include "window_doors.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,13 +15,10 @@ class QSpinBox;
 
 namespace mosaikon {
 
-class Editor;
-
 class ReferenceWindow : public QWidget {
     Q_OBJECT
 public:
-    // `refresh` brings the main window and the monitor up to date after a change here.
-    ReferenceWindow(Editor& editor, std::function<void()> refresh, QWidget* parent);
+    ReferenceWindow(RunHandler run, Describe<ReferenceWindowState> describe, QWidget* parent);
 
     // Shows the editor's reference picture.
     void sync();
@@ -39,12 +36,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Runs a change of the editor's reference, then brings every window up to date.
-    void change(const std::function<void()>& act);
     bool arrowKey(QKeyEvent* event);
 
-    Editor& editor_;
-    std::function<void()> refresh_;
+    RunHandler run_;
+    Describe<ReferenceWindowState> describe_;
 };
 
 }  // namespace mosaikon

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 
 #include "editor/editor.h"
-#include "picture/screen_picture.h"
 
 namespace mosaikon {
 
@@ -17,12 +16,12 @@ namespace {
 constexpr int THUMB_WIDTH = 128, THUMB_HEIGHT = 96;
 }
 
-ScreensWindow::ScreensWindow(Editor& editor, std::function<void(const std::function<void()>&)> run,
+ScreensWindow::ScreensWindow(RunHandler run, Describe<ScreensWindowState, const std::vector<ScreenStamp>&> describe,
                              QWidget* parent)
-    : QWidget(parent, Qt::Tool), editor_(editor), run_(std::move(run)) {
+    : QWidget(parent, Qt::Tool), run_(std::move(run)), describe_(std::move(describe)) {
     setObjectName(QStringLiteral("Screens"));
-    const ScreensWindowState state = describeScreens(editor_);
-    setWindowTitle(state.title);
+    const ScreensWindowState start = state();
+    setWindowTitle(start.title);
 
     auto* layout = new QHBoxLayout(this);
     list_ = new QListWidget(this);
@@ -32,11 +31,11 @@ ScreensWindow::ScreensWindow(Editor& editor, std::function<void(const std::funct
     list_->setMinimumSize(THUMB_WIDTH + 200, 3 * (THUMB_HEIGHT + 8));
     layout->addWidget(list_);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) run_([this, row] { editor_.selectScreen(row); });
+        if (row >= 0) run_([row](Editor& e) { e.selectScreen(row); });
     });
 
     auto* buttons = new QVBoxLayout;
-    for (const ScreensControl& c : state.controls) {
+    for (const ScreensControl& c : start.controls) {
         auto* button = new QPushButton(c.text, this);
         button->setObjectName(c.text);
         button->setToolTip(c.key.isEmpty() ? c.hint : QStringLiteral("%1 (%2)").arg(c.hint, c.key));
@@ -54,7 +53,7 @@ ScreensWindow::ScreensWindow(Editor& editor, std::function<void(const std::funct
         const int x = main.left() - sizeHint().width() - 8;
         move(std::max(0, x), main.top() + main.height() / 2);
     }
-    sync();
+    mirror(start);
 }
 
 // Keys of this window only: the main window's Ctrl+Z stays the cells' Undo. The
@@ -69,49 +68,48 @@ void ScreensWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScreensWindow::use(ScreensControlId id) {
-    const int current = editor_.project().currentScreen();
-    if (id == ScreensControlId::Rename) {
+    if (id == ScreensControlId::Rename || id == ScreensControlId::Delay) {
+        const ScreensWindowState now = state();
+        const ScreenLine& current = now.screens[static_cast<std::size_t>(now.current)];
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Rename screen"),
-                                                   QStringLiteral("Name of screen %1:").arg(current + 1),
-                                                   QLineEdit::Normal, editor_.project().screenName(current), &ok);
-        if (ok) run_([&] { editor_.renameScreen(name); });
+        if (id == ScreensControlId::Rename) {
+            const QString name = QInputDialog::getText(this, QStringLiteral("Rename screen"),
+                                                       QStringLiteral("Name of screen %1:").arg(current.number),
+                                                       QLineEdit::Normal, current.name, &ok);
+            if (ok) run_([&](Editor& e) { e.renameScreen(name); });
+        } else {
+            const int delay = QInputDialog::getInt(this, QStringLiteral("Screen delay"),
+                                                   QStringLiteral("Delay of screen %1 in 1/50 s:").arg(current.number),
+                                                   current.delay, MIN_DELAY, MAX_DELAY, 1, &ok);
+            if (ok) run_([&](Editor& e) { e.setScreenDelay(delay); });
+        }
         return;
     }
-    if (id == ScreensControlId::Delay) {
-        bool ok = false;
-        const int delay = QInputDialog::getInt(this, QStringLiteral("Screen delay"),
-                                               QStringLiteral("Delay of screen %1 in 1/50 s:").arg(current + 1),
-                                               editor_.project().screenDelay(current), MIN_DELAY, MAX_DELAY, 1, &ok);
-        if (ok) run_([&] { editor_.setScreenDelay(delay); });
-        return;
-    }
-    if (controls_.at(id)->isEnabled()) run_([&] { useScreensControl(editor_, id); });
+    if (controls_.at(id)->isEnabled()) run_([id](Editor& e) { useScreensControl(e, id); });
 }
 
-void ScreensWindow::sync() {
-    const ScreensWindowState state = describeScreens(editor_);
-    const EditedDocument& project = editor_.project();
+void ScreensWindow::sync() { mirror(state()); }
+
+void ScreensWindow::mirror(const ScreensWindowState& now) {
     const QSignalBlocker block(list_);
-    const int count = static_cast<int>(state.screens.size());
+    const int count = static_cast<int>(now.screens.size());
     while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
-    drawn_.resize(static_cast<std::size_t>(count));
+    shown_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         if (i >= list_->count()) list_->addItem(new QListWidgetItem);
         QListWidgetItem* item = list_->item(i);
-        const ScreenLine& line = state.screens[static_cast<std::size_t>(i)];
+        const ScreenLine& line = now.screens[static_cast<std::size_t>(i)];
         item->setText(line.current ? QStringLiteral("\u25B6 ") + line.text : line.text);
         QFont font = item->font();
         font.setBold(line.current);
         item->setFont(font);
-        const Document& shown = project.screenDocument(i);
-        if (item->icon().isNull() || !(drawn_[static_cast<std::size_t>(i)] == shown)) {
-            item->setIcon(QPixmap::fromImage(pictureImage(shown).scaled(THUMB_WIDTH, THUMB_HEIGHT)));
-            drawn_[static_cast<std::size_t>(i)] = shown;
+        if (!line.picture.isNull()) {
+            item->setIcon(QPixmap::fromImage(line.picture.scaled(THUMB_WIDTH, THUMB_HEIGHT)));
+            shown_[static_cast<std::size_t>(i)] = line.stamp;
         }
         if (line.current) list_->setCurrentRow(i);
     }
-    for (const ScreensControl& c : state.controls) controls_.at(c.id)->setEnabled(c.enabled);
+    for (const ScreensControl& c : now.controls) controls_.at(c.id)->setEnabled(c.enabled);
 }
 
 }  // namespace mosaikon

@@ -5,27 +5,24 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <vector>
 
-#include "model/document.h"
 #include "describe/screens_description.h"
+#include "window_doors.h"
 
 class QAbstractButton;
 class QListWidget;
 
 namespace mosaikon {
 
-class Editor;
-
 class ScreensWindow : public QWidget {
     Q_OBJECT
 public:
-    // `run` runs a handler of the editor and brings both windows up to date.
-    ScreensWindow(Editor& editor, std::function<void(const std::function<void()>&)> run, QWidget* parent);
+    ScreensWindow(RunHandler run, Describe<ScreensWindowState, const std::vector<ScreenStamp>&> describe,
+                  QWidget* parent);
 
-    // Shows the editor's screens; a thumbnail is drawn again only when its screen changed.
+    // Shows the editor's screens; a thumbnail is drawn again only when its stamp moved.
     void sync();
     QAbstractButton* control(ScreensControlId id) const { return controls_.at(id); }
     QListWidget* list() const { return list_; }
@@ -35,12 +32,15 @@ protected:
 
 private:
     void use(ScreensControlId id);
+    void mirror(const ScreensWindowState& now);
+    // The description, with no picture for the thumbnails shown already.
+    ScreensWindowState state() const { return describe_(shown_); }
 
-    Editor& editor_;
-    std::function<void(const std::function<void()>&)> run_;
+    RunHandler run_;
+    Describe<ScreensWindowState, const std::vector<ScreenStamp>&> describe_;
     QListWidget* list_ = nullptr;
     std::map<ScreensControlId, QAbstractButton*> controls_;
-    std::vector<Document> drawn_;  // what each thumbnail shows
+    std::vector<ScreenStamp> shown_;  // the stamp each thumbnail shows, by line
 };
 
 }  // namespace mosaikon

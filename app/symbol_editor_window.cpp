@@ -20,9 +20,8 @@ constexpr int BUTTON_COLUMNS = 4;
 
 }  // namespace
 
-SymbolEditorWindow::SymbolEditorWindow(Editor& editor, std::function<void(const std::function<void()>&)> runHandler,
-                                       QWidget* main)
-    : QWidget(main, Qt::Tool), editor_(editor), run_(std::move(runHandler)) {
+SymbolEditorWindow::SymbolEditorWindow(RunHandler run, Describe<SymbolEditorState> describe, QWidget* main)
+    : QWidget(main, Qt::Tool), run_(std::move(run)), describe_(std::move(describe)) {
     setObjectName(QStringLiteral("SymbolEditor"));
     setWindowTitle(QStringLiteral("Symbol editor"));
 
@@ -38,10 +37,10 @@ SymbolEditorWindow::SymbolEditorWindow(Editor& editor, std::function<void(const 
     addAction(close);
     grid_ = new GlyphGrid(this);
     connect(grid_, &GlyphGrid::pressed, this,
-            [this](int row, int column, bool ink) { run([=](Editor& e) { e.glyphPressed(row, column, ink); }); });
+            [this](int row, int column, bool ink) { run_([=](Editor& e) { e.glyphPressed(row, column, ink); }); });
     connect(grid_, &GlyphGrid::dragged, this,
-            [this](int row, int column) { run([=](Editor& e) { e.glyphDragged(row, column); }); });
-    connect(grid_, &GlyphGrid::released, this, [this] { run([](Editor& e) { e.glyphReleased(); }); });
+            [this](int row, int column) { run_([=](Editor& e) { e.glyphDragged(row, column); }); });
+    connect(grid_, &GlyphGrid::released, this, [this] { run_([](Editor& e) { e.glyphReleased(); }); });
 
     for (const SymbolEditorCommand& row : symbolEditorCommands()) {
         const auto handler = row.run;
@@ -50,7 +49,7 @@ SymbolEditorWindow::SymbolEditorWindow(Editor& editor, std::function<void(const 
                                          if (dialog)
                                              runWithDialog(handler);
                                          else
-                                             run(handler);
+                                             run_(handler);
                                      });
         if (action->text() == QLatin1String("Paste")) paste_ = action;
         if (action->text() == QLatin1String("Undo")) undo_ = action;
@@ -79,7 +78,7 @@ SymbolEditorWindow::SymbolEditorWindow(Editor& editor, std::function<void(const 
     const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
     const int x = frame.right() + 8;
     if (screen && x + sizeHint().width() <= screen->availableGeometry().right()) move(x, frame.top());
-    mirror(editor_.symbolEditorWindow());
+    sync();
 }
 
 QAction* SymbolEditorWindow::command(const QString& name) const {
@@ -101,18 +100,15 @@ QAction* SymbolEditorWindow::addCommand(const QString& name, const QString& hint
     return action;
 }
 
-void SymbolEditorWindow::run(const std::function<void(Editor&)>& handler) {
-    run_([&] { handler(editor_); });
-}
-
-void SymbolEditorWindow::runWithDialog(const std::function<void(Editor&)>& handler) {
-    run(handler);
+void SymbolEditorWindow::runWithDialog(const Handler& handler) {
+    run_(handler);
     // The host's dialogs belong to the main window, which their closing activates;
     // the keys are to reach this window again.
     activateWindow();
 }
 
-void SymbolEditorWindow::mirror(const SymbolEditorState& state) {
+void SymbolEditorWindow::sync() {
+    const SymbolEditorState state = describe_();
     caption_->setText(state.caption);
     grid_->setGlyph(state.glyph, state.ink, state.paper);
     undo_->setEnabled(state.undo);

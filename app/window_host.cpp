@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "drawing_tools_window.h"
+#include "editor/editor.h"
+#include "editor/window_description.h"
 #include "screens_window.h"
 #include "formats/file_formats.h"
 #include "help_window.h"
@@ -133,6 +135,17 @@ Window* bringForward(Window*& window, Make make) {
 
 }  // namespace
 
+void WindowHost::run(const Handler& handler) {
+    handler(window_.editor());
+    window_.sync();
+    invalidateMonitor();
+}
+
+RunHandler WindowHost::runner() {
+    return [this](const Handler& handler) { run(handler); };
+}
+
+// Each window reads only its description, made here from the editor.
 void WindowHost::toggleSymbolEditor() {
     if (window_.symbolEditor && window_.symbolEditor->isVisible()) {
         window_.symbolEditor->close();
@@ -140,41 +153,29 @@ void WindowHost::toggleSymbolEditor() {
     }
     bringForward(window_.symbolEditor, [this] {
         return new SymbolEditorWindow(
-            window_.editor(), [this](const std::function<void()>& handler) { run(handler); }, &window_.window);
+            runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window);
     })->activateWindow();
 }
 
-void WindowHost::run(const std::function<void()>& handler) {
-    handler();
-    window_.sync();
-}
-
-// What the Drawing tools and Reference windows call after they changed the editor.
-std::function<void()> WindowHost::refreshAfterChange() {
-    return [this] {
-        window_.sync();
-        invalidateMonitor();
-    };
-}
-
 void WindowHost::showDrawingTools() {
-    bringForward(window_.drawingTools,
-                 [this] { return new DrawingToolsWindow(window_.editor(), refreshAfterChange(), &window_.window); });
+    bringForward(window_.drawingTools, [this] {
+        return new DrawingToolsWindow(
+            runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
+    });
 }
 
 void WindowHost::showReferenceWindow() {
-    bringForward(window_.referenceWindow,
-                 [this] { return new ReferenceWindow(window_.editor(), refreshAfterChange(), &window_.window); });
+    bringForward(window_.referenceWindow, [this] {
+        return new ReferenceWindow(
+            runner(), [this] { return describeReferenceWindow(window_.editor().reference()); }, &window_.window);
+    });
 }
 
 void WindowHost::showScreens() {
     bringForward(window_.screens, [this] {
         return new ScreensWindow(
-            window_.editor(),
-            [this](const std::function<void()>& handler) {
-                run(handler);
-                invalidateMonitor();
-            },
+            runner(),
+            [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
             &window_.window);
     })->activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/host.h"
+#include "window_doors.h"
 
 class QWidget;
 
@@ -61,9 +62,10 @@ public:
     void closeMainWindow() override;
 
 private:
-    std::function<void()> refreshAfterChange();
-    // A side window's handler, then every window shows the editor's state.
-    void run(const std::function<void()>& handler);
+    // The one door through which a side window acts: its handler, then every window
+    // shows the editor's state and the monitor is drawn again.
+    void run(const Handler& handler);
+    RunHandler runner();
 
     HostedWindow window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window

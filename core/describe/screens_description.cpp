@@ -1,22 +1,40 @@
 #include "describe/screens_description.h"
 
+#include <QHash>
+
 #include "editor/editor.h"
+#include "picture/screen_picture.h"
 
 namespace mosaikon {
 
 const QString SCREENS_TITLE = QStringLiteral("Screens");
 
-ScreensWindowState describeScreens(const Editor& e) {
+namespace {
+
+// Of exactly what pictureImage reads.
+ScreenStamp thumbnailStamp(const Document& doc) {
+    std::size_t stamp = qHashBits(doc.SIMBOL_NEW.data(), doc.SIMBOL_NEW.size());
+    stamp = qHashBits(doc.ATRIBUT_NEW.data(), doc.ATRIBUT_NEW.size(), stamp);
+    return qHashBits(doc.SIMBOL.data(), doc.SIMBOL.size(), stamp);
+}
+
+}  // namespace
+
+ScreensWindowState describeScreens(const Editor& e, const std::vector<ScreenStamp>& shown) {
     const EditedDocument& project = e.project();
     const int count = project.screenCount(), current = project.currentScreen();
-    ScreensWindowState state{.title = SCREENS_TITLE};
+    ScreensWindowState state{.title = SCREENS_TITLE, .current = current};
     for (int i = 0; i < count; ++i) {
         const QString& name = project.screenName(i);
         const std::int32_t delay = project.screenDelay(i);
         QString text = QString::number(i + 1);
         if (!name.isEmpty()) text += QStringLiteral("  ") + name;
         text += QStringLiteral("  %1/50 s").arg(delay);
-        state.screens.push_back({i + 1, name, delay, i == current, text});
+        const Document& doc = project.screenDocument(i);
+        const ScreenStamp stamp = thumbnailStamp(doc);
+        const auto line = static_cast<std::size_t>(i);
+        const bool drawn = line < shown.size() && shown[line] == stamp;
+        state.screens.push_back({i + 1, name, delay, i == current, text, stamp, drawn ? QImage() : pictureImage(doc)});
     }
     const bool room = count < MAX_SCREENS;
     state.controls = {
