@@ -52,7 +52,7 @@ void Save_256_screens(benchmark::State& state) {
     const QString name = dir.filePath(QStringLiteral("all.zxt"));
     const Screens screens = everyScreen();
     for (auto _ : state)
-        if (!saveProject(name, screens).ok) state.SkipWithError("cannot write");
+        if (!SAVESFILE(name, screens).ok) state.SkipWithError("cannot write");
     state.counters["bytes"] = QFileInfo(name).size();
     state.counters["goal_ratio"] = 2;
 }

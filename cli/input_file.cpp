@@ -39,7 +39,7 @@ std::optional<Document> readProject(const QString& name) {
 }
 
 std::optional<Screens> readScreens(const QString& name) {
-    return readInput<Screens>(name, [](QFile& file, Screens& screens) { return openProject(file, screens); });
+    return readInput<Screens>(name, [](QFile& file, Screens& screens) { return OPENFILE(file, screens); });
 }
 
 std::optional<QString> readFontInput(const QString& name, int block, Charset& glyphs) {

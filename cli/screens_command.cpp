@@ -70,7 +70,7 @@ int runScreensJoin(const CommandArguments& arguments) {
     if (joined.size() > MAX_SCREENS)
         return fileError(args.last(), QStringLiteral("%1 screens, more than a project holds (%2)")
                                           .arg(joined.size()).arg(MAX_SCREENS));
-    const WriteResult result = saveProject(args.last(), joined);
+    const WriteResult result = SAVESFILE(args.last(), joined);
     return result.ok ? EXIT_OK : fileError(args.last(), result.reason);
 }
 

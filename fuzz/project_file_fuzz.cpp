@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Document doc;
     doc.BORDER = RED_COLOR_BRIGHT;  // differs from anything a fresh file would set
     const Document before = doc;
-    if (parseProjectFile(bytes, doc)) {
+    if (parseProject(bytes, doc)) {
         if (!(doc == before)) std::abort();
         return 0;
     }
-    const QByteArray saved = projectFileBytes(doc);
+    const QByteArray saved = projectBytes(doc);
     if (saved.size() != PROJECT_FILE_SIZE) std::abort();
     constexpr int LENGTH_AT = 8, AFTER_LENGTH = 12;
     if (std::memcmp(saved.constData(), data, LENGTH_AT) != 0 ||

@@ -67,7 +67,7 @@ bool Editor::openFile(const QString& name) {
 
     // Read into a copy so that nothing of a file that is not accepted reaches the document.
     Screens loaded;
-    const ReadResult result = openProject(name, loaded);
+    const ReadResult result = OPENFILE(name, loaded);
     if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
 
     edit(EditKind::Replace).replaceScreens(loaded, 0, name, false);

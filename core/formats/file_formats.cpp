@@ -45,7 +45,7 @@ const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
         {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
          .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
-         .holdsGlyphs = true, .writeAll = saveProject},
+         .holdsGlyphs = true, .writeAll = SAVESFILE},
         {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standart zx spectrum screen (6912)",
          .role = FormatRole::Export, .write = SAVESSCRFILE},
         {.id = "bmp", .description = "Bitmap Picture", .patterns = {"*.bmp"}, .help = "bitmap picture",

@@ -69,7 +69,7 @@ std::optional<QString> readFont(const QByteArray& bytes, const QString& fileName
     if (hasScreensMagic(bytes)) return severalScreensReason();
     if (hasProjectMagic(bytes)) {
         Document project;
-        if (std::optional<QString> message = parseProjectFile(bytes, project)) return message;
+        if (std::optional<QString> message = parseProject(bytes, project)) return message;
         glyphs = project.SIMBOL;
         return std::nullopt;
     }

@@ -105,7 +105,7 @@ std::optional<qint64> fileLength(QFile& file, qint64 alreadyRead) {
 
 bool hasProjectMagic(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE)); }
 
-QByteArray projectFileBytes(const Document& doc) {
+QByteArray projectBytes(const Document& doc) {
     QByteArray bytes;
     bytes.reserve(PROJECT_FILE_SIZE);
     bytes.append(MAGIC, MAGIC_SIZE);
@@ -118,12 +118,12 @@ QByteArray projectFileBytes(const Document& doc) {
     return bytes;
 }
 
-std::optional<QString> parseProjectFile(const QByteArray& bytes, Document& doc) {
+std::optional<QString> parseProject(const QByteArray& bytes, Document& doc) {
     return readProjectFile(bytes, bytes.size(), doc);
 }
 
 WriteResult SAVESFILE(const QString& NAME, const Document& doc) {
-    return writeFileAtomically(NAME, projectFileBytes(doc));
+    return writeFileAtomically(NAME, projectBytes(doc));
 }
 
 ReadResult OPENFILE(const QString& NAME, Document& doc) {

@@ -14,15 +14,18 @@ namespace mosaikon {
 
 constexpr std::uint32_t PROJECT_FILE_SIZE = 2452;
 
+// Each of these is also in formats/screens_file.h for a project of several screens,
+// under the same name: a project of one screen is this file, byte for byte.
+
 // True when the bytes begin as a project file does, whatever follows.
 bool hasProjectMagic(QByteArrayView bytes);
 
 // The 2452 bytes of a project file holding the document.
-QByteArray projectFileBytes(const Document& doc);
+QByteArray projectBytes(const Document& doc);
 
 // Checks a whole project file. On success returns no message and fills `doc`;
 // otherwise returns why in a few words, for "NAME: reason", and leaves `doc` untouched.
-std::optional<QString> parseProjectFile(const QByteArray& bytes, Document& doc);
+std::optional<QString> parseProject(const QByteArray& bytes, Document& doc);
 
 // Writes the document atomically: an existing file is replaced only when the new one is complete.
 WriteResult SAVESFILE(const QString& NAME, const Document& doc);

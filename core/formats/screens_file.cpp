@@ -64,7 +64,7 @@ std::optional<QString> parseScreens(const QByteArray& bytes, Screens& screens) {
         if (record.delay == 0) return QStringLiteral("the file is damaged: screen %1 has a delay of 0").arg(i + 1);
         Screen screen{.name = QString::fromUtf8(record.name), .delay = record.delay};
         if (const std::optional<QString> message =
-                parseProjectFile(bytes.sliced(record.projectAt, PROJECT_FILE_SIZE), screen.document))
+                parseProject(bytes.sliced(record.projectAt, PROJECT_FILE_SIZE), screen.document))
             return QStringLiteral("screen %1: %2").arg(i + 1).arg(*message);
         read.push_back(screen);
     }
@@ -81,7 +81,7 @@ QString severalScreensReason() {
 }
 
 QByteArray projectBytes(const Screens& screens) {
-    if (screens.size() == 1) return projectFileBytes(screens.front().document);
+    if (screens.size() == 1) return projectBytes(screens.front().document);
     QByteArray bytes;
     bytes.reserve(RECORDS_AT + static_cast<qsizetype>(screens.size()) * (3 + PROJECT_FILE_SIZE) + CRC_SIZE);
     bytes.append(MAGIC, MAGIC_SIZE);
@@ -92,7 +92,7 @@ QByteArray projectBytes(const Screens& screens) {
         appendLE16(bytes, static_cast<std::uint16_t>(std::clamp(screen.delay, MIN_DELAY, MAX_DELAY)));
         bytes.append(static_cast<char>(name.size()));
         bytes += name;
-        bytes += projectFileBytes(screen.document);
+        bytes += projectBytes(screen.document);
     }
     appendLE32(bytes, crcOf(bytes));
     return bytes;
@@ -101,16 +101,16 @@ QByteArray projectBytes(const Screens& screens) {
 std::optional<QString> parseProject(const QByteArray& bytes, Screens& screens) {
     if (hasScreensMagic(bytes)) return parseScreens(bytes, screens);
     Document document;
-    if (std::optional<QString> message = parseProjectFile(bytes, document)) return message;
+    if (std::optional<QString> message = parseProject(bytes, document)) return message;
     screens = {Screen{.document = document}};
     return std::nullopt;
 }
 
-WriteResult saveProject(const QString& name, const Screens& screens) {
+WriteResult SAVESFILE(const QString& name, const Screens& screens) {
     return writeFileAtomically(name, projectBytes(screens));
 }
 
-ReadResult openProject(QFile& file, Screens& screens) {
+ReadResult OPENFILE(QFile& file, Screens& screens) {
     // A file of one screen is read as it always was, its length told without reading it all.
     if (!hasScreensMagic(file.peek(MAGIC_SIZE))) {
         Document document;
@@ -131,10 +131,10 @@ ReadResult openProject(QFile& file, Screens& screens) {
     return {};
 }
 
-ReadResult openProject(const QString& name, Screens& screens) {
+ReadResult OPENFILE(const QString& name, Screens& screens) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return {ReadStatus::Unreadable, file.errorString()};
-    return openProject(file, screens);
+    return OPENFILE(file, screens);
 }
 
 }  // namespace mosaikon

@@ -24,8 +24,9 @@ QByteArray projectBytes(const Screens& screens);
 // fills `screens`; otherwise returns why in a few words and leaves `screens` untouched.
 std::optional<QString> parseProject(const QByteArray& bytes, Screens& screens);
 
-WriteResult saveProject(const QString& name, const Screens& screens);
-ReadResult openProject(QFile& file, Screens& screens);
-ReadResult openProject(const QString& name, Screens& screens);
+// As the one-screen file's, for every screen of the project.
+WriteResult SAVESFILE(const QString& name, const Screens& screens);
+ReadResult OPENFILE(QFile& file, Screens& screens);
+ReadResult OPENFILE(const QString& name, Screens& screens);
 
 }  // namespace mosaikon

@@ -65,7 +65,7 @@ TEST_F(CliTest, CheckTellsAValidFile) {
 }
 
 TEST_F(CliTest, BadOrUnreadableInputExitsOneAndWritesNothing) {
-    QByteArray corrupt = projectFileBytes(sampleDocument());
+    QByteArray corrupt = projectBytes(sampleDocument());
     corrupt[1000] = corrupt[1000] ^ 1;
     QFile file(path("bad.zxt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(corrupt) == corrupt.size());
@@ -131,7 +131,7 @@ TEST_F(CliTest, ReadsStandardInputAndNamedPipes) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     std::thread writer([&] {
         QFile pipe(fifo);
-        if (pipe.open(QIODevice::WriteOnly)) pipe.write(projectFileBytes(doc));
+        if (pipe.open(QIODevice::WriteOnly)) pipe.write(projectBytes(doc));
     });
     result = run({"check", fifo});
     writer.join();

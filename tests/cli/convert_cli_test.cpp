@@ -74,7 +74,7 @@ Inputs makeInputs(const QString& folder) {
         const QString name = QStringLiteral("%1/in%2").arg(folder).arg(i, 4, 10, QChar('0'));
         const QString file = name + (i % 3 == 0 ? ".scr" : i % 3 == 1 ? ".zxt" : ".tap");
         const QByteArray bytes = i % 3 == 0 ? screenDumpBytes(doc)
-                                 : i % 3 == 1 ? projectFileBytes(doc)
+                                 : i % 3 == 1 ? projectBytes(doc)
                                               : loaderTapeBytes(doc, "screen", TapeFormat::Tap);
         if (!writeBytes(file, bytes)) return {};
         inputs.good << file;

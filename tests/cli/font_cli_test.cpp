@@ -47,13 +47,13 @@ protected:
 
     static Document written(const QString& name) {
         Document doc;
-        EXPECT_EQ(parseProjectFile(fileBytes(name), doc), std::nullopt);
+        EXPECT_EQ(parseProject(fileBytes(name), doc), std::nullopt);
         return doc;
     }
 };
 
 TEST_F(FontCliTest, GetWritesTheProjectsGlyphs) {
-    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString in = file("in.zxt", projectBytes(project));
     struct Case {
         QString input, out;
         FontLayout layout;
@@ -69,7 +69,7 @@ TEST_F(FontCliTest, GetWritesTheProjectsGlyphs) {
 }
 
 TEST_F(FontCliTest, SetTakesEveryKindOfFontAndKeepsTheRest) {
-    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString in = file("in.zxt", projectBytes(project));
     const QByteArray zxFont = randomBytes(ZX_FONT_SIZE), other = randomBytes(ZX_FONT_SIZE);
     const QByteArray wholeSet = randomBytes(SIZE_SYMBOL);
     Document source;
@@ -91,7 +91,7 @@ TEST_F(FontCliTest, SetTakesEveryKindOfFontAndKeepsTheRest) {
         {file("font.ch8", zxFont), {}, withFont(zxFont)},
         {file("raw.bin", zxFont), {}, withFont(zxFont)},
         {file("set.bin", wholeSet), {}, withFont(wholeSet)},
-        {file("other.zxt", projectFileBytes(source)), {}, source.SIMBOL},
+        {file("other.zxt", projectBytes(source)), {}, source.SIMBOL},
         {tapeName, {}, withFont(zxFont)},
         {tapeName, {"--block", "2"}, withFont(other)},
     };
@@ -112,7 +112,7 @@ TEST_F(FontCliTest, SetTakesEveryKindOfFontAndKeepsTheRest) {
 // Glyphs from a tape whose first eight bytes spell a project's signature: what
 // font get writes from them, font set takes again.
 TEST_F(FontCliTest, AFontTakenFromATapeReadsBackOnceSaved) {
-    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString in = file("in.zxt", projectBytes(project));
     const QString tape = MOSAIKON_TEST_DATA "/damaged/font-spelling-a-project-signature.tap";
     for (const QString& saved : {QStringLiteral("font.ch8"), QStringLiteral("set.bin")}) {
         SCOPED_TRACE(saved.toStdString());
@@ -128,9 +128,9 @@ TEST_F(FontCliTest, AFontTakenFromATapeReadsBackOnceSaved) {
 }
 
 TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
-    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString in = file("in.zxt", projectBytes(project));
     const QString font = file("font.ch8", randomBytes(ZX_FONT_SIZE));
-    QByteArray corrupt = projectFileBytes(project);
+    QByteArray corrupt = projectBytes(project);
     corrupt[1000] = static_cast<char>(corrupt[1000] ^ 1);
     const QString bad = file("bad.zxt", corrupt);
     const QString shortFont = file("short.ch8", randomBytes(767));
@@ -167,7 +167,7 @@ TEST_F(FontCliTest, BadInputExitsOneAndWritesNothing) {
 }
 
 TEST_F(FontCliTest, BadUsageExitsTwo) {
-    const QString in = file("in.zxt", projectFileBytes(project));
+    const QString in = file("in.zxt", projectBytes(project));
     const QString font = file("font.ch8", randomBytes(ZX_FONT_SIZE));
     for (const QStringList& args :
          {QStringList{"font"}, QStringList{"font", "put", in, path("out.ch8")}, QStringList{"font", "get", in},

@@ -40,7 +40,7 @@ protected:
     static Document written(const QString& name) {
         Document doc;
         doc.BORDER = 0x123456;  // no project holds it, so a failed read shows
-        EXPECT_EQ(parseProjectFile(fileBytes(name), doc), std::nullopt);
+        EXPECT_EQ(parseProject(fileBytes(name), doc), std::nullopt);
         return doc;
     }
 
@@ -127,7 +127,7 @@ TEST_F(ImportCliTest, CharsetOfAProjectIsUsedAndKept) {
     Document project = randomDocument(random);
     for (auto& row : project.SIMBOL) row = static_cast<std::uint8_t>(random());
     project.BORDER = RED_COLOR_NORMAL;
-    const QString charset = file("font.zxt", projectFileBytes(project));
+    const QString charset = file("font.zxt", projectBytes(project));
     const QString in = file("title.scr", screenDumpBytes(project));
 
     const Outcome result = run({in, path("out.zxt"), "--charset", charset});
@@ -140,7 +140,7 @@ TEST_F(ImportCliTest, CharsetOfAProjectIsUsedAndKept) {
 }
 
 TEST_F(ImportCliTest, BadInputExitsOneAndWritesNothing) {
-    const QByteArray before = projectFileBytes(Document());
+    const QByteArray before = projectBytes(Document());
     QByteArray corrupt = before;
     corrupt[1000] = static_cast<char>(corrupt[1000] ^ 1);
     const QString screen = file("title.scr", screenDumpBytes(Document()));
@@ -193,7 +193,7 @@ TEST_F(ImportCliTest, BadUsageExitsTwoWithOneLine) {
 // Cut, empty or unknown input: one line of our own on standard error, never a
 // decoder's or libspectrum's, and the output left as it was.
 TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
-    const QByteArray before = projectFileBytes(Document());
+    const QByteArray before = projectBytes(Document());
     QImage picture(160, 120, QImage::Format_RGB32);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 160; ++x) picture.setPixel(x, y, static_cast<QRgb>(random()));
@@ -317,7 +317,7 @@ TEST_F(ImportCliTest, APictureLoadsOnlyItsOwnDecoder) {
 TEST_F(ImportCliTest, OwnTapesKeepTheBorder) {
     Document doc = randomDocument(random);
     doc.BORDER = MAGNET_COLOR_NORMAL;
-    const QString project = file("title.zxt", projectFileBytes(doc));
+    const QString project = file("title.zxt", projectBytes(doc));
     for (const char* tape : {"title.tap", "title.tzx"}) {
         SCOPED_TRACE(tape);
         ASSERT_EQ(runProgram(MOSAIKON_CLI, {"export", project, path(tape)}, dir.path()).status, 0);

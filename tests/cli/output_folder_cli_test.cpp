@@ -39,7 +39,7 @@ protected:
 TEST_F(OutputFolderCliTest, AFolderThatCannotBeMadeIsRefusedWithTheSystemsReason) {
     ASSERT_TRUE(writeBytes(path("file"), "in the way"));
     ASSERT_TRUE(writeBytes(path("in.scr"), screenDumpBytes(Document())));
-    ASSERT_TRUE(saveProject(path("in.zxt"), three()).ok);
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), three()).ok);
     for (const QString& folder : {path("file/out"), path("file/out/deeper"), path("file")}) {
         for (const QStringList& args : {QStringList{"convert", "--to", "scr", "-o", folder, path("in.scr")},
                                         QStringList{"screens", "split", path("in.zxt"), folder}}) {
@@ -54,7 +54,7 @@ TEST_F(OutputFolderCliTest, AFolderThatCannotBeMadeIsRefusedWithTheSystemsReason
 }
 
 TEST_F(OutputFolderCliTest, AFailedSplitRemovesTheFolderItMade) {
-    ASSERT_TRUE(saveProject(path("in.zxt"), three()).ok);
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), three()).ok);
     // Files may grow to 512 bytes only, and the signal for going past is ignored, so
     // each write of a screen's file fails with an error, as on a full disk.
     const Outcome result = runProgram("/bin/sh",
@@ -68,7 +68,7 @@ TEST_F(OutputFolderCliTest, AFailedSplitRemovesTheFolderItMade) {
 }
 
 TEST_F(OutputFolderCliTest, AFailedSplitKeepsAFolderThatWasThereAsItWas) {
-    ASSERT_TRUE(saveProject(path("in.zxt"), three()).ok);
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), three()).ok);
     ASSERT_TRUE(QDir().mkpath(path("old/02.zxt")));  // a folder, where the second screen's file would go
     ASSERT_TRUE(writeBytes(path("old/01.zxt"), "an earlier file"));
     ASSERT_TRUE(writeBytes(path("old/notes.txt"), "notes"));

@@ -36,14 +36,14 @@ protected:
 TEST_F(ScreensCliTest, ListJoinAndSplit) {
     Screens three = sample(3);
     three[1].name = QStringLiteral("Титул");
-    ASSERT_TRUE(saveProject(path("two.zxt"), {three[0], three[1]}).ok);
+    ASSERT_TRUE(SAVESFILE(path("two.zxt"), {three[0], three[1]}).ok);
     ASSERT_TRUE(SAVESFILE(path("one.zxt"), three[2].document).ok);
 
     // A single-screen file adds its one screen.
     Outcome joined = run({"screens", "join", path("two.zxt"), path("one.zxt"), path("all.zxt")});
     ASSERT_EQ(joined.status, 0) << joined.err.toStdString();
     Screens read;
-    ASSERT_EQ(openProject(path("all.zxt"), read).status, ReadStatus::Accepted);
+    ASSERT_EQ(OPENFILE(path("all.zxt"), read).status, ReadStatus::Accepted);
     three[2].delay = DEFAULT_DELAY;  // a one-screen file keeps no delay
     EXPECT_EQ(read, three);
 
@@ -56,12 +56,12 @@ TEST_F(ScreensCliTest, ListJoinAndSplit) {
     EXPECT_EQ(QDir(path("parts/deeper")).entryList(QDir::Files), (QStringList{"01.zxt", "02.zxt", "03.zxt"}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(fileBytes(path(QStringLiteral("parts/deeper/%1.zxt").arg(i + 1, 2, 10, QChar('0')))),
-                  projectFileBytes(three[static_cast<std::size_t>(i)].document));
+                  projectBytes(three[static_cast<std::size_t>(i)].document));
 }
 
 TEST_F(ScreensCliTest, ExportTakesTheScreenNamedOrAllOfThemForAnimationsAndTapes) {
     const Screens screens = sample(3);
-    ASSERT_TRUE(saveProject(path("in.zxt"), screens).ok);
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), screens).ok);
     EXPECT_EQ(run({"export", path("in.zxt"), path("first.scr")}).status, 0);
     EXPECT_EQ(fileBytes(path("first.scr")), screenDumpBytes(screens[0].document));
     EXPECT_EQ(run({"export", "--screen", "3", path("in.zxt"), path("third.scr")}).status, 0);

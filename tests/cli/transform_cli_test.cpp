@@ -33,13 +33,13 @@ protected:
     }
 
     QString input() const {
-        EXPECT_TRUE(writeBytes(path("in.zxt"), projectFileBytes(project())));
+        EXPECT_TRUE(writeBytes(path("in.zxt"), projectBytes(project())));
         return path("in.zxt");
     }
 
     static Document written(const QString& name) {
         Document doc;
-        EXPECT_EQ(parseProjectFile(fileBytes(name), doc), std::nullopt);
+        EXPECT_EQ(parseProject(fileBytes(name), doc), std::nullopt);
         return doc;
     }
 };

@@ -92,7 +92,7 @@ TEST_F(DocumentChangedTest, EveryPathClosesOneEditThatSaysWhatChangedAndWritesTh
     Document other;
     other.SIMBOL_NEW[5] = 40;
     other.BORDER = RED_COLOR_NORMAL;
-    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(other)));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(other)));
     other.SIMBOL_NEW[7] = 41;
     ASSERT_TRUE(writeBytes(path("other.scr"), screenDumpBytes(other)));
     ASSERT_TRUE(writeBytes(path("font.ch8"), QByteArray(768, 0x24)));

@@ -105,7 +105,7 @@ TEST_P(SaveAsTest, WritesByFilterAndOnlyTheProjectFileSavesTheWork) {
         EXPECT_EQ(files, QStringList{c.written});
         const QString written = path(c.written);
         if (c.project) {
-            EXPECT_EQ(fileBytes(written), projectFileBytes(editor.document()));
+            EXPECT_EQ(fileBytes(written), projectBytes(editor.document()));
         } else if (written.endsWith(".scr")) {
             EXPECT_EQ(fileBytes(written), screenDumpBytes(editor.document()));
         } else if (written.endsWith(".tap") || written.endsWith(".tzx")) {
@@ -149,7 +149,7 @@ TEST_F(EditorTest, SaveAsReplacesAnExistingFile) {
     ASSERT_TRUE(writeBytes(path("pic.zxt"), "old"));
     host.saveChoices.push_back(DialogAnswer{path("pic.zxt"), 1});
     EXPECT_TRUE(editor.SaveAsBTNClick());
-    EXPECT_EQ(fileBytes(path("pic.zxt")), projectFileBytes(editor.document()));
+    EXPECT_EQ(fileBytes(path("pic.zxt")), projectBytes(editor.document()));
 }
 
 TEST_F(EditorTest, SaveAsCancelledKeepsEverything) {
@@ -165,7 +165,7 @@ TEST_F(EditorTest, SaveOfAnUnnamedDocumentIsSaveAs) {
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_EQ(host.lastSaveFormats, saveFormats());
     EXPECT_EQ(editor.currentFileName(), path("first.zxt"));
-    EXPECT_EQ(fileBytes(path("first.zxt")), projectFileBytes(editor.document()));
+    EXPECT_EQ(fileBytes(path("first.zxt")), projectBytes(editor.document()));
     EXPECT_EQ(editor.history().UNDOCNT(), 1);  // Save keeps the history
     EXPECT_FALSE(editor.hasUnsavedChanges());
 }
@@ -181,7 +181,7 @@ TEST_F(EditorTest, SaveAfterAnExportWritesTheProjectUnderItsName) {
     EXPECT_TRUE(editor.SaveBTNClick());
     EXPECT_TRUE(host.saveChoices.empty());
     EXPECT_EQ(host.lastSaveFormats, saveFormats());  // only the export asked for a name
-    EXPECT_EQ(fileBytes(name), projectFileBytes(editor.document()));
+    EXPECT_EQ(fileBytes(name), projectBytes(editor.document()));
     EXPECT_EQ(editor.currentFileName(), name);
     EXPECT_FALSE(editor.hasUnsavedChanges());
 }
@@ -292,7 +292,7 @@ std::string promptName(const ::testing::TestParamInfo<std::tuple<Command, Reply>
 TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     const auto [command, reply] = GetParam();
     const QString other = path("other.zxt");
-    ASSERT_TRUE(writeBytes(other, projectFileBytes(otherDocument())));
+    ASSERT_TRUE(writeBytes(other, projectBytes(otherDocument())));
     host.openChoices.push_back(other);
     change();
     const Document edited = editor.document();
@@ -323,7 +323,7 @@ TEST_P(PromptTest, CancelKeepsNoDiscardsYesSavesFirst) {
     EXPECT_EQ(wentOn, goesOn);
     EXPECT_EQ(QFileInfo::exists(path("saved.zxt")), reply == Reply::YesSaved);
     if (reply == Reply::YesSaved) {
-        EXPECT_EQ(fileBytes(path("saved.zxt")), projectFileBytes(edited));
+        EXPECT_EQ(fileBytes(path("saved.zxt")), projectBytes(edited));
     }
     EXPECT_EQ(host.errors.size(), reply == Reply::YesSaveFailed ? 1u : 0u);
     if (!goesOn) {
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, PromptTest,
                          promptName);
 
 TEST_F(EditorTest, UnchangedDocumentIsNotAskedAbout) {
-    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(otherDocument())));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(otherDocument())));
     host.openChoices.push_back(path("other.zxt"));
     editor.OpenBTNClick();
     editor.NewBTNClick();
@@ -429,7 +429,7 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
 
 // Until a glyph is framed the picker shows none, and Open must not add one on glyph 0.
 TEST_F(EditorTest, OpenFramesTheMarkedGlyphOnlyIfOneWasMarked) {
-    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(otherDocument())));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(otherDocument())));
     ASSERT_TRUE(editor.openFile(path("other.zxt")));
     for (int y = 0; y < SIMBOL_HEIGHT; ++y)
         for (int x = 0; x < SIMBOL_WIDTH; ++x) ASSERT_NE(editor.picker().Simbol.pixel(x, y), RED_COLOR_BRIGHT) << x << "," << y;
@@ -443,7 +443,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
     host.answers.push_back(Answer::Save);
     editor.QuitBTNClick();
     EXPECT_TRUE(host.lastSaveFormats.empty());
-    EXPECT_EQ(fileBytes(name), projectFileBytes(edited));
+    EXPECT_EQ(fileBytes(name), projectBytes(edited));
     EXPECT_EQ(host.closeRequests, 1);
 }
 
@@ -451,7 +451,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
 
 TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     const Document other = otherDocument();
-    ASSERT_TRUE(writeBytes(path("other.zxt"), projectFileBytes(other)));
+    ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(other)));
     host.openChoices.push_back(path("other.zxt"));
     editor.OpenBTNClick();
     ASSERT_EQ(editor.document(), other);
@@ -494,7 +494,7 @@ TEST_F(EditorTest, OpenReplacesTheDocumentAndRefreshesEverythingShowingIt) {
     ASSERT_EQ(editor.history().REDOCNT(), 3);
     const Document other = otherDocument();
     const QString name = path("other.zxt");
-    ASSERT_TRUE(writeBytes(name, projectFileBytes(other)));
+    ASSERT_TRUE(writeBytes(name, projectBytes(other)));
     host.openChoices.push_back(name);
     host.answers.push_back(Answer::DontSave);
     const int invalidations = host.invalidations;
@@ -548,7 +548,7 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     host.answers.push_back(Answer::DontSave);
 
     const QString chosen = path("chosen.zxt");
-    QByteArray damaged = projectFileBytes(otherDocument());
+    QByteArray damaged = projectBytes(otherDocument());
     damaged[908 + 5] = 8;  // a cell, so the checksum no longer matches
     switch (GetParam()) {
     case OpenFailure::Cancelled: host.openChoices.push_back(std::nullopt); break;

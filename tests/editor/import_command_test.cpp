@@ -188,7 +188,7 @@ TEST_F(EditorTest, ImportOfAPictureAppliesThePreviewOfTheChosenOptions) {
 
 TEST_F(EditorTest, ATakenFileIsImportedOrOpenedAsAProject) {
     const Document project = pictureDocument();
-    ASSERT_TRUE(writeBytes(path("work.zxt"), projectFileBytes(project)));
+    ASSERT_TRUE(writeBytes(path("work.zxt"), projectBytes(project)));
     ASSERT_TRUE(writeBytes(path("screen.scr"), screenDumpBytes(project)));
     change();
     // An import loses nothing, so nothing is asked.

@@ -145,7 +145,7 @@ TEST_F(ScreensTest, UnsavedCoversEveryScreenAndSaveWritesThemAll) {
     ASSERT_TRUE(e.SaveBTNClick());
     EXPECT_FALSE(e.hasUnsavedChanges());
     Screens onDisk;
-    ASSERT_EQ(openProject(name, onDisk).status, ReadStatus::Accepted);
+    ASSERT_EQ(OPENFILE(name, onDisk).status, ReadStatus::Accepted);
     EXPECT_EQ(onDisk, e.project().screens());
 
     click(2, 2);
@@ -172,7 +172,7 @@ TEST_F(ScreensTest, ImportOfAProjectAddsItsScreensAfterTheCurrent) {
     imported[0].document.SIMBOL_NEW[0] = 11;
     imported[1].name = QStringLiteral("second");
     const QString name = dir.filePath("in.zxt");
-    ASSERT_TRUE(saveProject(name, imported).ok);
+    ASSERT_TRUE(SAVESFILE(name, imported).ok);
     e.addScreen();
     e.stepScreen(-1);
     ASSERT_TRUE(e.importFile(name, ImportOptions{}));

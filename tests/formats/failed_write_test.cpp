@@ -55,7 +55,7 @@ TEST_F(FailedWriteTest, TargetThatIsAFolderIsLeftAlone) {
 
 // A write that fails half way, as on a full disk, must not cost the previous file.
 TEST_F(FailedWriteTest, WriteFailingHalfWayKeepsThePreviousFile) {
-    const QByteArray previous = projectFileBytes(Document());
+    const QByteArray previous = projectBytes(Document());
     ASSERT_TRUE(writeBytes(dir.filePath("work.zxt"), previous));
     const WriteResult result = writeFileAtomically(dir.filePath("work.zxt"), [](QIODevice& device) {
         device.write("ZX_TESRA");

@@ -65,8 +65,8 @@ TEST(FontRead, EachKindOfFont) {
         {"ZX font as raw .bin", zxFont, "font.bin", 1, expectedZx},
         {"ZX font from a pipe", zxFont, "", 1, expectedZx},
         {"whole set", setBytes(wholeSet), "set.bin", 1, wholeSet},
-        {"project file", projectFileBytes(project), "work.zxt", 1, project.SIMBOL},
-        {"project file under another name", projectFileBytes(project), "", 1, project.SIMBOL},
+        {"project file", projectBytes(project), "work.zxt", 1, project.SIMBOL},
+        {"project file under another name", projectBytes(project), "", 1, project.SIMBOL},
         {".tap", fontTape(LIBSPECTRUM_ID_TAPE_TAP, {zxFont}), "font.tap", 1, expectedZx},
         {".tzx", fontTape(LIBSPECTRUM_ID_TAPE_TZX, {zxFont}), "font.tzx", 1, expectedZx},
         {".tzx without a name", fontTape(LIBSPECTRUM_ID_TAPE_TZX, {zxFont}), "", 1, expectedZx},
@@ -91,7 +91,7 @@ TEST(FontRead, TapesTellHowManyFontsTheyHold) {
 
 TEST(FontRead, BadInputLeavesTheSetAsItWas) {
     Document project;
-    QByteArray badSum = projectFileBytes(project);
+    QByteArray badSum = projectBytes(project);
     badSum[100] = static_cast<char>(badSum[100] ^ 1);
     const QByteArray tapeOfTwo = fontTape(LIBSPECTRUM_ID_TAPE_TAP, {patternBytes(768), patternBytes(768, 1)});
     const QByteArray screenTape = fontTape(LIBSPECTRUM_ID_TAPE_TAP, {});
@@ -118,7 +118,7 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         {"a screen dump", patternBytes(6912), "screen.scr", 1, notAFont},
         {"a snapshot", snapshot, "game.sna", 1, notAFont},
         {"project file with a wrong sum", badSum, "bad.zxt", 1, "the file is damaged: its checksum does not match its contents"},
-        {"project file cut short", projectFileBytes(project).first(2000), "cut.zxt", 1, "the file is cut short"},
+        {"project file cut short", projectBytes(project).first(2000), "cut.zxt", 1, "the file is cut short"},
         {"tape without a font", screenTape, "screen.tap", 1, "The tape holds no 768-byte block"},
         {"font on a header block", headerOnlyFont, "header.tap", 1, "The tape holds no 768-byte block"},
         {"tape block beyond the last", tapeOfTwo, "fonts.tap", 3,

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(ProjectFileTest, FreshDocumentGivesTheWorkedExample) {
-    const QByteArray bytes = projectFileBytes(Document());
+    const QByteArray bytes = projectBytes(Document());
     ASSERT_EQ(bytes.size(), 2452);
     EXPECT_EQ(bytes.first(12), QByteArray("ZX_TESRA") + hex("94090000"));
     EXPECT_EQ(bytes.sliced(908, 768), QByteArray(768, '\0'));
@@ -63,7 +63,7 @@ TEST_F(ProjectFileTest, StoresCellsColumnByColumnAndBorderAsRawValue) {
     doc.SIMBOL_NEW[cellIndex(1, 0)] = 5;
     doc.ATRIBUT_NEW[cellIndex(0, 1)] = 0xC5;
     doc.BORDER = BLUE_COLOR_NORMAL;
-    const QByteArray bytes = projectFileBytes(doc);
+    const QByteArray bytes = projectBytes(doc);
     EXPECT_EQ(bytes[908 + 24], 5);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[1676 + 1]), 0xC5);
     EXPECT_EQ(bytes.sliced(2444, 4), hex("0000D700"));
@@ -84,12 +84,12 @@ TEST_F(ProjectFileTest, SaveThenOpenGivesTheDocumentBack) {
 TEST_F(ProjectFileTest, SaveReplacesALongerFileCompletely) {
     ASSERT_TRUE(writeBytes(path("old.zxt"), QByteArray(10000, 'x')));
     ASSERT_TRUE(SAVESFILE(path("old.zxt"), Document()).ok);
-    EXPECT_EQ(fileBytes(path("old.zxt")), projectFileBytes(Document()));
+    EXPECT_EQ(fileBytes(path("old.zxt")), projectBytes(Document()));
 }
 
 TEST_F(ProjectFileTest, LongerFileWithMatchingLengthIsReadFromTheUsualOffsets) {
     const Document saved = sampleDocument();
-    QByteArray bytes = projectFileBytes(saved) + QByteArray(100, '\xFF');
+    QByteArray bytes = projectBytes(saved) + QByteArray(100, '\xFF');
     putLE32(bytes, 8, 2552);
     ASSERT_TRUE(writeBytes(path("long.zxt"), bytes));
 
@@ -101,7 +101,7 @@ TEST_F(ProjectFileTest, LongerFileWithMatchingLengthIsReadFromTheUsualOffsets) {
 }
 
 TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
-    const QByteArray valid = projectFileBytes(sampleDocument());
+    const QByteArray valid = projectBytes(sampleDocument());
     const auto edited = [&valid](const std::function<void(QByteArray&)>& edit) {
         QByteArray bytes = valid;
         edit(bytes);
@@ -164,7 +164,7 @@ TEST_F(ProjectFileTest, RejectedFilesLeaveTheDocumentAsItWas) {
         EXPECT_EQ(doc, before);
 
         Document parsed = before;
-        EXPECT_EQ(parseProjectFile(c.bytes, parsed), c.message);
+        EXPECT_EQ(parseProject(c.bytes, parsed), c.message);
         EXPECT_EQ(parsed, before);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ProjectFileTest, ReadsAProjectFileFromAPipe) {
     const QString fifo = path("pipe.zxt");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
     const Document saved = sampleDocument();
-    std::thread writer([&] { writeBytes(fifo, projectFileBytes(saved)); });
+    std::thread writer([&] { writeBytes(fifo, projectBytes(saved)); });
     Document opened;
     const ReadResult result = OPENFILE(fifo, opened);
     writer.join();

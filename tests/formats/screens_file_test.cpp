@@ -56,21 +56,21 @@ TEST(ScreensFileTest, RoundTripOfTwoAndOfEveryScreenAProjectHolds) {
         SCOPED_TRACE(count);
         const Screens written = sampleScreens(count);
         const QString name = dir.filePath(QStringLiteral("%1.zxt").arg(count));
-        ASSERT_TRUE(saveProject(name, written).ok);
+        ASSERT_TRUE(SAVESFILE(name, written).ok);
         const QByteArray bytes = fileBytes(name);
         EXPECT_EQ(bytes.first(16), QByteArray("ZX_SCRNS") + QByteArray::fromHex("01000000") +
                                        QByteArray::fromHex(count == 2 ? "02000000" : "00010000"));
         Screens read;
-        ASSERT_EQ(openProject(name, read).status, ReadStatus::Accepted);
+        ASSERT_EQ(OPENFILE(name, read).status, ReadStatus::Accepted);
         EXPECT_EQ(read, written);
     }
 }
 
 TEST(ScreensFileTest, OneScreenIsTheOneScreenFileByteForByte) {
     Screen only = sampleScreen(4);  // its name and delay have no place in that file
-    EXPECT_EQ(projectBytes({only}), projectFileBytes(only.document));
+    EXPECT_EQ(projectBytes({only}), projectBytes(only.document));
     Screens read;
-    ASSERT_EQ(parseProject(projectFileBytes(only.document), read), std::nullopt);
+    ASSERT_EQ(parseProject(projectBytes(only.document), read), std::nullopt);
     only.name.clear();
     only.delay = DEFAULT_DELAY;
     EXPECT_EQ(read, Screens{only});
@@ -84,7 +84,7 @@ TEST(ScreensFileTest, EveryRecordCutOutOpensAsAOneScreenProject) {
         const qsizetype nameSize = static_cast<std::uint8_t>(bytes[at + 2]);
         EXPECT_EQ(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8, screen.delay);
         Document cut;
-        EXPECT_EQ(parseProjectFile(bytes.sliced(at + 3 + nameSize, PROJECT_FILE_SIZE), cut), std::nullopt);
+        EXPECT_EQ(parseProject(bytes.sliced(at + 3 + nameSize, PROJECT_FILE_SIZE), cut), std::nullopt);
         EXPECT_EQ(cut, screen.document);
         at += 3 + nameSize + PROJECT_FILE_SIZE;
     }

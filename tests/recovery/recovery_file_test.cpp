@@ -37,7 +37,7 @@ TEST(RecoveryFileTest, HoldsTheProjectFileAfterTheName) {
     const QByteArray name = SAMPLE.fileName.toUtf8();
     EXPECT_TRUE(bytes.startsWith("MOSAIKRC"));
     EXPECT_EQ(bytes.sliced(24, name.size()), name);
-    EXPECT_EQ(bytes.sliced(24 + name.size(), PROJECT_FILE_SIZE), projectFileBytes(SAMPLE.screens[0].document));
+    EXPECT_EQ(bytes.sliced(24 + name.size(), PROJECT_FILE_SIZE), projectBytes(SAMPLE.screens[0].document));
     EXPECT_EQ(bytes.size(), 24 + name.size() + PROJECT_FILE_SIZE + 4);
 }
 
@@ -54,7 +54,7 @@ TEST(RecoveryFileTest, DamagedFileIsRefusedWithItsReason) {
         const char* reason;
     } CASES[] = {
         {"empty", QByteArray(), "not a recovery file"},
-        {"a project file", projectFileBytes(SAMPLE.screens[0].document), "not a recovery file"},
+        {"a project file", projectBytes(SAMPLE.screens[0].document), "not a recovery file"},
         {"wrong magic", edited([](QByteArray& b) { b[0] = 'm'; }), "not a recovery file"},
         {"only the magic", good.first(8), "cut short"},
         {"cut in the header", good.first(20), "cut short"},
