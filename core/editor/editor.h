@@ -300,8 +300,19 @@ private:
     void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
     bool writeDocument(const QString& name, const FileFormat& format);
+    // Select mode: off, with Cut, Copy and Paste no longer offered, or on from scratch.
+    void toggleSelectMode();
+    // Select mode on with no block yet; the pipette goes off.
+    void enterSelectMode();
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
+    // Paste mode, the clipboard's preview at the pointer's cell, cut at the screen's
+    // edges (again at each new cell, and after a flip or turn); nothing while the clipboard is empty.
+    void showPastePreview();
+    // The pen's BRIGHT or FLASH bit turned over.
+    void togglePenBit(std::int32_t bit);
+    // FLASH cells drawn with ink and paper swapped, or back; Play blinks the screens it shows itself.
+    void blinkStep();
     // Draws the pen along the line from the stroke's last pointer place to the
     // pointer's, each drawn cell the stroke's next record: a fast drag leaves no gaps.
     void drawStrokeCell();

@@ -29,23 +29,29 @@ void walkBlock(const Block& b, F f) {
 
 }  // namespace
 
-void Editor::SelectBTNClick() {
-    if (modes_.SELECTBTNON) {
-        modes_.SELECTBTNON = false;
-        modes_.cutCopyEnabled = false;
-        modes_.pasteEnabled = false;
-    } else {
-        modes_.SELECTBTNON = true;
-        modes_.PIPETTEBTNON = false;
-        modes_.pasteEnabled = false;
-        selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+void Editor::SelectBTNClick() { toggleSelectMode(); }
+
+void Editor::toggleSelectMode() {
+    if (!modes_.SELECTBTNON) {
+        enterSelectMode();
+        return;
     }
+    modes_.SELECTBTNON = false;
+    modes_.cutCopyEnabled = false;
+    modes_.pasteEnabled = false;
+    invalidate();
+}
+
+void Editor::enterSelectMode() {
+    modes_.SELECTBTNON = true;
+    modes_.PIPETTEBTNON = false;
+    modes_.pasteEnabled = false;
+    selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
     invalidate();
 }
 
 void Editor::selectAll() {
-    modes_.SELECTBTNON = false;
-    SelectBTNClick();
+    enterSelectMode();
     selection_.SELX = 0;
     selection_.SELY = 0;
     selection_.SELX_END = COLUMNS;
@@ -74,7 +80,7 @@ void Editor::CopyBTNClick() {
             copying.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
         });
     }
-    SelectBTNClick();
+    toggleSelectMode();
     modes_.pasteEnabled = true;
     invalidate();
 }
@@ -88,7 +94,7 @@ void Editor::CutBTNClick() {
             cutting.setCell(K, 0, DEFAULT_ATRIBUT);
         });
     }
-    SelectBTNClick();
+    toggleSelectMode();
     modes_.pasteEnabled = true;
     pointAtCursorCell();
     invalidate();
@@ -99,7 +105,7 @@ void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
         DocumentEdit filling = edit(EditKind::Action);
         walkBlock(selectedBlock(selection_), [&](int K, std::int32_t) { filling.setCell(K, symbol, atribut); });
     }
-    SelectBTNClick();
+    toggleSelectMode();
     pointAtCursorCell();
     invalidate();
 }
@@ -108,7 +114,9 @@ void Editor::DeletBTNClick() { fillSelectedBlock(0, DEFAULT_ATRIBUT); }
 
 void Editor::EraseBTNClick() { fillSelectedBlock(pen_.NSIMBOL, pen_.ATRIBUT); }
 
-void Editor::PasteBTNClick() {
+void Editor::PasteBTNClick() { showPastePreview(); }
+
+void Editor::showPastePreview() {
     if (history().PASTECNT() == 0) return;
     modes_.PASTEBTNON = true;
     Selection& s = selection_;
@@ -170,7 +178,7 @@ void Editor::transformBlockKey(Transform t) {
         selection_.SELX = selection_.SELY = 0;
         selection_.SELX_END = out.block.width;
         selection_.SELY_END = out.block.height;
-        PasteBTNClick();
+        showPastePreview();
     } else if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
         const Block b = selectedBlock(selection_);
         if (b.DX == 0 || b.DY == 0) return;

@@ -151,7 +151,7 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
     if (pointer_.CURSORON && moved) {
         showCursorCell(false);
         drawCursor();
-        if (modes_.PASTEBTNON) PasteBTNClick();
+        if (modes_.PASTEBTNON) showPastePreview();  // the preview follows the pointer
     } else if (pointer_.CURSORON && tools_.blockPixels && drag_.block != block) {
         drawCursor();  // the quadrant under the pointer
     }

@@ -47,22 +47,21 @@ void Editor::chooseGlyph(std::int32_t N) {
     markGlyph(N);
 }
 
-void Editor::BringhtClick() {
-    pen_.ATRIBUT ^= BRIGHT_BIT;
+void Editor::togglePenBit(std::int32_t bit) {
+    pen_.ATRIBUT ^= bit;
     announcePen();
 }
 
-void Editor::FlashClick() {
-    pen_.ATRIBUT ^= FLASH_BIT;
-    announcePen();
-}
+void Editor::BringhtClick() { togglePenBit(BRIGHT_BIT); }
+
+void Editor::FlashClick() { togglePenBit(FLASH_BIT); }
 
 void Editor::setBringChecked(bool checked) {
-    if (((pen_.ATRIBUT & BRIGHT_BIT) != 0) != checked) BringhtClick();
+    if (((pen_.ATRIBUT & BRIGHT_BIT) != 0) != checked) togglePenBit(BRIGHT_BIT);
 }
 
 void Editor::setFlashChecked(bool checked) {
-    if (((pen_.ATRIBUT & FLASH_BIT) != 0) != checked) FlashClick();
+    if (((pen_.ATRIBUT & FLASH_BIT) != 0) != checked) togglePenBit(FLASH_BIT);
 }
 
 void Editor::ToggleClick() {
@@ -70,9 +69,10 @@ void Editor::ToggleClick() {
     announcePen();
 }
 
-void Editor::Timer1Timer() {
+void Editor::Timer1Timer() { blinkStep(); }
+
+void Editor::blinkStep() {
     if (show_.playing) return;  // Play blinks the screens it shows itself
-    // One blink step: FLASH cells drawn with ink and paper swapped, or back.
     monitorView_.drawBlinkStep(!flash_.FLASHON);
     invalidate();
     flash_.FLASHON = !flash_.FLASHON;
@@ -84,7 +84,7 @@ void Editor::FlashBTNClick() {
     if (flash_.FLASHING == FLASH_MODE_TIMER) {
         flash_.timerOn = flash_.FLASHBTNON;
     } else {
-        Timer1Timer();
+        blinkStep();
     }
 }
 
