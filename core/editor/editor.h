@@ -300,6 +300,10 @@ private:
     void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
     bool writeDocument(const QString& name, const FileFormat& format);
+    // Save: the project file under the document's name, or Save As when it has none.
+    bool save();
+    // Save As: the file of the row chosen; true only for a project file written whole.
+    bool saveAs();
     // Select mode: off, with Cut, Copy and Paste no longer offered, or on from scratch.
     void toggleSelectMode();
     // Select mode on with no block yet; the pipette goes off.

@@ -13,7 +13,7 @@ bool Editor::confirmStep(LeavingStep step) {
     if (!hasUnsavedChanges()) return true;
     switch (host_.askToSave(saveChangesQuestion(currentFileName(), step))) {
     case Answer::Save:
-        return SaveBTNClick();  // the work is only safe once the project file is written
+        return save();  // the work is only safe once the project file is written
     case Answer::DontSave:
         return true;
     case Answer::Cancel:
@@ -84,16 +84,20 @@ void Editor::restoreScreens(const Screens& screens, const QString& name) {
     host_.showStatus(QStringLiteral("Recovered"));
 }
 
-bool Editor::SaveBTNClick() {
+bool Editor::SaveBTNClick() { return save(); }
+
+bool Editor::SaveAsBTNClick() { return saveAs(); }
+
+bool Editor::save() {
     const QString name = currentFileName();
-    if (name.isEmpty()) return SaveAsBTNClick();
+    if (name.isEmpty()) return saveAs();
     if (!writeDocument(name, projectFormat())) return false;
     edit(EditKind::Saved).markSaved(name);
     keepReferenceBeside(name);
     return true;
 }
 
-bool Editor::SaveAsBTNClick() {
+bool Editor::saveAs() {
     const std::vector<const FileFormat*> offered = saveFormats();
     const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
     if (!chosen) return false;
