@@ -16,20 +16,14 @@
 
 #include "model/document.h"
 #include "monitor/monitor_buffers.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 
 constexpr std::size_t SCREEN_COLOUR_BYTES = MAX_POINT_MONITOR * sizeof(TCOLORGL);
 
 // Every glyph and many attributes, so no handler meets only one case.
-inline Document busyDocument() {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = K % GLYPHS;
-        doc.ATRIBUT_NEW[K] = (K * 37) & 0xFF;
-    }
-    return doc;
-}
+inline Document busyDocument() { return variedCells(1, 37); }
 
 // A plain memory copy of `bytes`: what writing that much costs at the least.
 inline void copyFloor(benchmark::State& state, std::size_t bytes) {

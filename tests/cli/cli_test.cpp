@@ -12,6 +12,7 @@
 #include "program_run.h"
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -28,12 +29,8 @@ protected:
     }
 
     static Document sampleDocument() {
-        Document doc;
+        Document doc = variedCells(1, 13);
         doc.SIMBOL[8 * 5 + 3] = 0xA5;
-        for (int K = 0; K < SIZE_MONITOR; ++K) {
-            doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
-            doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 13);
-        }
         return doc;
     }
 };

@@ -5,6 +5,7 @@
 
 #include "model/glyph_operations.h"
 #include "drawing/screen_transform.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -187,12 +188,8 @@ TEST(TransformBlock, CellsMoveAndQuarterTurnsSwapTheSides) {
 }
 
 TEST(TransformArea, EveryGlyphOnTheScreenComesBackByteForByte) {
-    Document doc;
+    Document doc = variedCells(1, 37);
     doc.SIMBOL = zxFont();
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 37);
-    }
     const Document start = doc;
     const CellArea screen{0, 0, COLUMNS, ROWS}, square{4, 2, 20, 20};
     const std::tuple<Transform, int, CellArea> rounds[] = {

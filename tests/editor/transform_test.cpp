@@ -1,5 +1,6 @@
 // Flips and turns from the keys: of the block being pasted, and of the selected block in place.
 #include "editing_fixture.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -22,11 +23,7 @@ public:
     }
 
     Document screenWithEveryGlyph() {
-        Document doc = e.document();
-        for (int K = 0; K < SIZE_MONITOR; ++K) {
-            doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
-            doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 37);
-        }
+        const Document doc = variedCells(1, 37);
         EditorSetup::document(e, doc);
         return doc;
     }

@@ -11,6 +11,7 @@
 #include "file_helpers.h"
 #include "formats/gif_export.h"
 #include "formats/loader_tape.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -24,14 +25,7 @@ const std::pair<const char*, Writer> WRITERS[] = {
 };
 
 // A busy screen with FLASH cells, so every writer has a few kilobytes to write.
-Document busyDocument() {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 3 % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 11);
-    }
-    return doc;
-}
+Document busyDocument() { return variedCells(3, 11); }
 
 class ExportFilesTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "file_helpers.h"
 #include "formats/gif_export.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -25,11 +26,8 @@ QRgb expectedColour(const Document& doc, int x, int y, bool blinked) {
 // Every attribute byte three times, each over another glyph: FLASH cells in every
 // ink and paper, normal and BRIGHT, beside cells without FLASH.
 Document documentOfAllAttributes(std::uint8_t attributeMask = 0xFF) {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 5 % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K) & attributeMask;
-    }
+    Document doc = variedCells(5, 1);
+    for (std::uint8_t& attribute : doc.ATRIBUT_NEW) attribute &= attributeMask;
     doc.BORDER = RED_COLOR_NORMAL;
     return doc;
 }

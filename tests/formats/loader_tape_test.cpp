@@ -11,6 +11,7 @@
 #include "file_helpers.h"
 #include "formats/loader_tape.h"
 #include "formats/screen_dump.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -75,11 +76,7 @@ void expectData(const Block& block, const QByteArray& content) {
 }
 
 Document sampleDocument(Colour border) {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 7 % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K);
-    }
+    Document doc = variedCells(7, 1);
     doc.BORDER = border;
     return doc;
 }

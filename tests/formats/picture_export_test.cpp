@@ -6,6 +6,7 @@
 
 #include "formats/picture_export.h"
 #include "picture/screen_picture.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -23,11 +24,7 @@ QRgba64 expectedColour(const Document& doc, int x, int y) {
 
 // Every attribute byte (FLASH ones included) three times, over every glyph.
 Document documentOfAllAttributes() {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K);
-    }
+    Document doc = variedCells(1, 1);
     doc.SIMBOL_NEW[cellIndex(0, 0)] = 111;  // solid block on bright red ink, blue paper
     doc.ATRIBUT_NEW[cellIndex(0, 0)] = 0x4A;
     doc.BORDER = GREEN_COLOR_NORMAL;

@@ -11,16 +11,13 @@
 #include "file_helpers.h"
 #include "program_run.h"
 #include "formats/screen_bytes.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
 
 Document colourfulDocument() {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 7 % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 29);
-    }
+    Document doc = variedCells(7, 29);
     doc.BORDER = NORMAL_COLOURS[5];
     return doc;
 }

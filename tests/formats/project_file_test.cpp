@@ -10,6 +10,7 @@
 #include "file_helpers.h"
 #include "formats/project_file.h"
 #include "formats/screens_file.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
@@ -29,12 +30,8 @@ void fixChecksum(QByteArray& bytes) {
 
 // A document unlike the fresh one in every part the file holds.
 Document sampleDocument() {
-    Document doc;
+    Document doc = variedCells(1, 7);  // every attribute byte, FLASH included
     for (int row = 0; row < 8; ++row) doc.SIMBOL[8 * 33 + row] = static_cast<std::uint8_t>(0x81 + row);  // glyph "A"
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 7);  // every byte, FLASH included
-    }
     doc.BORDER = static_cast<std::int32_t>(0x89ABCDEF);  // not a palette colour: stored raw
     return doc;
 }

@@ -4,16 +4,13 @@
 
 #include "formats/project_file.h"
 #include "formats/recovery_file.h"
+#include "varied_cells.h"
 
 namespace mosaikon {
 namespace {
 
 Document drawnDocument() {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(K * 5 % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(K * 3);
-    }
+    Document doc = variedCells(5, 3);
     doc.SIMBOL[8 * 7 + 2] = 0x5A;
     doc.BORDER = RED_COLOR_BRIGHT;
     return doc;
