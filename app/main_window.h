@@ -39,7 +39,8 @@ public:
     ~TZX_form() override;
 
     Editor& editor() { return *editor_; }
-    // Every event of either window goes through here, so that both follow the editor.
+    // Every event of the main window goes through here (a side window's through the
+    // host's run), so that every window follows the editor.
     template <typename Handler>
     void run(Handler&& handler) {
         handler();
