@@ -4,8 +4,9 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
-#include "formats/file_formats.h"
+#include "commands/commands.h"
 #include "editor/key_help.h"
+#include "formats/file_formats.h"
 #include "symbol_editor_commands.h"
 
 namespace mosaikon {
@@ -61,7 +62,8 @@ QStringList makeHelpLines() {
         QStringLiteral("  :| drawing tools (TOOLS button opens their window; keys above):"),
         QStringLiteral("   | - right press      - cancels the shape being dragged"),
         QStringLiteral("  |."),
-        QStringLiteral("  :| reference picture (Ctrl+Alt+R; its window sets opacity, offset, scale):"),
+        QStringLiteral("  :| reference picture (%1; its window sets opacity, offset, scale):")
+            .arg(keyWords(CommandId::Reference)),
         QStringLiteral("   | - Ctrl+Alt+wheel   - its opacity, 5 % a step"),
         QStringLiteral("   | - arrows           - move it a pixel, while its window has the focus"),
         QStringLiteral("   | - Shift+left/right - with the pipette: its colour into the ink/paper"),
@@ -78,7 +80,7 @@ QStringList makeHelpLines() {
         QStringLiteral("   |"),
         QStringLiteral("  :| load: %1 - original internal format mosaikon project.").arg(projectFormat().patterns.join(u' ')),
         QStringLiteral("   |"),
-        QStringLiteral("   | import (Ctrl+I, or drop a file on the window):"),
+        QStringLiteral("   | import (%1, or drop a file on the window):").arg(keyWords(CommandId::Import)),
     };
     appendFileLines(lines, FormatRole::Import, QStringLiteral("   |       "));
     lines << QStringLiteral("   |");

@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace mosaikon {
 
 namespace {
+
+constexpr std::uint16_t KEY_0 = 48, KEY_9 = 57;
 
 // Both characters of a key of the US layout map to the same code, so that
 // Shift+1 (Qt::Key_Exclam) is key 49 with Shift, as the typing table expects.
@@ -93,6 +96,22 @@ KeyDown mapKey(const QKeyEvent& event) {
     down.Shift = shiftStateOf(modifiers);
     down.capsLock = capsLockOf(event, modifiers & Qt::ShiftModifier);
     return down;
+}
+
+QKeySequence keySequence(const CommandKey& key) {
+    // The Qt key of the code: a letter's or a digit's own (Qt's codes are theirs), else the
+    // lowest of those mapped to it, so that the choice does not hang on the map's order.
+    int qtKey = key.first;
+    if (!((key.first >= KEY_A && key.first <= KEY_Z) || (key.first >= KEY_0 && key.first <= KEY_9))) {
+        qtKey = Qt::Key_unknown;
+        for (const auto& [qt, code] : keyCodes())
+            if (code == key.first) qtKey = std::min(qtKey, qt);
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (key.modifiers & CTRL) modifiers |= Qt::ControlModifier;
+    if (key.modifiers & ALT) modifiers |= Qt::AltModifier;
+    if (key.modifiers & SHIFT) modifiers |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(qtKey)));
 }
 
 MouseButton toMouseButton(Qt::MouseButton button) {

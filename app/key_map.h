@@ -2,9 +2,11 @@
 // key with the modifier set and the Caps Lock state, and mouse buttons.
 #pragma once
 
+#include <QKeySequence>
 #include <Qt>
 #include <cstdint>
 
+#include "commands/command_key.h"
 #include "model/input.h"
 
 class QKeyEvent;
@@ -20,5 +22,7 @@ struct KeyDown {
 KeyDown mapKey(const QKeyEvent& event);
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 MouseButton toMouseButton(Qt::MouseButton button);
+// A single key of the command table as Qt's shortcut for it (a side window's keys).
+QKeySequence keySequence(const CommandKey& key);
 
 }  // namespace mosaikon

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "editor/command_handlers.h"
 #include "drawing_tools_window.h"
 #include "screens_window.h"
 #include "help_window.h"
@@ -143,7 +144,11 @@ void TZX_form::buildPalette() {
 
 void TZX_form::connectEvents() {
     Editor& e = *editor_;
-    connect(ToolBar1, &ToolBar::clicked, this, [this, &e](Tool tool) { run([&] { handleToolClick(e, tool); }); });
+    // A button that only shows a window is the app's own command; the others are the editor's.
+    connect(ToolBar1, &ToolBar::clicked, this, [this, &e](Tool tool) {
+        const Command& command = toolCommand(tool);
+        run([&] { command.showWindow ? command.showWindow(host_) : runCommand(e, command.id); });
+    });
     connect(ToolBar1->MenuFull1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFull1Click(); }); });
     connect(ToolBar1->MenuOne1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuOne1Click(); }); });
     connect(ToolBar1->MenuFlasing2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFlasing2Click(); }); });

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "commands/commands.h"
+
 namespace mosaikon {
 
 namespace {
@@ -30,8 +32,10 @@ ToolBar::ToolBar(QWidget* parent) : QWidget(parent) {
     MenuSwitch2 = PopupMenu2->addAction(QStringLiteral("SWITCH"));
     for (QAction* choice : {MenuFull1, MenuOne1, MenuFlasing2, MenuSwitch2}) choice->setCheckable(true);
 
-    for (const ToolRow& row : toolRows()) {
-        const QString name = QString::fromLatin1(row.name);
+    for (const Command& command : commands()) {
+        const ToolbarPlace& row = command.toolbar;
+        if (!row.has()) continue;
+        const QString name = QString::fromLatin1(toolName(row.tool));
         auto* button = new QToolButton(this);
         button->setObjectName(name);
         button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(name.toLower())));

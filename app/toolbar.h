@@ -1,4 +1,4 @@
-// ToolBar1: the tool buttons of the tool table at their places, the dividers and
+// ToolBar1: the buttons of the command table at their places, the dividers and
 // the drop-down menus of Undo (PopupMenu1) and FlashBTN (PopupMenu2).
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "describe/drawing_tools_description.h"
 
+#include "commands/commands.h"
 #include "editor/editor.h"
 
 namespace mosaikon {
@@ -9,27 +10,27 @@ namespace {
 struct ControlText {
     ToolControlId id;
     const char* text;
-    const char* key;
+    CommandId command;  // the control's key is this command's
     const char* hint;
 };
 
 // In the window's order, top to bottom.
 constexpr ControlText CONTROLS[] = {
-    {ToolControlId::Pen, "Pen", "Ctrl+Shift+P", "Draw on every cell the pointer passes over"},
-    {ToolControlId::Line, "Line", "Ctrl+Shift+L", "Drag from one end of the line to the other"},
-    {ToolControlId::Rectangle, "Rectangle", "Ctrl+Shift+R", "Drag from one corner to the opposite one"},
-    {ToolControlId::FilledRectangle, "Filled rectangle", "Ctrl+Shift+R again", "Every cell inside, not the border alone"},
-    {ToolControlId::Ellipse, "Ellipse", "Ctrl+Shift+E", "Drag the corners of the rectangle the ellipse fits in"},
-    {ToolControlId::FilledEllipse, "Filled ellipse", "Ctrl+Shift+E again", "Every cell inside, not the outline alone"},
-    {ToolControlId::RegionFill, "Region fill", "Ctrl+Shift+B",
+    {ToolControlId::Pen, "Pen", CommandId::Pen, "Draw on every cell the pointer passes over"},
+    {ToolControlId::Line, "Line", CommandId::Line, "Drag from one end of the line to the other"},
+    {ToolControlId::Rectangle, "Rectangle", CommandId::Rectangle, "Drag from one corner to the opposite one"},
+    {ToolControlId::FilledRectangle, "Filled rectangle", CommandId::Rectangle, "Every cell inside, not the border alone"},
+    {ToolControlId::Ellipse, "Ellipse", CommandId::Ellipse, "Drag the corners of the rectangle the ellipse fits in"},
+    {ToolControlId::FilledEllipse, "Filled ellipse", CommandId::Ellipse, "Every cell inside, not the outline alone"},
+    {ToolControlId::RegionFill, "Region fill", CommandId::RegionFill,
      "Fill the cells joined to the one pressed that match it; with Shift every matching cell of the screen"},
-    {ToolControlId::BlockPixels, "Block pixels (64 \u00D7 48)", "Ctrl+Shift+Q",
+    {ToolControlId::BlockPixels, "Block pixels (64 \u00D7 48)", CommandId::BlockPixels,
      "Draw with the block characters, four block pixels a cell; the right button clears them"},
-    {ToolControlId::Character, "Character", "Alt+1", "Tools write the pen's character"},
-    {ToolControlId::Ink, "Ink", "Alt+2", "Tools write the pen's ink"},
-    {ToolControlId::Paper, "Paper", "Alt+3", "Tools write the pen's paper"},
-    {ToolControlId::Bright, "BRIGHT", "Alt+4", "Tools write the pen's BRIGHT"},
-    {ToolControlId::Flash, "FLASH", "Alt+5", "Tools write the pen's FLASH"},
+    {ToolControlId::Character, "Character", CommandId::Parts, "Tools write the pen's character"},
+    {ToolControlId::Ink, "Ink", CommandId::Parts, "Tools write the pen's ink"},
+    {ToolControlId::Paper, "Paper", CommandId::Parts, "Tools write the pen's paper"},
+    {ToolControlId::Bright, "BRIGHT", CommandId::Parts, "Tools write the pen's BRIGHT"},
+    {ToolControlId::Flash, "FLASH", CommandId::Parts, "Tools write the pen's FLASH"},
 };
 
 constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::RegionFill; }
@@ -48,12 +49,22 @@ bool isChecked(const DrawingTools& tools, ToolControlId id) {
     return isToolId(id) ? tools.active == toolOf(id) : partOn(tools.parts, partOf(id));
 }
 
+// The control's key: a filled shape's is its tool's pressed again, a part's its place in Alt+1...5.
+QString keyOf(ToolControlId id, CommandId command) {
+    switch (id) {
+        case ToolControlId::FilledRectangle:
+        case ToolControlId::FilledEllipse: return keyWords(command) + QStringLiteral(" again");
+        default: break;
+    }
+    return command == CommandId::Parts ? keyWords(command, static_cast<int>(partOf(id))) : keyWords(command);
+}
+
 }  // namespace
 
 std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
     std::vector<ToolControl> controls;
     for (const ControlText& c : CONTROLS) {
-        const QString key = QString::fromUtf8(c.key);
+        const QString key = keyOf(c.id, c.command);
         controls.push_back({c.id, isToolId(c.id), QString::fromUtf8(c.text), key,
                             QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.hint), key), isChecked(tools, c.id)});
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "commands/commands.h"
 #include "editor/editor.h"
 #include "picture/screen_picture.h"
 
@@ -38,14 +39,15 @@ ScreensWindowState describeScreens(const Editor& e, const std::vector<ScreenStam
     }
     const bool room = count < MAX_SCREENS;
     state.controls = {
-        {ScreensControlId::Add, "Add", "Ctrl+Shift+N", "Add an empty screen after this one", room},
-        {ScreensControlId::Duplicate, "Duplicate", "Ctrl+Shift+D", "Add a copy of this screen after it", room},
-        {ScreensControlId::Delete, "Delete", "Delete", "Delete this screen (Ctrl+Z here brings it back)", count > 1},
+        {ScreensControlId::Add, "Add", keyWords(CommandId::AddScreen), "Add an empty screen after this one", room},
+        {ScreensControlId::Duplicate, "Duplicate", keyWords(CommandId::DuplicateScreen), "Add a copy of this screen after it", room},
+        {ScreensControlId::Delete, "Delete", keyWords(CommandId::ScreenDelete),
+         QStringLiteral("Delete this screen (%1 here brings it back)").arg(keyWords(CommandId::ScreenRestore)), count > 1},
         {ScreensControlId::MoveUp, "Up", "", "Move this screen one place earlier", current > 0},
         {ScreensControlId::MoveDown, "Down", "", "Move this screen one place later", current + 1 < count},
         {ScreensControlId::Rename, "Rename...", "", "Name this screen (up to 64 bytes)", true},
         {ScreensControlId::Delay, "Delay...", "", "How long an animation shows this screen, in 1/50 s", true},
-        {ScreensControlId::Undo, "Undo delete", "Ctrl+Z", "Bring back the screen deleted last",
+        {ScreensControlId::Undo, "Undo delete", keyWords(CommandId::ScreenRestore), "Bring back the screen deleted last",
          project.canRestoreDeletedScreen() && room},
     };
     return state;

@@ -60,13 +60,4 @@ MonitorScene Editor::monitorScene() const {
     return {gl_, GRIDXY_, document().BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_, &reference_};
 }
 
-void Editor::HelpBTNClick() { host_.showHelp(); }
-
-void handleToolClick(Editor& e, Tool tool) {
-#define TOOL_CLICK(name, hint, x, kind, handler) [](Editor& editor) { editor.handler(); },
-    static constexpr std::array<void (*)(Editor&), TOOL_COUNT> clicks = {TOOLBAR_BUTTONS(TOOL_CLICK)};
-#undef TOOL_CLICK
-    clicks[static_cast<int>(tool)](e);
-}
-
 }  // namespace mosaikon

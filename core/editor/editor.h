@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "commands/tools.h"
 #include "drawing/drawing_tools.h"
 #include "drawing/painted_cells.h"
 #include "drawing/screen_transform.h"
@@ -128,9 +127,6 @@ public:
     void PasteBTNClick();
     void FillScreenBTNClick();
     void GridBTNClick();
-    // BASE: opens the Screens window (one window, raised when open).
-    void BaseBTNClick() { host_.showScreens(); }
-    void EditorSymbolBTNClick() { host_.toggleSymbolEditor(); }
     // Select all (Ctrl+A): select mode on from scratch with the whole screen as the block.
     void selectAll();
     // Esc: the selection and a pending paste are dropped.
@@ -169,8 +165,6 @@ public:
     void BlockPixelsClick();
     // Whether tools apply the character, the ink, the paper, BRIGHT or FLASH.
     void togglePart(CellPart part);
-    // Opens the drawing tools' window (one window, raised when open).
-    void DrawingToolsBTNClick() { host_.showDrawingTools(); }
 
     // --- the reference picture under the screen (editor_reference.cpp) -------------------------
     const ReferencePicture& reference() const { return reference_; }
@@ -244,10 +238,10 @@ public:
     // One fiftieth of a second of Play.
     void playTick();
 
-    // --- keyboard and help -----------------------------------------------------------------
-    // Key is a virtual-key code; it becomes 0 when the key is consumed.
+    // --- keyboard ---------------------------------------------------------------------------
+    // Key is a virtual-key code; it becomes 0 when the key is consumed. A key of a command
+    // that only shows a window (F1) is handed on to the host.
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
-    void HelpBTNClick();
 
     // A new listener hears every later announcement of the document and the pen.
     void addListener(ChangeListener* listener) { edited_.addListener(listener); }
@@ -380,8 +374,5 @@ private:
     FontCommands fonts_{symbols_, host_};
     OnionFollower onionFollower_{*this};
 };
-
-// The editor's handler of a click on `tool`, the one TOOLBAR_BUTTONS names.
-void handleToolClick(Editor& e, Tool tool);
 
 }  // namespace mosaikon

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/commands.h"
 #include "formats/file_formats.h"
 #include "picture/import_options.h"
 
@@ -21,7 +22,9 @@ enum class Answer { Save, DontSave, Cancel };
 
 class ImportPreview;
 
-class Host : public MessageSink {
+// The windows that only show or hide (Screens, the symbol editor, the drawing
+// tools, Help) are the app's own commands; the editor hands on their keys.
+class Host : public MessageSink, public WindowCommands {
 public:
     // The monitor is to repaint.
     virtual void invalidateMonitor() = 0;
@@ -43,20 +46,12 @@ public:
     // name, decoded once; the box starts at `last`, the choices made the time before.
     // Empty when cancelled.
     virtual std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) = 0;
-    // The symbol editor's window: created on first use, one instance; shown and
-    // raised when hidden, closed when open.
-    virtual void toggleSymbolEditor() = 0;
-    // The drawing tools' window: created on first use, one instance, raised when open.
-    virtual void showDrawingTools() = 0;
     // The reference picture's window: created on first use, one instance, raised when open.
     virtual void showReferenceWindow() = 0;
-    // The Screens window: created on first use, one instance, raised when open.
-    virtual void showScreens() = 0;
     // Which of `count` fonts on a tape to load, from 1. Empty when cancelled.
     virtual std::optional<int> chooseFontBlock(int count) = 0;
     // The report of an import done, shown without waiting for the user.
     virtual void showImportReport(const QString& text) = 0;
-    virtual void showHelp() = 0;
     virtual void closeMainWindow() = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <cstdlib>
 
+#include "editor/command_handlers.h"
 #include "editor/editor.h"
-#include "editor/key_help.h"
 
 namespace mosaikon {
 
@@ -31,27 +31,17 @@ QString cellText(const char* axis, std::int32_t value, bool blank) {
 WindowState describeWindow(const Editor& e) {
     WindowState w;
     const EditHistory& history = e.history();
-    const Modes& modes = e.modes();
-    for (const ToolRow& row : toolRows()) {
-        QString hint = QString::fromLatin1(row.hint).trimmed();
-        if (row.tool == Tool::Undo && history.UNREDOREG() == UNDO_ONE_RECORD) hint = QStringLiteral("UNDO ONE");
+    for (const Command& command : commands()) {
+        if (!command.toolbar.has()) continue;
+        const CommandHandler& handler = commandHandler(command.id);
+        QString hint = QString::fromLatin1(command.toolbar.hint).trimmed();
+        if (command.id == CommandId::Undo && history.UNREDOREG() == UNDO_ONE_RECORD) hint = QStringLiteral("UNDO ONE");
         // The hint tells the button's key too: "NEW (Ctrl+N)".
-        if (const QString keys = toolKeys(row.tool); !keys.isEmpty()) hint += QStringLiteral(" (%1)").arg(keys);
-        w.tool(row.tool).hint = hint;
+        if (command.key.has()) hint += QStringLiteral(" (%1)").arg(keyWords(command.key));
+        w.tool(command.toolbar.tool) = {!handler.enabled || handler.enabled(e), handler.down && handler.down(e), hint};
     }
     w.undoWholeActions = history.UNREDOREG() != UNDO_ONE_RECORD;
     w.flashTimerMode = e.flash().FLASHING == FLASH_MODE_TIMER;
-    // The two drop-down buttons always show as down.
-    w.tool(Tool::Undo) = {history.UNDOCNT() > 0, true, w.tool(Tool::Undo).hint};
-    w.tool(Tool::Redo) = {history.REDOCNT() > 0, true, w.tool(Tool::Redo).hint};
-    w.tool(Tool::GridBTN).down = modes.GRIDON;
-    w.tool(Tool::FlashBTN).down = e.flash().FLASHBTNON;
-    w.tool(Tool::SelectBTN).down = modes.SELECTBTNON;
-    w.tool(Tool::PipetteBTN).down = modes.PIPETTEBTNON;
-    w.tool(Tool::CutBTN).enabled = w.tool(Tool::CopyBTN).enabled = modes.cutCopyEnabled;
-    w.tool(Tool::PasteBTN).enabled = modes.pasteEnabled;
-    w.tool(Tool::BaseBTN).enabled = true;  // opens the Screens window
-    w.tool(Tool::EditorSymbolBTN).enabled = true;  // opens the symbol editor
 
     const Pen& pen = e.pen();
     w.BRING = (pen.ATRIBUT & BRIGHT_BIT) != 0;

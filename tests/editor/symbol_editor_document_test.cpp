@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SymbolEditorDocumentTest, TheButtonIsEnabledAndAsksForTheWindow) {
     EXPECT_TRUE(editor.window().tool(Tool::EditorSymbolBTN).enabled);
-    editor.EditorSymbolBTNClick();
+    command(CommandId::SymbolEditor).showWindow(host);
     EXPECT_EQ(host.symbolEditorToggles, 1);
 }
 

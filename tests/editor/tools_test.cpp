@@ -360,7 +360,7 @@ TEST_F(ToolsTest, KeysAndTheWindowChooseTheSameState) {
     // None of these keys types a character.
     EXPECT_TRUE(drawnCells().empty());
     EXPECT_EQ(e.history().UNDOCNT(), 0);
-    e.DrawingToolsBTNClick();
+    command(CommandId::Tools).showWindow(host);
     EXPECT_EQ(host.drawingToolsShown, 1);
 }
 

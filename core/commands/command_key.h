@@ -1,0 +1,32 @@
+// The key of a command: one key code, or a run of them (the digits 1-8), with the
+// exact modifier set it needs or any, and the words a hint or the help window
+// names it by. Every key the windows tell of is named here and nowhere else.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "model/input.h"
+
+namespace mosaikon {
+
+constexpr int ANY_MODIFIERS = -1;
+constexpr std::uint16_t KEY_PAGE_UP = 33, KEY_PAGE_DOWN = 34, KEY_DELETE = 46, KEY_F1 = 112, KEY_F4 = 115;
+
+struct CommandKey {
+    std::uint16_t first = 0, last = 0;  // key codes; 0: the command has no key
+    int modifiers = 0;                  // the exact set, or ANY_MODIFIERS
+    bool hotKey = true;                 // stops letters and the digits 1-8 from being typed
+    bool taken = false;                 // the key goes no further than the command (the arrows)
+
+    constexpr bool has() const { return first != 0; }
+    constexpr bool matches(std::uint16_t key, ShiftState shift) const {
+        return has() && key >= first && key <= last && (modifiers == ANY_MODIFIERS || modifiers == shift);
+    }
+};
+
+// "Ctrl+Shift+S", "Ctrl+1...8", "arrows"; with `n`, the run's nth key alone ("Alt+3").
+QString keyWords(const CommandKey& key);
+QString keyWords(const CommandKey& key, int n);
+
+}  // namespace mosaikon

@@ -1,0 +1,95 @@
+// The command table is the one list of commands: its rows must be complete and
+// agree with each other, since the toolbar, the keys and every hint are made of them.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <set>
+
+#include "commands/commands.h"
+#include "editor/command_handlers.h"
+
+namespace mosaikon {
+namespace {
+
+bool modifiersOverlap(int a, int b) { return a == b || a == ANY_MODIFIERS || b == ANY_MODIFIERS; }
+
+// A key pressed with a modifier set reaches one command at most, in each window.
+TEST(CommandTableTest, EachKeyIsBoundOncePerModifierSet) {
+    const auto rows = commands();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const CommandKey &a = rows[i].key, &b = rows[j].key;
+            if (!a.has() || !b.has() || rows[i].window != rows[j].window) continue;
+            const bool sameKey = a.first <= b.last && b.first <= a.last;
+            EXPECT_FALSE(sameKey && modifiersOverlap(a.modifiers, b.modifiers))
+                << keyWords(a).toStdString() << " is bound twice: rows " << i << " and " << j;
+        }
+}
+
+// Every place on the toolbar has one button, left to right in the order of the places,
+// with an icon that the resources carry.
+TEST(CommandTableTest, EachToolbarPlaceHasOneButtonWithAnIcon) {
+    std::set<int> places;
+    int lastX = -1;
+    QFile resources(QStringLiteral(MOSAIKON_SOURCE "/resources/resources.qrc"));
+    ASSERT_TRUE(resources.open(QIODevice::ReadOnly));
+    const QByteArray listed = resources.readAll();
+    for (int i = 0; i < TOOL_COUNT; ++i) {
+        const Tool tool = static_cast<Tool>(i);
+        const Command& row = toolCommand(tool);
+        const QString icon = QStringLiteral("icons/%1.svg").arg(QString::fromLatin1(toolName(tool)).toLower());
+        SCOPED_TRACE(icon.toStdString());
+        EXPECT_EQ(row.toolbar.tool, tool);
+        EXPECT_GT(row.toolbar.x, lastX);
+        lastX = row.toolbar.x;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(MOSAIKON_SOURCE "/resources/") + icon));
+        EXPECT_TRUE(listed.contains(icon.toUtf8()));
+    }
+    for (const Command& row : commands())
+        if (row.toolbar.has()) EXPECT_TRUE(places.insert(static_cast<int>(row.toolbar.tool)).second);
+    EXPECT_EQ(places.size(), static_cast<std::size_t>(TOOL_COUNT));
+}
+
+// Each row is run either by the editor or, showing a window only, by the app; a
+// button's states and a key's condition are given only where there is a button or a key.
+TEST(CommandTableTest, EachRowHasOneHandlerAndItsStatesWhereTheyShow) {
+    for (const Command& row : commands()) {
+        const CommandHandler& handler = commandHandler(row.id);
+        SCOPED_TRACE(static_cast<int>(row.id));
+        EXPECT_EQ(handler.id, row.id);
+        EXPECT_NE(handler.run == nullptr, row.showWindow == nullptr);
+        EXPECT_TRUE(row.key.has() || row.toolbar.has()) << "a command nothing runs";
+        if (!row.toolbar.has()) EXPECT_TRUE(handler.enabled == nullptr && handler.down == nullptr);
+        if (!row.key.has()) EXPECT_EQ(handler.keyApplies, nullptr);
+        // A side window makes its buttons of its rows: each has a text and a hint.
+        if (row.window == CommandWindow::SymbolEditor) EXPECT_TRUE(row.button && *row.words);
+        // The main window's keys are listed in the help window with their words.
+        if (row.window == CommandWindow::Main && row.key.has()) EXPECT_TRUE(*row.words);
+    }
+}
+
+TEST(CommandTableTest, KeyWords) {
+    const struct {
+        CommandId id;
+        int n;  // -1: the whole run
+        const char* words;
+    } CASES[] = {
+        {CommandId::Save, -1, "Ctrl+S"},
+        {CommandId::SaveAs, -1, "Ctrl+Shift+S"},
+        {CommandId::RemoveReference, -1, "Ctrl+Alt+Shift+R"},
+        {CommandId::TurnClockwise, -1, "Ctrl+Alt+."},
+        {CommandId::NextScreen, -1, "Ctrl+PageDown"},
+        {CommandId::Ink, -1, "Ctrl+1...8"},
+        {CommandId::Parts, -1, "Alt+1...5"},
+        {CommandId::Parts, 2, "Alt+3"},
+        {CommandId::MoveCursor, -1, "arrows"},
+        {CommandId::Help, -1, "F1"},
+        {CommandId::Quit, -1, "Alt+F4"},
+        {CommandId::ScreenDelete, -1, "Delete"},
+    };
+    for (const auto& c : CASES)
+        EXPECT_EQ(c.n < 0 ? keyWords(c.id) : keyWords(c.id, c.n), QString::fromUtf8(c.words)) << c.words;
+}
+
+}  // namespace
+}  // namespace mosaikon
