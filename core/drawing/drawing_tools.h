@@ -1,9 +1,11 @@
-// The drawing tools' state: the tool chosen, the filled shapes, the resolution and
-// the parts a tool applies, and what a drag with a tool is doing. Changed only by
-// the editor's handlers.
+// The drawing tools, one row each (DRAWING_TOOLS), and their state: the tool chosen,
+// the filled shapes, the resolution and the parts a tool applies, and what a drag
+// with a tool is doing. Changed only by the editor's handlers.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "drawing/cell_parts.h"
 #include "drawing/shapes.h"
@@ -34,6 +36,38 @@ struct DrawingTools {
     bool blockPixels = false;  // 64 x 48 block pixels instead of 32 x 24 cells
     CellParts parts;
 };
+
+// How the pointer works a tool, which says what it writes: a stroke along the pointer's
+// path, one edit from the press to the release; a shape between the press and the
+// release, one action at the release; the cells a press at one point reaches, one
+// action at the press.
+enum class ToolController { Freehand, TwoPoints, OnePoint };
+
+struct DrawingToolRow {
+    DrawingTool tool;
+    ToolController controller;
+    // A two-point tool's points between a and b, its outline or, filled, all inside.
+    std::vector<GridPoint> (*shape)(GridPoint a, GridPoint b, bool filled) = nullptr;
+    // The switch to the filled shape that the tool's key pressed again turns; null: none.
+    bool DrawingTools::*filled = nullptr;
+};
+
+// In the order of DrawingTool. A new tool at either resolution is a row here and its shape.
+inline constexpr DrawingToolRow DRAWING_TOOLS[] = {
+    {DrawingTool::Pen, ToolController::Freehand},
+    {DrawingTool::Line, ToolController::TwoPoints, [](GridPoint a, GridPoint b, bool) { return lineCells(a, b); }},
+    {DrawingTool::Rectangle, ToolController::TwoPoints, rectangleCells, &DrawingTools::filledRectangle},
+    {DrawingTool::Ellipse, ToolController::TwoPoints, ellipseCells, &DrawingTools::filledEllipse},
+    {DrawingTool::RegionFill, ToolController::OnePoint},
+};
+
+static_assert([] {
+    for (int i = 0; i < static_cast<int>(std::size(DRAWING_TOOLS)); ++i)
+        if (static_cast<int>(DRAWING_TOOLS[i].tool) != i) return false;
+    return true;
+}(), "one row a tool, in the order of DrawingTool");
+
+constexpr const DrawingToolRow& drawingTool(DrawingTool tool) { return DRAWING_TOOLS[static_cast<int>(tool)]; }
 
 // The pointer's place and a drag under way, in the units of the resolution: cells,
 // or block pixels (two across and two down a cell).

@@ -12,20 +12,15 @@ namespace mosaikon {
 
 namespace {
 
-bool isShape(DrawingTool tool) {
-    return tool == DrawingTool::Line || tool == DrawingTool::Rectangle || tool == DrawingTool::Ellipse;
-}
+ToolController controllerOf(DrawingTool tool) { return drawingTool(tool).controller; }
 
 CellValue cellAt(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
 
 // The points of the shape with corners (or ends) a and b.
 std::vector<GridPoint> shapePoints(const DrawingTools& tools, GridPoint a, GridPoint b) {
-    switch (tools.active) {
-        case DrawingTool::Line: return lineCells(a, b);
-        case DrawingTool::Rectangle: return rectangleCells(a, b, tools.filledRectangle);
-        case DrawingTool::Ellipse: return ellipseCells(a, b, tools.filledEllipse);
-        default: return {};
-    }
+    const DrawingToolRow& tool = drawingTool(tools.active);
+    if (!tool.shape) return {};
+    return tool.shape(a, b, tool.filled && tools.*tool.filled);
 }
 
 }  // namespace
@@ -69,17 +64,17 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
     }
     // A right press during a left drag ends it; otherwise, at block-pixel resolution,
     // the right button clears with the pen and the shapes.
-    const bool clearing = right && tools_.blockPixels && pointer_.MBMOUSE != 1 && tools_.active != DrawingTool::RegionFill;
+    const bool clearing = right && tools_.blockPixels && pointer_.MBMOUSE != 1 && controllerOf(tools_.active) != ToolController::OnePoint;
     drag_.clearing = false;
     if (!left && !clearing) return;
     const GridPoint p = toolPoint();
-    if (isShape(tools_.active)) {
+    if (controllerOf(tools_.active) == ToolController::TwoPoints) {
         if (!pointer_.CURSORON) return;
         drag_.shape = true;
         drag_.clearing = clearing;
         drag_.from = drag_.to = p;
         showShapePreview();
-    } else if (tools_.active == DrawingTool::RegionFill) {
+    } else if (controllerOf(tools_.active) == ToolController::OnePoint) {
         if (pointer_.CURSORON) fillRegion(p, (Shift & SHIFT) != 0);
     } else if (clearing) {
         if (!pointer_.CURSORON) return;
@@ -105,7 +100,7 @@ void Editor::toolMove(bool cellChanged) {
         }
         return;
     }
-    if (tools_.active != DrawingTool::Pen || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
+    if (controllerOf(tools_.active) != ToolController::Freehand || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
     // Over the screen a cell is drawn when the pointer moved into it; over the margin the
     // line to the pointer still draws what of it lies on the screen.
     if ((tools_.blockPixels || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged) drawStrokeCell();
@@ -174,13 +169,14 @@ void Editor::chooseDrawingTool(DrawingTool tool) {
 }
 
 void Editor::toolKey(DrawingTool tool) {
-    if (tool == tools_.active && tool == DrawingTool::Rectangle) setFilled(tool, !tools_.filledRectangle);
-    else if (tool == tools_.active && tool == DrawingTool::Ellipse) setFilled(tool, !tools_.filledEllipse);
-    else chooseDrawingTool(tool);
+    if (const DrawingToolRow& row = drawingTool(tool); tool == tools_.active && row.filled)
+        setFilled(tool, !(tools_.*row.filled));
+    else
+        chooseDrawingTool(tool);
 }
 
 void Editor::setFilled(DrawingTool shape, bool filled) {
-    (shape == DrawingTool::Ellipse ? tools_.filledEllipse : tools_.filledRectangle) = filled;
+    tools_.*drawingTool(shape).filled = filled;
     if (drag_.shape) showShapePreview();
 }
 
