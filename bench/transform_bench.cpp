@@ -42,7 +42,7 @@ void CopyScreen(benchmark::State& state) {
     for (auto _ : state) {
         b.e.selectAll();
         b.e.CopyBTNClick();
-        benchmark::DoNotOptimize(b.e.history().clipboardRecords());
+        benchmark::DoNotOptimize(b.e.clipboard().records());
         benchmark::ClobberMemory();
     }
 }

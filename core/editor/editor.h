@@ -18,6 +18,7 @@
 #include "formats/file_formats.h"
 #include "formats/file_messages.h"
 #include "model/change_listener.h"
+#include "model/clipboard.h"
 #include "model/document.h"
 #include "model/edited_document.h"
 #include "model/editor_parts.h"
@@ -57,6 +58,7 @@ public:
     // --- state, read only: handlers are the only way to change it ------------------------
     const Document& document() const { return edited_.document(); }
     const EditHistory& history() const { return edited_.history(); }
+    const Clipboard& clipboard() const { return clipboard_; }
     const SymbolEditor& symbolEditor() const { return symbols_; }
     const Pen& pen() const { return pen_; }
     const Pointer& pointer() const { return pointer_; }
@@ -253,6 +255,12 @@ private:
         stopPlay();
         return DocumentEdit(edited_, kind);
     }
+    // The clipboard emptied for a new block. Play stops, as it does at an edit.
+    Clipboard& refillClipboard() {
+        stopPlay();
+        clipboard_.clear();
+        return clipboard_;
+    }
     // The monitor back on the current screen, with the onion skin as it was.
     void stopPlay();
     // The onion skin follows the current screen: the one before it, if any.
@@ -349,6 +357,7 @@ private:
 
     Host& host_;
     EditedDocument edited_;
+    Clipboard clipboard_;
     Pen pen_;
     Pointer pointer_;
     CellCursor cellCursor_;

@@ -73,13 +73,10 @@ void Editor::PipetteBTNClick() {
 }
 
 void Editor::CopyBTNClick() {
-    {
-        DocumentEdit copying = edit(EditKind::ClipboardAndModes);
-        copying.clearClipboard();
-        walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
-            copying.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
-        });
-    }
+    Clipboard& copied = refillClipboard();
+    walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
+        copied.copy(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+    });
     toggleSelectMode();
     modes_.pasteEnabled = true;
     invalidate();
@@ -87,10 +84,10 @@ void Editor::CopyBTNClick() {
 
 void Editor::CutBTNClick() {
     {
+        Clipboard& cut = refillClipboard();
         DocumentEdit cutting = edit(EditKind::Action);
-        cutting.clearClipboard();
         walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
-            cutting.copyToClipboard(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
+            cut.copy(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
             cutting.setCell(K, 0, DEFAULT_ATRIBUT);
         });
     }
@@ -117,7 +114,7 @@ void Editor::EraseBTNClick() { fillSelectedBlock(pen_.NSIMBOL, pen_.ATRIBUT); }
 void Editor::PasteBTNClick() { showPastePreview(); }
 
 void Editor::showPastePreview() {
-    if (history().PASTECNT() == 0) return;
+    if (clipboard_.PASTECNT() == 0) return;
     modes_.PASTEBTNON = true;
     Selection& s = selection_;
     s.PASTESELX = std::abs(s.SELX - s.SELX_END);
@@ -126,7 +123,7 @@ void Editor::showPastePreview() {
     if (s.PASTESELX + pointer_.ZX + 1 > COLUMNS) s.PASTESELX = std::max(COLUMNS - pointer_.ZX, 0);
     if (s.PASTESELY + pointer_.ZY + 1 > ROWS) s.PASTESELY = std::max(ROWS - pointer_.ZY, 0);
     // Every record is drawn once; the clipboard stays intact.
-    monitorView_.drawPastePreview(s.PASTESELX, s.PASTESELY, history().clipboardRecords(), history().PASTECNT());
+    monitorView_.drawPastePreview(s.PASTESELX, s.PASTESELY, clipboard_.records(), clipboard_.PASTECNT());
     invalidate();
 }
 
@@ -147,8 +144,8 @@ void Editor::transformBlockKey(Transform t) {
     int unmatched = 0;
     if (modes_.PASTEBTNON) {
         // The clipboard's records hold each cell's offset column * ROWS + row.
-        const TSTACK* records = history().clipboardRecords();
-        const int count = history().PASTECNT();
+        const TSTACK* records = clipboard_.records();
+        const int count = clipboard_.PASTECNT();
         if (count == 0) return;
         CellBlock block;
         for (int n = 0; n < count; ++n) {
@@ -166,13 +163,10 @@ void Editor::transformBlockKey(Transform t) {
                                                                          std::uint8_t(records[n].ATRIBUT)};
         const TransformedBlock out = transformBlock(block, t, document().SIMBOL);
         unmatched = out.unmatched;
-        {
-            DocumentEdit copying = edit(EditKind::ClipboardAndModes);
-            copying.clearClipboard();
-            for (int x = 0; x < out.block.width; ++x) {
-                for (int y = 0; y < out.block.height; ++y)
-                    copying.copyToClipboard(x * ROWS + y, out.block.at(x, y).glyph, out.block.at(x, y).attribute);
-            }
+        Clipboard& turned = refillClipboard();
+        for (int x = 0; x < out.block.width; ++x) {
+            for (int y = 0; y < out.block.height; ++y)
+                turned.copy(x * ROWS + y, out.block.at(x, y).glyph, out.block.at(x, y).attribute);
         }
         // The preview's size is the selection's: it takes the turned block's sides.
         selection_.SELX = selection_.SELY = 0;

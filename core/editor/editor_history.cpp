@@ -15,8 +15,8 @@ void Editor::RedoClick() {
     invalidate();
 }
 
-void Editor::MenuFull1Click() { edit(EditKind::ClipboardAndModes).setUndoMode(UNDO_WHOLE_ACTION); }
+void Editor::MenuFull1Click() { edit(EditKind::UndoMode).setUndoMode(UNDO_WHOLE_ACTION); }
 
-void Editor::MenuOne1Click() { edit(EditKind::ClipboardAndModes).setUndoMode(UNDO_ONE_RECORD); }
+void Editor::MenuOne1Click() { edit(EditKind::UndoMode).setUndoMode(UNDO_ONE_RECORD); }
 
 }  // namespace mosaikon

@@ -113,8 +113,8 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
         // Placing keeps the redo stack, so an undone action can still be redone. The
         // last copied record is placed first; a drag that follows continues the action.
         DocumentEdit& placing = edited_.hold(EditKind::Placement);
-        const TSTACK* records = history().clipboardRecords();
-        for (std::int32_t n = history().PASTECNT() - 1; n >= 0; --n) {
+        const TSTACK* records = clipboard_.records();
+        for (std::int32_t n = clipboard_.PASTECNT() - 1; n >= 0; --n) {
             const TSTACK& R = records[n];
             const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
             if (!onScreen(column, row)) continue;

@@ -61,8 +61,8 @@ DocumentEdit& EditedDocument::hold(EditKind kind) {
 
 DocumentEdit::DocumentEdit(EditedDocument& target, EditKind kind)
     : target_(target), kind_(kind), wasUnsaved_(target.hasUnsavedChanges()), oldName_(target.fileName_) {
-    // The clipboard and the undo mode leave a stroke open: its next cells stay in its action.
-    if (kind != EditKind::ClipboardAndModes) target_.closeHeld();
+    // The undo mode leaves a stroke open: its next cells stay in its action.
+    if (kind != EditKind::UndoMode) target_.closeHeld();
     switch (kind) {
         case EditKind::Action:
         case EditKind::Placement: target_.history_.beginAction(); break;
@@ -288,12 +288,6 @@ bool DocumentEdit::redoGlyphs() {
     const Charset* shown = target_.glyphHistory_.redo();
     if (shown) setCharset(*shown);
     return shown != nullptr;
-}
-
-void DocumentEdit::clearClipboard() { target_.history_.clearClipboard(); }
-
-void DocumentEdit::copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut) {
-    target_.history_.copyToClipboard(offset, symbol, atribut);
 }
 
 void DocumentEdit::setUndoMode(std::int32_t mode) { target_.history_.setUndoMode(mode); }

@@ -30,7 +30,7 @@ enum class EditKind {
     RestoreGlyphs, // Undo and Redo of the glyph history
     Replace,       // New, Open, a recovered copy: another document, the histories empty
     Saved,         // Save and Save As: the document now matches its file
-    ClipboardAndModes,  // the clipboard and the undo mode: no change of the document
+    UndoMode,      // whole actions or one record per Undo: no change of the document
     ScreenList,    // the project's list of screens: another current, one added, deleted, moved, renamed, retimed
 };
 
@@ -80,9 +80,7 @@ public:
     void renameScreen(int index, const QString& name);  // cut to MAX_SCREEN_NAME_BYTES
     void setScreenDelay(int index, std::int32_t delay);  // held to MIN_DELAY ... MAX_DELAY
 
-    // The clipboard and the undo mode live in the history but change no document.
-    void clearClipboard();
-    void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
+    // The undo mode lives in the history but changes no document.
     void setUndoMode(std::int32_t mode);
 
 private:

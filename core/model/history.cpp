@@ -4,21 +4,6 @@
 
 namespace mosaikon {
 
-void PUSH(TSTACK* ADDR, const TSTACK& STACK, std::int32_t& COUNT) {
-    if (COUNT < 0 || COUNT >= MAX_COUNT) return;
-    ADDR[COUNT] = STACK;
-    ++COUNT;
-}
-
-TSTACK POP(const TSTACK* ADDR, std::int32_t& COUNT) {
-    if (COUNT <= 0) {
-        COUNT = 0;
-        return {};
-    }
-    --COUNT;
-    return ADDR[COUNT];
-}
-
 namespace {
 
 // What cell K, or the border, holds now.
@@ -124,19 +109,6 @@ bool EditHistory::redo(const Document& doc, const CellWriter& write) {
         moveTopRecord(doc, write, REDOSTACK_, REDOCNT_, REDOST_, UNDOSTACK_, UNDOCNT_, UNDOST_);
     } while (REDOST_.MOUSEACTION != 0 && UNREDOREG_ != UNDO_ONE_RECORD && REDOCNT_ > 0);
     return true;
-}
-
-void EditHistory::clearClipboard() {
-    PASTECNT_ = 0;
-    PASTEST_.MOUSEACTION = 0;
-}
-
-void EditHistory::copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut) {
-    PASTEST_.INDEX = offset;
-    PASTEST_.NSIMBOL = symbol;
-    PASTEST_.ATRIBUT = atribut;
-    PUSH(PASTESTACK_.data(), PASTEST_, PASTECNT_);
-    ++PASTEST_.MOUSEACTION;
 }
 
 }  // namespace mosaikon

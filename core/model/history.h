@@ -1,44 +1,22 @@
-// The edit history: the undo, redo and clipboard stacks, their counters, the undo
-// mode and the numbering of records into actions. Nothing else writes the stacks.
+// The edit history: the undo and redo stacks, their counters, the undo mode and
+// the numbering of records into actions. Nothing else writes the stacks.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "model/document.h"
+#include "model/record_stack.h"
 
 namespace mosaikon {
 
-struct TSTACK {
-    std::int32_t INDEX = 0;        // cell index, or offset inside a copied block
-    std::int32_t NSIMBOL = 0;      // glyph the cell held
-    std::int32_t ATRIBUT = 0;      // attribute the cell held
-    std::int32_t MOUSEACTION = 0;  // number of the record within its action; 0 opens an action
-
-    bool operator==(const TSTACK&) const = default;
-};
-
-constexpr std::int32_t MAX_COUNT = 76800;  // a hundred whole screens
 // The INDEX of a record that keeps the border: its colour in NSIMBOL.
 constexpr std::int32_t BORDER_RECORD = SIZE_MONITOR;
 constexpr std::int32_t UNDO_WHOLE_ACTION = 0, UNDO_ONE_RECORD = -1;
 
-// Stores a copy of STACK in slot COUNT and counts it; a full stack drops the record.
-void PUSH(TSTACK* ADDR, const TSTACK& STACK, std::int32_t& COUNT);
-// Takes the top record; an empty stack gives a zero record and stays empty.
-TSTACK POP(const TSTACK* ADDR, std::int32_t& COUNT);
-
-// Storage of one stack, allocated once for the whole run.
-struct StackStorage {
-    std::unique_ptr<TSTACK[]> records{new TSTACK[MAX_COUNT]};
-    TSTACK* data() { return records.get(); }
-    const TSTACK* data() const { return records.get(); }
-};
-
 // The undo and redo records of a screen that is not being edited, held in no
-// more room than they take; the clipboard and the undo mode stay with the editor.
+// more room than they take; the undo mode stays with the editor, as the clipboard does.
 struct ParkedHistory {
     std::vector<TSTACK> undo, redo;
     TSTACK UNDOST, REDOST;
@@ -57,10 +35,8 @@ public:
 
     std::int32_t UNDOCNT() const { return UNDOCNT_; }
     std::int32_t REDOCNT() const { return REDOCNT_; }
-    std::int32_t PASTECNT() const { return PASTECNT_; }
     std::int32_t UNREDOREG() const { return UNREDOREG_; }
     const TSTACK* undoRecords() const { return UNDOSTACK_.data(); }
-    const TSTACK* clipboardRecords() const { return PASTESTACK_.data(); }
 
     // Whole action or one record per Undo and Redo.
     void setUndoMode(std::int32_t mode) { UNREDOREG_ = mode; }
@@ -97,10 +73,6 @@ public:
     bool undo(const Document& doc, const CellWriter& write);
     bool redo(const Document& doc, const CellWriter& write);
 
-    // The clipboard: records of (offset column * 24 + row, glyph, attribute).
-    void clearClipboard();
-    void copyToClipboard(std::int32_t offset, std::int32_t symbol, std::int32_t atribut);
-
 private:
     // Takes the top record of one stack back into its cell and keeps what the cell
     // held as the next record of `kept`'s action on the other stack.
@@ -110,9 +82,9 @@ private:
     void moveTopRecord(const Document& doc, const CellWriter& write, StackStorage& from, std::int32_t& fromCount,
                        TSTACK& taken, StackStorage& to, std::int32_t& toCount, TSTACK& kept);
 
-    StackStorage UNDOSTACK_, REDOSTACK_, PASTESTACK_;
-    std::int32_t UNDOCNT_ = 0, REDOCNT_ = 0, PASTECNT_ = 0;
-    TSTACK UNDOST_, REDOST_, PASTEST_;  // the record being built for each stack
+    StackStorage UNDOSTACK_, REDOSTACK_;
+    std::int32_t UNDOCNT_ = 0, REDOCNT_ = 0;
+    TSTACK UNDOST_, REDOST_;  // the record being built for each stack
     std::int32_t UNREDOREG_ = UNDO_WHOLE_ACTION;
     bool strokeOpen_ = false;  // the current stroke has recorded a cell
     static constexpr std::int32_t NO_MARK = -1;

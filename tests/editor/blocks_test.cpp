@@ -25,7 +25,7 @@ Buttons buttons(const Editor& e) {
 }
 
 std::vector<TSTACK> clipboard(const Editor& e) {
-    return {e.history().clipboardRecords(), e.history().clipboardRecords() + e.history().PASTECNT()};
+    return {e.clipboard().records(), e.clipboard().records() + e.clipboard().PASTECNT()};
 }
 
 // Cells that differ from one another: symbol column + row, attribute by column.
@@ -55,7 +55,7 @@ TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
         {"copy outside select mode",
          [](EditingTest& t) {
              t.e.CopyBTNClick();
-             EXPECT_EQ(t.e.history().PASTECNT(), 12);
+             EXPECT_EQ(t.e.clipboard().PASTECNT(), 12);
          },
          {true, false, true, true, true}},
         {"select off", [](EditingTest& t) { t.e.SelectBTNClick(); }, {false, false, false, false, false}},
@@ -145,7 +145,7 @@ TEST_F(BlocksTest, EmptyBlockChangesNothingButStillToggles) {
         // A press and release without moving selects nothing.
         selectBlock(4, 4, 4, 4);
         std::invoke(command, e);
-        EXPECT_EQ(e.history().PASTECNT(), 0);
+        EXPECT_EQ(e.clipboard().PASTECNT(), 0);
         EXPECT_EQ(e.history().UNDOCNT(), 0);
         EXPECT_FALSE(e.modes().SELECTBTNON);
         const bool fillsClipboard = command == &Editor::CopyBTNClick || command == &Editor::CutBTNClick;
@@ -162,8 +162,8 @@ TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
     e.SelectBTNClick();
     EditorSetup::selection(e, 0, 0, 32, 24);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history().PASTECNT(), 768);
-    for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_EQ(e.history().clipboardRecords()[K].INDEX, K);
+    ASSERT_EQ(e.clipboard().PASTECNT(), 768);
+    for (int K = 0; K < SIZE_MONITOR; ++K) ASSERT_EQ(e.clipboard().records()[K].INDEX, K);
 
     struct Case {
         int ZX, ZY, width, height;
@@ -177,7 +177,7 @@ TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
         EXPECT_TRUE(e.modes().PASTEBTNON);
         EXPECT_EQ(e.selection().PASTESELX, c.width) << c.ZX;
         EXPECT_EQ(e.selection().PASTESELY, c.height) << c.ZY;
-        EXPECT_EQ(e.history().PASTECNT(), 768);
+        EXPECT_EQ(e.clipboard().PASTECNT(), 768);
         EXPECT_GT(host.invalidations, before);
     }
     // The preview holds every clipboard cell at its offset, in its own colours.
@@ -192,7 +192,7 @@ TEST_F(BlocksTest, TwoCopiesThenPastePlacesOnlyTheSecond) {
     e.CopyBTNClick();
     selectBlock(10, 10, 11, 13);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history().PASTECNT(), 3);
+    ASSERT_EQ(e.clipboard().PASTECNT(), 3);
     const Document before = e.document();
     moveTo(20, 0);
     e.PasteBTNClick();

@@ -475,7 +475,7 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
     EXPECT_EQ(editor.pen().NSIMBOL, 9);
     EXPECT_EQ(editor.pen().ATRIBUT, 0x0A);
     EXPECT_FALSE(editor.modes().GRIDON);
-    EXPECT_EQ(editor.history().PASTECNT(), 4);
+    EXPECT_EQ(editor.clipboard().PASTECNT(), 4);
     EXPECT_EQ(editor.buffers().NEAR_Z, -0.5f);
     EXPECT_TRUE(editor.currentFileName().isEmpty());
     EXPECT_EQ(editor.history().UNDOCNT(), 0);

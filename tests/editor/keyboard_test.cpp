@@ -327,7 +327,7 @@ TEST_F(KeyboardTest, SelectAllThenCopyTakesTheWholeScreen) {
     EXPECT_EQ(glyphAt(0, 0), 0);
 
     press(KEY_C, CTRL);
-    EXPECT_EQ(editor.history().PASTECNT(), 768);
+    EXPECT_EQ(editor.clipboard().PASTECNT(), 768);
     EXPECT_EQ(editor.history().UNDOCNT(), 0);  // copied, not typed
     EXPECT_FALSE(editor.modes().SELECTBTNON);
 }

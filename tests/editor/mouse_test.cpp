@@ -282,7 +282,7 @@ TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
         for (int r = 2; r < 5; ++r) setCell(c, r, c * 10 + r, 0x40 + c);
     selectBlock(3, 2, 7, 5);
     e.CopyBTNClick();
-    ASSERT_EQ(e.history().PASTECNT(), 12);
+    ASSERT_EQ(e.clipboard().PASTECNT(), 12);
     moveTo(30, 10);
     e.PasteBTNClick();
     EXPECT_EQ(e.selection().PASTESELX, 2);
@@ -296,7 +296,7 @@ TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
             EXPECT_TRUE(holds(30 + c, 10 + r, (3 + c) * 10 + 2 + r, 0x43 + c));
             EXPECT_TRUE(monitorShows(e, cellIndex(30 + c, 10 + r), (3 + c) * 10 + 2 + r, 0x43 + c));
         }
-    EXPECT_EQ(e.history().PASTECNT(), 12);
+    EXPECT_EQ(e.clipboard().PASTECNT(), 12);
     // The cell cursor is back on the pressed cell, not on the last placed one.
     EXPECT_EQ(e.cellCursor().NX, 30);
     EXPECT_EQ(e.cellCursor().NY, 10);
@@ -310,7 +310,7 @@ TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
     e.PasteBTNClick();
     e.OpenGLCMouseDown(MouseButton::Left, 0, 0);  // anchor (-5, -4)
     EXPECT_EQ(e.history().UNDOCNT(), 0);
-    EXPECT_EQ(e.history().PASTECNT(), 12);
+    EXPECT_EQ(e.clipboard().PASTECNT(), 12);
 }
 
 TEST_F(MouseTest, PlacementWithAnEmptyClipboardEndsPasteMode) {
@@ -322,7 +322,7 @@ TEST_F(MouseTest, PlacementWithAnEmptyClipboardEndsPasteMode) {
     // (switching select mode on sets all corners to 0).
     e.SelectBTNClick();
     e.CopyBTNClick();
-    ASSERT_EQ(e.history().PASTECNT(), 0);
+    ASSERT_EQ(e.clipboard().PASTECNT(), 0);
     ASSERT_TRUE(e.modes().PASTEBTNON);
     press(5, 5);
     EXPECT_FALSE(e.modes().PASTEBTNON);

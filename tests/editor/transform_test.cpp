@@ -63,11 +63,11 @@ TEST_F(TransformKeysTest, APastedBlockWiderThanTheScreenIsTallDoesNotStandUp) {
     e.CopyBTNClick();
     moveTo(20, 2);
     e.PasteBTNClick();
-    const std::vector<TSTACK> before(e.history().clipboardRecords(),
-                                     e.history().clipboardRecords() + e.history().PASTECNT());
+    const std::vector<TSTACK> before(e.clipboard().records(),
+                                     e.clipboard().records() + e.clipboard().PASTECNT());
     key(KEY_PERIOD);
     EXPECT_EQ(host.statusLines.back(), "The turned block would be taller than the screen");
-    EXPECT_EQ(std::vector<TSTACK>(e.history().clipboardRecords(), e.history().clipboardRecords() + e.history().PASTECNT()),
+    EXPECT_EQ(std::vector<TSTACK>(e.clipboard().records(), e.clipboard().records() + e.clipboard().PASTECNT()),
               before);
     // A flip keeps its sides, and the selection's corners stay on the grid.
     key(KEY_H);

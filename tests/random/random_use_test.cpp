@@ -122,8 +122,8 @@ private:
         ASSERT_LE(e.history().UNDOCNT(), MAX_COUNT);
         ASSERT_GE(e.history().REDOCNT(), 0);
         ASSERT_LE(e.history().REDOCNT(), MAX_COUNT);
-        ASSERT_GE(e.history().PASTECNT(), 0);
-        ASSERT_LE(e.history().PASTECNT(), SIZE_MONITOR);
+        ASSERT_GE(e.clipboard().PASTECNT(), 0);
+        ASSERT_LE(e.clipboard().PASTECNT(), SIZE_MONITOR);
         for (int corner : {e.selection().SELX, e.selection().SELX_END}) ASSERT_TRUE(corner >= 0 && corner <= COLUMNS);
         for (int corner : {e.selection().SELY, e.selection().SELY_END}) ASSERT_TRUE(corner >= 0 && corner <= ROWS);
 
