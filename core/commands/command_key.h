@@ -25,6 +25,14 @@ struct CommandKey {
     }
 };
 
+// The keys as the command table writes them: one key, a run of keys, and a key with
+// any modifiers that does not stop typing (taken: it goes no further).
+constexpr CommandKey keyChord(std::uint16_t code, int modifiers) { return {code, code, modifiers}; }
+constexpr CommandKey keyRun(std::uint16_t first, std::uint16_t last, int modifiers) { return {first, last, modifiers}; }
+constexpr CommandKey anyModifiersKey(std::uint16_t first, std::uint16_t last, bool taken = false) {
+    return {first, last, ANY_MODIFIERS, false, taken};
+}
+
 // "Ctrl+Shift+S", "Ctrl+1...8", "arrows"; with `n`, the run's nth key alone ("Alt+3").
 QString keyWords(const CommandKey& key);
 QString keyWords(const CommandKey& key, int n);

@@ -1,15 +1,16 @@
 // The one table of commands: each command one row with its words, its key, its
 // button on the toolbar and, for a command that only shows a window, the window's
-// call. The toolbar, the key handling, the help window, the symbol editor's
-// buttons and keys and the side windows' hints are all made from it. The editor's
-// handlers of the other rows are bound in editor/command_handlers.cpp, the one
-// place that names them.
+// call, all in this file, so that a new command is a row here and its handler. The
+// toolbar, the key handling, the help window, the symbol editor's buttons and keys
+// and the side windows' hints are all made from it. The editor's handlers of the
+// rows are bound in editor/command_handlers.cpp, the one place that names them.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "commands/command_key.h"
-#include "commands/toolbar.h"
+#include "drawing/drawing_tools.h"
 
 namespace mosaikon {
 
@@ -33,6 +34,40 @@ enum class CommandId {
     ScreenDelete, ScreenRestore,
 };
 constexpr int COMMAND_COUNT = static_cast<int>(CommandId::ScreenRestore) + 1;
+
+// The toolbar's places, left to right, each named as its widget is (its icon is
+// :/icons/<name in lower case>.svg). The editor's window state and the toolbar are
+// indexed by place; a command with a button names its place in its row.
+#define TOOLBAR_PLACES(PLACE)                                                                  \
+    PLACE(NewBTN) PLACE(Open) PLACE(Save) PLACE(SaveAS) PLACE(Undo) PLACE(Redo) PLACE(GridBTN)  \
+    PLACE(FlashBTN) PLACE(SelectBTN) PLACE(CutBTN) PLACE(CopyBTN) PLACE(PasteBTN)               \
+    PLACE(FillScreenBTN) PLACE(PipetteBTN) PLACE(BaseBTN) PLACE(EditorSymbolBTN) PLACE(HelpBTN) \
+    PLACE(Quit) PLACE(ToolsBTN)
+
+#define TOOL_ENUMERATOR(name) name,
+enum class Tool { TOOLBAR_PLACES(TOOL_ENUMERATOR) };
+#undef TOOL_ENUMERATOR
+
+#define TOOL_COUNTED(name) +1
+constexpr int TOOL_COUNT = 0 TOOLBAR_PLACES(TOOL_COUNTED);
+#undef TOOL_COUNTED
+
+// The widget's name of the button at `tool` ("SaveAS").
+const char* toolName(Tool tool);
+
+// How a button acts: a plain button, one with a down state of its own, or one
+// with a drop-down menu beside it (and a down state).
+enum class ToolKind { Button, Toggle, DropDown };
+
+// A command's button: its place, hint and left edge on the toolbar, and kind.
+struct ToolbarPlace {
+    Tool tool{};
+    const char* hint = nullptr;  // null: the command has no button
+    int x = 0;
+    ToolKind kind = ToolKind::Button;
+
+    constexpr bool has() const { return hint != nullptr; }
+};
 
 // The window whose keys a command's key is.
 enum class CommandWindow { Main, SymbolEditor, Screens };
@@ -63,14 +98,152 @@ struct Command {
     bool showsDialog = false;      // the keys are to come back to the side window after it
 };
 
+// The rows, in the order of CommandId.
+inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
+    using enum CommandId;
+    using W = CommandWindow;
+    using K = ToolKind;
+    return std::array<Command, COMMAND_COUNT>{{
+        {.id = Save, .words = "Save", .key = keyChord(KEY_S, CTRL), .toolbar = {Tool::Save, "SAVE", 105}},
+        {.id = SaveAs, .words = "Save as...", .key = keyChord(KEY_S, CTRL | SHIFT),
+         .toolbar = {Tool::SaveAS, "SAVE AS", 157}},
+        {.id = SelectMode, .words = "on/off selecting area mode", .key = keyChord(KEY_S, CTRL | ALT),
+         .toolbar = {Tool::SelectBTN, "SELECT", 449, K::Toggle}},
+        {.id = SelectAll, .words = "select all", .key = keyChord(KEY_A, CTRL)},
+        {.id = Open, .words = "Open", .key = keyChord(KEY_O, CTRL), .toolbar = {Tool::Open, "OPEN", 53}},
+        {.id = Import, .words = "Import a screen, tape, snapshot or picture", .key = keyChord(KEY_I, CTRL)},
+        {.id = New, .words = "New", .key = keyChord(KEY_N, CTRL), .toolbar = {Tool::NewBTN, "NEW", 1}},
+        {.id = Undo, .words = "Undo", .key = keyChord(KEY_Z, CTRL),
+         .toolbar = {Tool::Undo, "UNDO FULL", 213, K::DropDown}},
+        {.id = Redo, .words = "Redo", .key = keyChord(KEY_Y, CTRL), .toolbar = {Tool::Redo, "REDO", 277, K::Toggle}},
+        {.id = Cut, .words = "cut selected area", .key = keyChord(KEY_X, CTRL), .toolbar = {Tool::CutBTN, "CUT", 505}},
+        {.id = Copy, .words = "copy selected area", .key = keyChord(KEY_C, CTRL),
+         .toolbar = {Tool::CopyBTN, "COPY", 557}},
+        {.id = Paste, .words = "paste selected area", .key = keyChord(KEY_V, CTRL),
+         .toolbar = {Tool::PasteBTN, "PASTE", 609}},
+        {.id = Delete, .words = "delete selected area", .key = keyChord(KEY_D, CTRL)},
+        {.id = Bright, .words = "on/off bright mode", .key = keyChord(KEY_B, CTRL)},
+        {.id = FlashPen, .words = "on/off flash mode", .key = keyChord(KEY_F, CTRL)},
+        {.id = Pipette, .words = "on/off pipette mode", .key = keyChord(KEY_P, CTRL),
+         .toolbar = {Tool::PipetteBTN, "PIPETTE", 717, K::Toggle}},
+        {.id = FillScreen, .words = "fill the screen with the pen", .key = keyChord(KEY_F, CTRL | ALT),
+         .toolbar = {Tool::FillScreenBTN, "FILL SCREEN", 665}},
+        {.id = Grid, .words = "on/off grid on screen", .key = keyChord(KEY_G, CTRL | SHIFT),
+         .toolbar = {Tool::GridBTN, "GRID", 333, K::Toggle}},
+        // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
+        {.id = Ink, .words = "select ink color", .key = keyRun(KEY_1, KEY_8, CTRL)},
+        {.id = Paper, .words = "select paper color", .key = keyRun(KEY_1, KEY_8, CTRL | SHIFT)},
+        {.id = Erase, .words = "fill selected area with the pen", .key = keyChord(KEY_E, CTRL)},
+        {.id = Blink, .words = "blinking on/off (FLASH button)", .key = keyChord(KEY_F, CTRL | SHIFT),
+         .toolbar = {Tool::FlashBTN, "FLASH", 385, K::DropDown}},
+        {.id = Swap, .words = "swap ink and paper", .key = keyChord(KEY_T, CTRL)},
+        // The drawing tools, the block-pixel resolution and the parts a tool applies.
+        {.id = Pen, .words = "pen", .key = keyChord(KEY_P, CTRL | SHIFT)},
+        {.id = Line, .words = "line: press, drag, release", .key = keyChord(KEY_L, CTRL | SHIFT)},
+        {.id = Rectangle, .words = "rectangle; again: filled, and back", .key = keyChord(KEY_R, CTRL | SHIFT)},
+        {.id = Ellipse, .words = "ellipse; again: filled, and back", .key = keyChord(KEY_E, CTRL | SHIFT)},
+        {.id = RegionFill, .words = "region fill; Shift+press: every matching cell",
+         .key = keyChord(KEY_B, CTRL | SHIFT)},
+        {.id = BlockPixels, .words = "on/off block pixels (64 x 48, right button clears)",
+         .key = keyChord(KEY_Q, CTRL | SHIFT)},
+        {.id = Parts, .words = "on/off apply character, ink, paper, bright, flash",
+         .key = keyRun(KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT)},
+        // Flips and turns of the block being pasted or of the selected block.
+        {.id = FlipLeftRight, .words = "flip the block left to right", .key = keyChord(KEY_H, CTRL | ALT)},
+        {.id = FlipTopBottom, .words = "flip the block top to bottom", .key = keyChord(KEY_V, CTRL | ALT)},
+        {.id = TurnClockwise, .words = "turn the block 90\u00B0 clockwise", .key = keyChord(KEY_PERIOD, CTRL | ALT)},
+        {.id = TurnAnticlockwise, .words = "turn the block 90\u00B0 anticlockwise",
+         .key = keyChord(KEY_COMMA, CTRL | ALT)},
+        {.id = TurnHalf, .words = "turn the block 180\u00B0", .key = keyChord(KEY_SLASH, CTRL | ALT)},
+        // The reference picture under the screen.
+        {.id = Reference, .words = "reference picture: load one, or show its window",
+         .key = keyChord(KEY_R, CTRL | ALT)},
+        {.id = ToggleReference, .words = "hide/show the reference picture", .key = keyChord(KEY_B, CTRL | ALT)},
+        {.id = RemoveReference, .words = "remove the reference picture", .key = keyChord(KEY_R, CTRL | ALT | SHIFT)},
+        {.id = Trace, .words = "trace: fit the reference picture into the block (or the screen)",
+         .key = keyChord(KEY_I, CTRL | ALT)},
+        // The project's screens.
+        {.id = NextScreen, .words = "next screen", .key = keyChord(KEY_PAGE_DOWN, CTRL)},
+        {.id = PreviousScreen, .words = "previous screen", .key = keyChord(KEY_PAGE_UP, CTRL)},
+        {.id = AddScreen, .words = "add an empty screen after this one", .key = keyChord(KEY_N, CTRL | SHIFT)},
+        {.id = DuplicateScreen, .words = "duplicate this screen", .key = keyChord(KEY_D, CTRL | SHIFT)},
+        {.id = OnionSkin, .words = "onion skin on/off: the previous screen faintly over this one",
+         .key = keyChord(KEY_O, CTRL | SHIFT)},
+        {.id = Play, .words = "play the screens in turn on/off", .key = keyChord(KEY_A, CTRL | SHIFT)},
+        {.id = MoveCursor, .words = "move the keyboard cursor", .key = anyModifiersKey(KEY_LEFT, KEY_DOWN, true)},
+        {.id = Cancel, .words = "drop the selection and a waiting paste", .key = anyModifiersKey(KEY_ESC, KEY_ESC)},
+        {.id = Help, .words = "Help", .key = anyModifiersKey(KEY_F1, KEY_F1), .toolbar = {Tool::HelpBTN, "HELP", 881},
+         .showWindow = [](WindowCommands& w) { w.showHelp(); }},
+        {.id = Quit, .words = "Exit", .key = keyChord(KEY_F4, ALT), .toolbar = {Tool::Quit, "EXIT", 933}},
+
+        {.id = Screens,
+         .toolbar = {Tool::BaseBTN, "BASE", 769}, .showWindow = [](WindowCommands& w) { w.showScreens(); }},
+        {.id = SymbolEditor, .toolbar = {Tool::EditorSymbolBTN, "EDITOR SYMBOL ", 825},
+         .showWindow = [](WindowCommands& w) { w.toggleSymbolEditor(); }},
+        {.id = Tools,
+         .toolbar = {Tool::ToolsBTN, "TOOLS", 985}, .showWindow = [](WindowCommands& w) { w.showDrawingTools(); }},
+
+        {.id = GlyphInvert, .window = W::SymbolEditor, .words = "Invert the glyph", .key = keyChord(KEY_I, 0),
+         .button = "Invert"},
+        {.id = GlyphFlipLeftRight, .window = W::SymbolEditor, .words = "Flip left-right", .key = keyChord(KEY_H, 0),
+         .button = "Flip H"},
+        {.id = GlyphFlipTopBottom, .window = W::SymbolEditor, .words = "Flip top-bottom", .key = keyChord(KEY_V, 0),
+         .button = "Flip V"},
+        {.id = GlyphRotate, .window = W::SymbolEditor, .words = "Rotate a quarter turn clockwise",
+         .key = keyChord(KEY_R, 0),
+         .button = "Rotate"},
+        {.id = GlyphLeft, .window = W::SymbolEditor, .words = "Shift one pixel left, wrapping around",
+         .key = keyChord(KEY_LEFT, 0), .button = "\u2190"},
+        {.id = GlyphRight, .window = W::SymbolEditor, .words = "Shift one pixel right, wrapping around",
+         .key = keyChord(KEY_RIGHT, 0), .button = "\u2192"},
+        {.id = GlyphUp, .window = W::SymbolEditor, .words = "Shift one pixel up, wrapping around",
+         .key = keyChord(KEY_UP, 0),
+         .button = "\u2191"},
+        {.id = GlyphDown, .window = W::SymbolEditor, .words = "Shift one pixel down, wrapping around",
+         .key = keyChord(KEY_DOWN, 0), .button = "\u2193"},
+        {.id = GlyphClear, .window = W::SymbolEditor, .words = "Clear the glyph", .key = keyChord(KEY_DELETE, 0),
+         .button = "Clear"},
+        {.id = GlyphCopy, .window = W::SymbolEditor, .words = "Copy the glyph", .key = keyChord(KEY_C, CTRL),
+         .button = "Copy"},
+        {.id = GlyphPaste, .window = W::SymbolEditor, .words = "Paste the copied glyph", .key = keyChord(KEY_V, CTRL),
+         .button = "Paste"},
+        {.id = GlyphRestore, .window = W::SymbolEditor, .words = "Restore this glyph from the ZX font",
+         .key = keyChord(KEY_R, CTRL), .button = "Restore"},
+        {.id = GlyphRestoreAll, .window = W::SymbolEditor, .words = "Restore all glyphs from the ZX font",
+         .key = keyChord(KEY_R, CTRL | SHIFT), .button = "Restore all", .showsDialog = true},
+        {.id = GlyphUndo, .window = W::SymbolEditor, .words = "Undo the last glyph change",
+         .key = keyChord(KEY_Z, CTRL),
+         .button = "Undo"},
+        {.id = GlyphRedo, .window = W::SymbolEditor, .words = "Redo the glyph change undone",
+         .key = keyChord(KEY_Y, CTRL),
+         .button = "Redo"},
+        {.id = GlyphPrevious, .window = W::SymbolEditor, .words = "Previous glyph", .key = keyChord(KEY_PAGE_UP, 0),
+         .button = "Previous"},
+        {.id = GlyphNext, .window = W::SymbolEditor, .words = "Next glyph", .key = keyChord(KEY_PAGE_DOWN, 0),
+         .button = "Next"},
+        {.id = LoadFont, .window = W::SymbolEditor, .words = "Load a font: .ch8, .bin, a project file or a tape",
+         .key = keyChord(KEY_O, CTRL), .button = "Load font...", .showsDialog = true},
+        {.id = SaveFont, .window = W::SymbolEditor,
+         .words = "Save the font: .ch8 (codes 32-127) or .bin (all 112 glyphs)",
+         .key = keyChord(KEY_S, CTRL), .button = "Save font...", .showsDialog = true},
+
+        // The Screens window's description gives these their texts and hints.
+        {.id = ScreenDelete, .window = W::Screens, .key = keyChord(KEY_DELETE, 0)},
+        {.id = ScreenRestore, .window = W::Screens, .key = keyChord(KEY_Z, CTRL)},
+
+    }};
+}();
+
 // Whether `rows` holds one row a command, in the order of CommandId: the table and
 // the editor's binding of its handlers are checked by it as they compile.
-template <typename Row, std::size_t N>
-constexpr bool oneRowEachInIdOrder(const Row (&rows)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (static_cast<std::size_t>(rows[i].id) != i) return false;
-    return N == COMMAND_COUNT;
+template <typename Rows>
+constexpr bool oneRowEachInIdOrder(const Rows& rows) {
+    std::size_t i = 0;
+    for (const auto& row : rows)
+        if (static_cast<std::size_t>(row.id) != i++) return false;
+    return i == COMMAND_COUNT;
 }
+static_assert(oneRowEachInIdOrder(COMMAND_ROWS), "one row a command, in the order of CommandId");
 
 // Every row, in the order of CommandId.
 std::span<const Command> commands();

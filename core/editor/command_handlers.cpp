@@ -42,7 +42,8 @@ constexpr CommandHandler HANDLERS[] = {
     {Delete, [](Editor& e, int) { e.DeletBTNClick(); }},
     {Bright, [](Editor& e, int) { e.BringhtClick(); }},
     {FlashPen, [](Editor& e, int) { e.FlashClick(); }},
-    {Pipette, [](Editor& e, int) { e.PipetteBTNClick(); }, nullptr, [](const Editor& e) { return e.modes().PIPETTEBTNON; }},
+    {Pipette, [](Editor& e, int) { e.PipetteBTNClick(); }, nullptr,
+     [](const Editor& e) { return e.modes().PIPETTEBTNON; }},
     {FillScreen, [](Editor& e, int) { e.FillScreenBTNClick(); }},
     {Grid, [](Editor& e, int) { e.GridBTNClick(); }, nullptr, [](const Editor& e) { return e.modes().GRIDON; }},
     {Ink, [](Editor& e, int n) { e.chooseInk(n); }},
@@ -108,6 +109,14 @@ constexpr CommandHandler HANDLERS[] = {
 };
 
 static_assert(oneRowEachInIdOrder(HANDLERS), "one entry a command, in the order of CommandId");
+
+// A row is run by its handler here or, showing a window only, by the app: never both, never neither.
+constexpr bool oneHandlerEach() {
+    for (const Command& row : COMMAND_ROWS)
+        if ((HANDLERS[static_cast<int>(row.id)].run == nullptr) == (row.showWindow == nullptr)) return false;
+    return true;
+}
+static_assert(oneHandlerEach(), "each command is run by the editor or by the app");
 
 }  // namespace
 

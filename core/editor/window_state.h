@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "commands/toolbar.h"
+#include "commands/commands.h"
 #include "model/attributes.h"
 #include "model/glyph_operations.h"
 

@@ -50,14 +50,13 @@ TEST(CommandTableTest, EachToolbarPlaceHasOneButtonWithAnIcon) {
     EXPECT_EQ(places.size(), static_cast<std::size_t>(TOOL_COUNT));
 }
 
-// Each row is run either by the editor or, showing a window only, by the app; a
-// button's states and a key's condition are given only where there is a button or a key.
-TEST(CommandTableTest, EachRowHasOneHandlerAndItsStatesWhereTheyShow) {
+// A button's states and a key's condition are given only where there is a button or a
+// key (that each row has one handler, the editor's or the app's, is checked as it compiles).
+TEST(CommandTableTest, EachRowHasItsStatesWhereTheyShow) {
     for (const Command& row : commands()) {
         const CommandHandler& handler = commandHandler(row.id);
         SCOPED_TRACE(static_cast<int>(row.id));
         EXPECT_EQ(handler.id, row.id);
-        EXPECT_NE(handler.run == nullptr, row.showWindow == nullptr);
         EXPECT_TRUE(row.key.has() || row.toolbar.has()) << "a command nothing runs";
         if (!row.toolbar.has()) EXPECT_TRUE(handler.enabled == nullptr && handler.down == nullptr);
         if (!row.key.has()) EXPECT_EQ(handler.keyApplies, nullptr);

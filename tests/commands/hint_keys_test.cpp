@@ -22,7 +22,8 @@ std::optional<NamedKey> keyNamed(const QString& words) {
         if (row.window != CommandWindow::Main || !row.key.has() || row.key.modifiers == ANY_MODIFIERS) continue;
         for (int n = 0; n <= row.key.last - row.key.first; ++n)
             if (keyWords(row.key, n) == words)
-                return NamedKey{static_cast<std::uint16_t>(row.key.first + n), static_cast<ShiftState>(row.key.modifiers)};
+                return NamedKey{static_cast<std::uint16_t>(row.key.first + n),
+                                static_cast<ShiftState>(row.key.modifiers)};
     }
     return std::nullopt;
 }
