@@ -52,7 +52,7 @@ RecoverySession::RecoverySession(TZX_form& window, const QString& folder)
       folder_(folder),
       keeper_(folder),
       recorder_(
-          window.editor(), keeper_,
+          window.editor().project(), keeper_,
           // Both are heard on the recorder's thread and handled on the window's. The
           // warning comes after the event, so that a stroke in progress is not cut by a modal box.
           [this](const QString& text) {

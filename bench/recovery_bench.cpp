@@ -83,7 +83,7 @@ void PenStrokeWithRecoveryCopy(benchmark::State& state) {
     Stroke s;
     Bench b;
     // As the window keeps it: the copy is written by the recorder's thread.
-    RecoveryRecorder recorder(s.e, b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString().c_str()); },
+    RecoveryRecorder recorder(s.e.project(), b.keeper, [&state](const QString& text) { state.SkipWithError(text.toStdString().c_str()); },
                               [] {}, RecoveryWrites::InTheBackground);
     for (auto _ : state) {
         // The last stroke's copy is written while the pointer moves on to the next

@@ -3,7 +3,7 @@
 # library that links only the one below it (core/CMakeLists.txt makes them from
 # this list). Every include of a core header names its folder ("model/document.h"),
 # within a folder too.
-set(MOSAIKON_LAYERS model drawing picture formats monitor panels commands editor describe recovery)
+set(MOSAIKON_LAYERS model drawing picture formats recovery monitor panels commands editor describe)
 # The command line reaches no higher than the files: it never links the editor.
 set(MOSAIKON_CLI_TOP formats)
 

@@ -133,10 +133,11 @@ public:
         return held_ ? std::optional<EditKind>(held_->kind()) : std::nullopt;
     }
 
-    // A new listener hears every later announcement.
-    void addListener(ChangeListener* listener) { listeners_.push_back(listener); }
+    // A new listener hears every later announcement. Listening changes nothing
+    // edited, so a reader of the document (the recovery copy's) may listen too.
+    void addListener(ChangeListener* listener) const { listeners_.push_back(listener); }
     // For a listener that ends before the document.
-    void removeListener(ChangeListener* listener) { std::erase(listeners_, listener); }
+    void removeListener(ChangeListener* listener) const { std::erase(listeners_, listener); }
 
 private:
     friend class DocumentEdit;
@@ -170,7 +171,7 @@ private:
     int current_ = 0;
     bool screensChanged_ = false;  // the list of screens since the last Save or Open
     std::vector<DeletedScreen> deleted_;
-    std::vector<ChangeListener*> listeners_;
+    mutable std::vector<ChangeListener*> listeners_;
     std::optional<DocumentEdit> held_;
 };
 

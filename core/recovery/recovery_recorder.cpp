@@ -1,7 +1,5 @@
 #include "recovery/recovery_recorder.h"
 
-#include "editor/editor.h"
-
 namespace mosaikon {
 
 QString unprotectedWorkMessage(const QString& reason) {
@@ -10,15 +8,16 @@ QString unprotectedWorkMessage(const QString& reason) {
         .arg(reason);
 }
 
-RecoveryRecorder::RecoveryRecorder(Editor& editor, RecoveryKeeper& keeper, std::function<void(const QString&)> told,
-                                   std::function<void()> written, RecoveryWrites writes)
-    : editor_(editor), keeper_(keeper), told_(std::move(told)), written_(std::move(written)) {
+RecoveryRecorder::RecoveryRecorder(const EditedDocument& project, RecoveryKeeper& keeper,
+                                   std::function<void(const QString&)> told, std::function<void()> written,
+                                   RecoveryWrites writes)
+    : project_(project), keeper_(keeper), told_(std::move(told)), written_(std::move(written)) {
     if (writes == RecoveryWrites::InTheBackground) thread_ = std::thread([this] { writeInTurn(); });
-    editor_.addListener(this);
+    project_.addListener(this);
 }
 
 RecoveryRecorder::~RecoveryRecorder() {
-    editor_.removeListener(this);
+    project_.removeListener(this);
     if (!thread_.joinable()) return;
     {
         const std::lock_guard lock(mutex_);
@@ -29,7 +28,7 @@ RecoveryRecorder::~RecoveryRecorder() {
 }
 
 void RecoveryRecorder::record() {
-    RecoveryCopy copy{editor_.project().screens(), editor_.currentFileName(), editor_.hasUnsavedChanges()};
+    RecoveryCopy copy{project_.screens(), project_.fileName(), project_.hasUnsavedChanges()};
     if (!thread_.joinable()) {
         write(copy);
         return;

@@ -1,4 +1,4 @@
-// Keeps an editor's recovery copy in step with its document: every closed edit
+// Keeps an editor's recovery copy in step with its project: every closed edit
 // (a new document included) is written once, before the next event is handled,
 // or by a thread of its own so that no edit waits on the disk.
 #pragma once
@@ -12,11 +12,10 @@
 #include <thread>
 
 #include "model/change_listener.h"
+#include "model/edited_document.h"
 #include "recovery/recovery_keeper.h"
 
 namespace mosaikon {
-
-class Editor;
 
 // What the user is told, once, when the copy cannot be written.
 QString unprotectedWorkMessage(const QString& reason);
@@ -28,11 +27,11 @@ enum class RecoveryWrites {
 
 class RecoveryRecorder : public ChangeListener {
 public:
-    // Listens to `editor` for as long as it lives. `told` hears the message for
+    // Listens to `project` for as long as it lives. `told` hears the message for
     // the user when writing starts failing; `written` hears every successful
     // write, so that the flush can be planned. In the background both are called
     // on the recorder's thread.
-    RecoveryRecorder(Editor& editor, RecoveryKeeper& keeper, std::function<void(const QString&)> told,
+    RecoveryRecorder(const EditedDocument& project, RecoveryKeeper& keeper, std::function<void(const QString&)> told,
                      std::function<void()> written, RecoveryWrites writes = RecoveryWrites::Now);
     // The copy of the last change is written before the recorder goes.
     ~RecoveryRecorder() override;
@@ -49,7 +48,7 @@ private:
     void write(const RecoveryCopy& copy);
     void writeInTurn();
 
-    Editor& editor_;
+    const EditedDocument& project_;
     RecoveryKeeper& keeper_;
     std::function<void(const QString&)> told_;
     std::function<void()> written_;

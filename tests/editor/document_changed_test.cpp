@@ -34,7 +34,7 @@ public:
     Observer observer{e};
     RecoveryKeeper keeper{dir.filePath("recovery")};
     int recoveryWrites = 0;
-    RecoveryRecorder recorder{e, keeper, [](const QString& text) { ADD_FAILURE() << text.toStdString(); },
+    RecoveryRecorder recorder{e.project(), keeper, [](const QString& text) { ADD_FAILURE() << text.toStdString(); },
                               [this] { ++recoveryWrites; }};
     void SetUp() override { e.addListener(&observer); }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }

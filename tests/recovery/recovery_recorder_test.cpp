@@ -28,7 +28,7 @@ protected:
     RecoveryKeeper keeper{dir.filePath("recovery")};
     std::vector<QString> told;
     int written = 0;
-    RecoveryRecorder recorder{editor, keeper, [this](const QString& text) { told.push_back(text); },
+    RecoveryRecorder recorder{editor.project(), keeper, [this](const QString& text) { told.push_back(text); },
                               [this] { ++written; }};
 
     RecoveryCopy shown() const { return {editor.project().screens(), editor.currentFileName(), editor.hasUnsavedChanges()}; }
@@ -144,7 +144,7 @@ TEST(RecoveryInTheBackgroundTest, SettledCopyIsTheLastChangeAndNothingWaitingIsL
         editor.OpenGLCMouseUp(MouseButton::Left, 0, 0);
     };
     {
-        RecoveryRecorder recorder{editor, keeper,
+        RecoveryRecorder recorder{editor.project(), keeper,
                                   [&](const QString& text) {
                                       const std::lock_guard lock(heard);
                                       told.push_back(text);
