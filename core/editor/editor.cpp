@@ -32,7 +32,7 @@ Editor::~Editor() = default;
 void Editor::announcePen() {
     pen_.INKCOL = inkOf(pen_.ATRIBUT);
     pen_.PAPERCOL = paperOf(pen_.ATRIBUT);
-    panelsView_.penChanged();
+    edited_.announcePen();
 }
 
 void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.ZY, blank}; }

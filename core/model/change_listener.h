@@ -1,6 +1,8 @@
 // What an edit announces. While an edit is open each cell, glyph or border it
 // writes is announced at once, so that the views show a stroke or a glyph drag as
 // it is drawn; when the edit closes, one announcement says what it changed in all.
+// The pen, which is no part of the document, is announced to the same listeners,
+// so that a view learns of everything it shows one way.
 #pragma once
 
 #include <bitset>
@@ -33,6 +35,8 @@ public:
     virtual void documentReplaced() {}
     // Once per closed edit that changed anything.
     virtual void documentChanged(const DocumentChange& /*what*/) {}
+    // The pen's glyph or attribute may differ.
+    virtual void penChanged() {}
 };
 
 }  // namespace mosaikon

@@ -138,6 +138,8 @@ public:
     void addListener(ChangeListener* listener) const { listeners_.push_back(listener); }
     // For a listener that ends before the document.
     void removeListener(ChangeListener* listener) const { std::erase(listeners_, listener); }
+    // The editor's pen changed: no edit, as the pen is no part of what is edited.
+    void announcePen() { announce(&ChangeListener::penChanged); }
 
 private:
     friend class DocumentEdit;

@@ -14,7 +14,7 @@ public:
         : pen_(pen), doc_(doc), picker_(picker), palette_(palette), drawnGlyphs_(doc.SIMBOL) {}
 
     // The palette's INK and PAPER columns when the pen's BRIGHT changed.
-    void penChanged();
+    void penChanged() override;
     // Glyph k's square in the picker.
     void glyphChanged(int k) override;
     // The picker shows the new glyphs, with the frame where it was. Screens of one
