@@ -15,6 +15,7 @@
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_import.h"
+#include "import_helpers.h"
 #include "model/imported_screen.h"
 
 namespace mosaikon {
@@ -24,16 +25,6 @@ constexpr int GOOD_INPUTS = 1000;
 constexpr int FEWER = 200;  // for the run one file at a time
 // One format keeps the thousand runs short: each output is written whole and flushed to the disk.
 const QStringList FORMATS = {"scr"};
-
-Document randomDocument(std::mt19937& random) {
-    Document doc;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        doc.SIMBOL_NEW[K] = static_cast<std::uint8_t>(random() % GLYPHS);
-        doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>(random());
-    }
-    doc.BORDER = NORMAL_COLOURS[random() % 8];
-    return doc;
-}
 
 class ConvertCliTest : public ::testing::Test {
 protected:
@@ -70,7 +61,8 @@ Inputs makeInputs(const QString& folder) {
     Inputs inputs;
     QDir().mkpath(folder);
     for (int i = 0; i < GOOD_INPUTS; ++i) {
-        const Document doc = randomDocument(random);
+        Document doc = randomDocument(random);
+        doc.BORDER = NORMAL_COLOURS[random() % 8];  // which the project and the tape carry
         const QString name = QStringLiteral("%1/in%2").arg(folder).arg(i, 4, 10, QChar('0'));
         const QString file = name + (i % 3 == 0 ? ".scr" : i % 3 == 1 ? ".zxt" : ".tap");
         const QByteArray bytes = i % 3 == 0 ? screenDumpBytes(doc)
