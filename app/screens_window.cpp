@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "editor/command_handlers.h"
 #include "editor/editor.h"
+#include "key_map.h"
 
 namespace mosaikon {
 
@@ -59,10 +61,9 @@ ScreensWindow::ScreensWindow(RunHandler run, Describe<ScreensWindowState, const 
 // Keys of this window only: the main window's Ctrl+Z stays the cells' Undo. The
 // list and the buttons pass these keys on to here.
 void ScreensWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Delete))
-        use(ScreensControlId::Delete);
-    else if (event->matches(QKeySequence::Undo))
-        use(ScreensControlId::Undo);
+    const KeyDown key = mapKey(*event);
+    if (const Command* command = keyCommand(CommandWindow::ScreenList, key.Key, key.Shift))
+        run_([id = command->id](Editor& e) { runCommand(e, id); });
     else
         QWidget::keyPressEvent(event);
 }

@@ -25,7 +25,7 @@ enum class CommandId {
     NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play,
     MoveCursor, Cancel, Help, Quit,
     // Buttons without a key.
-    Screens, SymbolEditor, Tools,
+    ShowScreens, SymbolEditor, Tools,
     // The symbol editor's window.
     GlyphInvert, GlyphFlipLeftRight, GlyphFlipTopBottom, GlyphRotate, GlyphLeft, GlyphRight, GlyphUp, GlyphDown,
     GlyphClear, GlyphCopy, GlyphPaste, GlyphRestore, GlyphRestoreAll, GlyphUndo, GlyphRedo, GlyphPrevious,
@@ -70,7 +70,7 @@ struct ToolbarPlace {
 };
 
 // The window whose keys a command's key is.
-enum class CommandWindow { Main, SymbolEditor, Screens };
+enum class CommandWindow { Main, SymbolEditor, ScreenList };
 
 // What a command that only shows or hides a window asks of the windows: the app
 // runs these rows itself, the editor's keys hand them on through its host.
@@ -176,7 +176,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .showWindow = [](WindowCommands& w) { w.showHelp(); }},
         {.id = Quit, .words = "Exit", .key = keyChord(KEY_F4, ALT), .toolbar = {Tool::Quit, "EXIT", 933}},
 
-        {.id = Screens,
+        {.id = ShowScreens,
          .toolbar = {Tool::BaseBTN, "BASE", 769}, .showWindow = [](WindowCommands& w) { w.showScreens(); }},
         {.id = SymbolEditor, .toolbar = {Tool::EditorSymbolBTN, "EDITOR SYMBOL ", 825},
          .showWindow = [](WindowCommands& w) { w.toggleSymbolEditor(); }},
@@ -228,8 +228,8 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .key = keyChord(KEY_S, CTRL), .button = "Save font...", .showsDialog = true},
 
         // The Screens window's description gives these their texts and hints.
-        {.id = ScreenDelete, .window = W::Screens, .key = keyChord(KEY_DELETE, 0)},
-        {.id = ScreenRestore, .window = W::Screens, .key = keyChord(KEY_Z, CTRL)},
+        {.id = ScreenDelete, .window = W::ScreenList, .key = keyChord(KEY_DELETE, 0)},
+        {.id = ScreenRestore, .window = W::ScreenList, .key = keyChord(KEY_Z, CTRL)},
 
     }};
 }();

@@ -82,7 +82,7 @@ constexpr CommandHandler HANDLERS[] = {
     {Cancel, [](Editor& e, int) { e.cancelSelectionAndPaste(); }},
     {Help},
     {Quit, [](Editor& e, int) { e.QuitBTNClick(); }},
-    {Screens},
+    {ShowScreens},
     {SymbolEditor},
     {Tools},
     {GlyphInvert, glyphCommand<GlyphCommand::Invert>},

@@ -46,7 +46,7 @@ TEST(CommandTableTest, EachToolbarPlaceHasOneButtonWithAnIcon) {
         EXPECT_TRUE(listed.contains(icon.toUtf8()));
     }
     for (const Command& row : commands())
-        if (row.toolbar.has()) EXPECT_TRUE(places.insert(static_cast<int>(row.toolbar.tool)).second);
+        if (row.toolbar.has()) { EXPECT_TRUE(places.insert(static_cast<int>(row.toolbar.tool)).second); }
     EXPECT_EQ(places.size(), static_cast<std::size_t>(TOOL_COUNT));
 }
 
@@ -58,12 +58,12 @@ TEST(CommandTableTest, EachRowHasItsStatesWhereTheyShow) {
         SCOPED_TRACE(static_cast<int>(row.id));
         EXPECT_EQ(handler.id, row.id);
         EXPECT_TRUE(row.key.has() || row.toolbar.has()) << "a command nothing runs";
-        if (!row.toolbar.has()) EXPECT_TRUE(handler.enabled == nullptr && handler.down == nullptr);
-        if (!row.key.has()) EXPECT_EQ(handler.keyApplies, nullptr);
+        if (!row.toolbar.has()) { EXPECT_TRUE(handler.enabled == nullptr && handler.down == nullptr); }
+        if (!row.key.has()) { EXPECT_EQ(handler.keyApplies, nullptr); }
         // A side window makes its buttons of its rows: each has a text and a hint.
-        if (row.window == CommandWindow::SymbolEditor) EXPECT_TRUE(row.button && *row.words);
+        if (row.window == CommandWindow::SymbolEditor) { EXPECT_TRUE(row.button && *row.words); }
         // The main window's keys are listed in the help window with their words.
-        if (row.window == CommandWindow::Main && row.key.has()) EXPECT_TRUE(*row.words);
+        if (row.window == CommandWindow::Main && row.key.has()) { EXPECT_TRUE(*row.words); }
     }
 }
 
