@@ -50,13 +50,6 @@ DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<Tool
         ++row;
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Left of the main window, so the monitor stays in sight and the symbol editor keeps its right side.
-    if (parent) {
-        const QRect main = parent->frameGeometry();
-        const int x = main.left() - sizeHint().width() - 8;
-        if (x >= 0) move(x, main.top());
-    }
     sync();
 }
 

@@ -115,7 +115,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FORMHELP"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(638, 600);
-    move(267, 111);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

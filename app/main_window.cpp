@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 #include "editor/command_handlers.h"
+#include "editor/window_layout.h"
 #include "drawing_tools_window.h"
 #include "screens_window.h"
 #include "help_window.h"
@@ -34,14 +36,12 @@ namespace mosaikon {
 
 namespace {
 
-constexpr int CLIENT_WIDTH = 1074, CLIENT_HEIGHT = 811;
 // Offset of a group box's client area inside its frame.
 constexpr QPoint CLIENT_OFFSET(2, 18);
 
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QRect frame) {
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(frame);
     box->setMouseTracking(true);
     return box;
 }
@@ -84,27 +84,33 @@ TZX_form::TZX_form()
     initResources();
     setObjectName(QStringLiteral("ZX_FORM"));
     setWindowIcon(QIcon(QStringLiteral(":/mosaikon.svg")));
-    setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    setMinimumSize(minimumWindow());
     setAcceptDrops(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(startingPlace(screen->availableGeometry(), size()));
-    else
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(openingSize(available));
+        move(startingPlace(available, size()));
+        // A window manager fits a maximised window with its frame into the free area.
+        if (size() != FULL_WINDOW) setWindowState(Qt::WindowMaximized);
+    } else {
+        resize(FULL_WINDOW);
         move(230, 0);
+    }
     // A compact font, so that the captions fit their fixed-size controls.
     QFont compact = font();
     compact.setPixelSize(11);
     setFont(compact);
 
-    ZX_MONITOR = groupBox(this, "ZX_MONITOR", QStringLiteral("MONITOR"), QRect(0, 48, 900, 740));
-    OpenGLC = place(new MonitorWidget(*editor_, ZX_MONITOR), "OpenGLC", {0, 0}, {MONITOR_WIDTH, MONITOR_HEIGHT});
-    ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"), QRect(901, 48, 172, 334));
+    ZX_MONITOR = groupBox(this, "ZX_MONITOR", QStringLiteral("MONITOR"));
+    OpenGLC = new MonitorWidget(*editor_, ZX_MONITOR);
+    OpenGLC->setObjectName(QStringLiteral("OpenGLC"));
+    ZX_PALIT = groupBox(this, "ZX_PALIT", QStringLiteral("PALETTE"));
     buildPalette();
-    ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"), QRect(901, 384, 172, 404));
+    ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"));
     Simbol = place(new CanvasWidget(editor_->picker().Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
     ToolBar1 = new ToolBar(this);
-    ToolBar1->setGeometry(0, 0, CLIENT_WIDTH, 50);
     StatusBar1 = new StatusBar(this);
-    StatusBar1->setGeometry(0, 788, CLIENT_WIDTH, 23);
+    layOut();
 
     playTimer = new QTimer(this);
     playTimer->setObjectName(QStringLiteral("playTimer"));
@@ -120,6 +126,21 @@ TZX_form::TZX_form()
 }
 
 TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
+
+void TZX_form::layOut() {
+    const WindowLayout layout = layOutWindow(size());
+    ToolBar1->setGeometry(layout.toolbar);
+    ZX_MONITOR->setGeometry(layout.monitor);
+    OpenGLC->setGeometry(layout.monitorControl);
+    ZX_PALIT->setGeometry(layout.palette);
+    ZX_SIMBOLS->setGeometry(layout.symbols);
+    StatusBar1->setGeometry(layout.statusBar);
+}
+
+void TZX_form::resizeEvent(QResizeEvent* event) {
+    layOut();
+    QWidget::resizeEvent(event);
+}
 
 void TZX_form::buildPalette() {
     Palitr = place(new CanvasWidget(editor_->palette().Palitr, ZX_PALIT), "Palitr", {0, 14});

@@ -87,9 +87,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildPalette();
+    void layOut();  // the parts where the window's size puts them
     void connectEvents();
     bool previewKey(QWidget* receiver, QKeyEvent* event);
 

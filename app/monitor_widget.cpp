@@ -128,8 +128,11 @@ void MonitorWidget::initializeGL() {
     drawn_.forget();
 }
 
-// A new framebuffer holds no frame yet.
-void MonitorWidget::resizeGL(int, int) { drawn_.forget(); }
+// A new framebuffer holds no frame yet, and the viewport follows its size.
+void MonitorWidget::resizeGL(int, int) {
+    AREAINITIALIZED = false;
+    drawn_.forget();
+}
 
 void MonitorWidget::paintGL() {
     const qreal ratio = devicePixelRatio();
@@ -180,18 +183,24 @@ void MonitorWidget::drawFrame(const MonitorFrame& frame, const FramePatch* patch
     glPopMatrix();
 }
 
+QPoint MonitorWidget::controlPixel(const QMouseEvent& event) const {
+    const QPointF at = event.position();
+    return {static_cast<int>(std::floor(at.x() * MONITOR_WIDTH / width())),
+            static_cast<int>(std::floor(at.y() * MONITOR_HEIGHT / height()))};
+}
+
 void MonitorWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = controlPixel(*event);
     emit pressed(toMouseButton(event->button()), at.x(), at.y(), shiftStateOf(event->modifiers()));
 }
 
 void MonitorWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = controlPixel(*event);
     emit moved(at.x(), at.y());
 }
 
 void MonitorWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = controlPixel(*event);
     emit released(toMouseButton(event->button()), at.x(), at.y());
 }
 

@@ -1,5 +1,6 @@
 // The monitor: draws the frame the core describes with fixed-function OpenGL and
-// reports the mouse in control pixels.
+// reports the mouse in control pixels: those of the full-size monitor, whatever
+// size the window gives it (the projection scales the picture alike).
 #pragma once
 
 #include <QOpenGLWidget>
@@ -46,6 +47,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    QPoint controlPixel(const QMouseEvent& event) const;
     const Editor& editor_;
     bool AREAINITIALIZED = false;
     DrawnFrame drawn_;  // what the framebuffer holds

@@ -78,12 +78,6 @@ ReferenceWindow::ReferenceWindow(RunHandler run, Describe<ReferenceWindowState> 
             [this](int value) { run_([value](Editor& e) { e.setReferenceScale(value); }); });
     // The arrow keys move the picture wherever the focus is in this window.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-
-    // Right of the main window's top, so the monitor stays in sight.
-    if (parent) {
-        const QRect main = parent->frameGeometry();
-        move(main.right() + 8, main.top());
-    }
     sync();
 }
 

@@ -48,13 +48,6 @@ ScreensWindow::ScreensWindow(RunHandler run, Describe<ScreensWindowState, const 
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-
-    // Below the drawing tools' place, left of the main window, so the monitor stays in sight.
-    if (parent) {
-        const QRect main = parent->frameGeometry();
-        const int x = main.left() - sizeHint().width() - 8;
-        move(std::max(0, x), main.top() + main.height() / 2);
-    }
     mirror(start);
 }
 

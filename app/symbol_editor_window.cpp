@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,12 +70,6 @@ SymbolEditorWindow::SymbolEditorWindow(RunHandler run, Describe<SymbolEditorStat
     layout->addWidget(hint, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Beside the main window, so the monitor stays in sight.
-    const QRect frame = main->frameGeometry();
-    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    const int x = frame.right() + 8;
-    if (screen && x + sizeHint().width() <= screen->availableGeometry().right()) move(x, frame.top());
     sync();
 }
 

@@ -5,10 +5,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "drawing_tools_window.h"
 #include "editor/editor.h"
 #include "editor/window_description.h"
+#include "editor/window_layout.h"
 #include "screens_window.h"
 #include "formats/file_formats.h"
 #include "help_window.h"
@@ -117,23 +119,50 @@ void WindowHost::showImportReport(const QString& text) {
     note_->report(text);
 }
 
-void WindowHost::showHelp() {
-    if (!window_.help) window_.help = new TForm1(&window_.window);  // made when first asked for
-    window_.help->show();
-}
-
 namespace {
 
-// A side window is made when it is first asked for; each asking brings it to the front.
+// A side window opens beside the main window where the screen has room, so that
+// the monitor stays in sight; else over the monitor, never over the panels or the
+// toolbar. Its frame is taken to be as thick as the main window's.
+void placeBeside(QWidget& side, const QWidget& main, SideWindowWish wish) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = main.frameGeometry();
+    const QSize frameExtra = frame.size() - main.size();
+    // The monitor's box from the picture's top down, below the toolbar and the box's caption.
+    QRect coverable = frame;
+    if (const auto* monitor = main.findChild<const QWidget*>(QStringLiteral("OpenGLC"))) {
+        const QWidget& box = *monitor->parentWidget();
+        coverable = QRect(box.mapToGlobal(QPoint(0, monitor->y())), box.mapToGlobal(QPoint(box.width() - 1, box.height() - 1)));
+    }
+    side.adjustSize();
+    side.move(sideWindowPlace(screen->availableGeometry(), frame, coverable, side.size() + frameExtra, wish));
+}
+
+// A side window is made when it is first asked for, and placed then; each asking
+// brings it to the front where the user left it.
 template <typename Window, typename Make>
-Window* bringForward(Window*& window, Make make) {
-    if (!window) window = make();
+Window* bringForward(Window*& window, const QWidget& main, Make make, SideWindowWish wish) {
+    if (!window) {
+        window = make();
+        placeBeside(*window, main, wish);
+    }
     window->show();
     window->raise();
     return window;
 }
 
+// A side window wishing for the main window's top on one side: the tools and the screens
+// open left of it, the symbol editor, help and the reference picture right of it, so that
+// both sides are used before the monitor is.
+SideWindowWish atTop(const QWidget& main, Side side) { return {side, main.frameGeometry().top()}; }
+
 }  // namespace
+
+void WindowHost::showHelp() {
+    bringForward(window_.help, window_.window, [this] { return new TForm1(&window_.window); },
+                 atTop(window_.window, Side::Right));
+}
 
 void WindowHost::run(const Handler& handler) {
     handler(window_.editor());
@@ -151,33 +180,49 @@ void WindowHost::toggleSymbolEditor() {
         window_.symbolEditor->close();
         return;
     }
-    bringForward(window_.symbolEditor, [this] {
-        return new SymbolEditorWindow(
-            runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window);
-    })->activateWindow();
+    bringForward(
+        window_.symbolEditor, window_.window,
+        [this] {
+            return new SymbolEditorWindow(
+                runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window);
+        },
+        atTop(window_.window, Side::Right))
+        ->activateWindow();
 }
 
 void WindowHost::showDrawingTools() {
-    bringForward(window_.drawingTools, [this] {
-        return new DrawingToolsWindow(
-            runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
-    });
+    bringForward(
+        window_.drawingTools, window_.window,
+        [this] {
+            return new DrawingToolsWindow(
+                runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
+        },
+        atTop(window_.window, Side::Left));
 }
 
 void WindowHost::showReferenceWindow() {
-    bringForward(window_.referenceWindow, [this] {
-        return new ReferenceWindow(
-            runner(), [this] { return describeReferenceWindow(window_.editor().reference()); }, &window_.window);
-    });
+    bringForward(
+        window_.referenceWindow, window_.window,
+        [this] {
+            return new ReferenceWindow(
+                runner(), [this] { return describeReferenceWindow(window_.editor().reference()); }, &window_.window);
+        },
+        atTop(window_.window, Side::Right));
 }
 
 void WindowHost::showScreens() {
-    bringForward(window_.screens, [this] {
-        return new ScreensWindow(
-            runner(),
-            [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
-            &window_.window);
-    })->activateWindow();
+    // Below the drawing tools' place.
+    const QRect main = window_.window.frameGeometry();
+    bringForward(
+        window_.screens, window_.window,
+        [this] {
+            return new ScreensWindow(
+                runner(),
+                [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
+                &window_.window);
+        },
+        {Side::Left, main.top() + main.height() / 2})
+        ->activateWindow();
 }
 
 void WindowHost::closeMainWindow() { window_.close(); }

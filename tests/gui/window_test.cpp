@@ -34,8 +34,11 @@ TEST(StartingPlaceTest, WholeOnTheScreen) {
 TEST_F(GuiTest, WindowHasItsFixedLayout) {
     EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 untitled");
     EXPECT_EQ(window->size(), QSize(1074, 811));
-    EXPECT_EQ(window->minimumSize(), QSize(1074, 811));
-    EXPECT_EQ(window->maximumSize(), QSize(1074, 811));
+    // It may be made smaller, down to what a 1280 x 720 screen holds with a panel and a title bar, and larger.
+    EXPECT_LE(window->minimumWidth(), 1280);
+    EXPECT_LE(window->minimumHeight(), 720 - 80);
+    EXPECT_GT(window->maximumWidth(), 1920);
+    EXPECT_GT(window->maximumHeight(), 1080);
     EXPECT_FALSE(window->windowIcon().isNull());
 
     EXPECT_EQ(inWindow(window->ToolBar1), QRect(0, 0, 1074, 50));
