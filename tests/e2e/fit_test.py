@@ -181,7 +181,7 @@ def main():
         fit = Fit(ed, screen)
         fit.whole_window(size)
         fit.draws_with_the_last_block(size)
-        fit.resize_changes_the_monitor(size, (1200, 700) if not fits else (1400, 1000))
+        fit.resize_changes_the_monitor(size, (size[0] - 200, size[1] - 150) if not fits else (1400, 1000))
         fit.side_windows(size, workdir)
     except (Failure, OSError) as error:
         print(f"FAILED on the {screen[0]} x {screen[1]} screen: {error}")
