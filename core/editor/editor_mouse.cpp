@@ -12,9 +12,20 @@ namespace {
 // Nearest integer, halves to even (the default rounding mode).
 std::int64_t roundEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
-// The selection corners are grid lines 0-32 and 0-24.
-std::int32_t cornerColumn(std::int32_t ZX) { return std::clamp(ZX, 0, COLUMNS); }
-std::int32_t cornerRow(std::int32_t ZY) { return std::clamp(ZY, 0, ROWS); }
+// Over the margin the pointer names a cell off the screen: the selection takes the
+// nearest cell on it, so a drag past an edge selects up to that edge.
+std::int32_t selectedColumn(std::int32_t ZX) { return std::clamp(ZX, 0, COLUMNS - 1); }
+std::int32_t selectedRow(std::int32_t ZY) { return std::clamp(ZY, 0, ROWS - 1); }
+
+// The corners (grid lines 0-32 and 0-24) of the block from the pressed cell to the
+// one under the pointer, both included, in any direction.
+void stretchSelection(Selection& s, std::int32_t ZX, std::int32_t ZY) {
+    const std::int32_t column = selectedColumn(ZX), row = selectedRow(ZY);
+    s.SELX = std::min(s.pressColumn, column);
+    s.SELY = std::min(s.pressRow, row);
+    s.SELX_END = std::max(s.pressColumn, column) + 1;
+    s.SELY_END = std::max(s.pressRow, row) + 1;
+}
 
 }  // namespace
 
@@ -97,10 +108,9 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
     }
 
     if (modes_.SELECTBTNON && left) {
-        selection_.SELX = cornerColumn(pointer_.ZX);
-        selection_.SELY = cornerRow(pointer_.ZY);
-        selection_.SELX_END = selection_.SELX;
-        selection_.SELY_END = selection_.SELY;
+        selection_.pressColumn = selectedColumn(pointer_.ZX);
+        selection_.pressRow = selectedRow(pointer_.ZY);
+        stretchSelection(selection_, pointer_.ZX, pointer_.ZY);  // the pressed cell alone
         selection_.SELECTFLAG = true;
     }
 
@@ -142,11 +152,7 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
     const GridPoint block = drag_.block;
     drag_.block = {cell.BX, cell.BY};
 
-    // Past the screen's edge the drag selects up to the edge.
-    if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) {
-        selection_.SELX_END = cornerColumn(pointer_.ZX);
-        selection_.SELY_END = cornerRow(pointer_.ZY);
-    }
+    if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) stretchSelection(selection_, pointer_.ZX, pointer_.ZY);
 
     if (pointer_.CURSORON && moved) {
         showCursorCell(false);

@@ -46,9 +46,12 @@ struct Modes {
 };
 
 // The selected block between two grid corners, and the size of the paste preview.
+// A drag keeps the cell it started on, so that the block spans it and the cell
+// under the pointer whichever way the drag goes.
 struct Selection {
     std::int32_t SELX = 0, SELY = 0, SELX_END = 0, SELY_END = 0;
     bool SELECTFLAG = false;  // a selection drag is under way
+    std::int32_t pressColumn = 0, pressRow = 0;
     std::int32_t PASTESELX = 0, PASTESELY = 0;
 };
 

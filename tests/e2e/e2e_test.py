@@ -781,9 +781,10 @@ def scenario(ed, workdir):
     ed.wait_until(all_of(start_border, picture_differs(cells, KNOWN_GLYPHS, typed)),
                   "picture back at full size after a wheel step away from the user")
 
-    # Select the block of columns 2-5, rows 3-4, copy it and place it at (20, 15).
+    # Select the block of columns 2-5, rows 3-4 by a drag that ends on its last cell,
+    # copy it and place it at (20, 15).
     ed.tool("SELECT")
-    ed.drag([(2, 3), (3, 4), (4, 5), (5, 5), (6, 5)])
+    ed.drag([(2, 3), (3, 4), (4, 4), (5, 4)])
     top, bottom = PIC_TOP + CELL_H * 3, PIC_TOP + CELL_H * 5
     ed.wait_until(all_of(grey_in_rows(196, range(int(top), int(top) + 5)),
                          grey_in_rows(196, range(int(bottom) - 4, int(bottom) + 1))),
@@ -812,6 +813,21 @@ def scenario(ed, workdir):
     ed.wait_until(picture_differs(before_paste, KNOWN_GLYPHS, typed), "Undo takes the placed block back")
     ed.tool("REDO")
     ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "Redo places the block again")
+
+    # A press and release in one cell selects that cell: its full block copied to (25, 2).
+    ed.tool("SELECT")
+    ed.drag([(20, 15)])
+    ed.park()
+    ed.wait_until(lambda img: None if outline_pixels(img, 20, 15) >= 40 else "no outline around the one cell",
+                  "selection outline around cell (20,15)")
+    ed.tool("COPY")
+    ed.tool("PASTE")
+    ed.move_cell(24, 2)
+    ed.move_cell(25, 2)
+    xdo("click", 1)
+    cells[(25, 2)] = cells[(20, 15)]
+    ed.park()
+    ed.wait_until(picture_differs(cells, KNOWN_GLYPHS, typed), "the one selected cell placed at (25,2), and no other")
 
     # Ctrl+S on the unnamed document asks for a name.
     project = os.path.join(workdir, "drawing.zxt")

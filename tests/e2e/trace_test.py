@@ -55,7 +55,7 @@ def mirror(ed, workdir):
                   "\"(\" and block 129 typed")
     # Columns 3-4 of row 4 selected, copied and pasted, flipped in paste mode, placed at (10,10).
     ed.tool("SELECT")
-    ed.drag([(3, 4), (4, 5), (5, 5)])
+    ed.drag([(3, 4), (4, 4)])
     ed.tool("COPY")
     ed.tool("PASTE")
     ed.move_cell(9, 10)

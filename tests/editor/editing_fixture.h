@@ -41,12 +41,10 @@ public:
         release();
     }
 
-    // A selection drag from grid corner (c0, r0) to (c1, r1), switching select mode on if needed.
+    // A selection drag of the block between grid corners (c0, r0) and (c1, r1), switching select mode on if needed.
     void selectBlock(int c0, int r0, int c1, int r1) {
         if (!e.modes().SELECTBTNON) e.SelectBTNClick();
-        press(c0, r0);
-        moveTo(c1, r1);
-        release();
+        EditorSetup::selection(e, c0, r0, c1, r1);
     }
 
     void setCell(int column, int row, int symbol, int atribut) {

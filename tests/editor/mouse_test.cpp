@@ -248,7 +248,7 @@ TEST_F(MouseTest, SelectionDragSetsClampedCorners) {
     moveTo(4, 4);
     e.OpenGLCMouseDown(MouseButton::Right, px(4), py(4));
     moveTo(9, 9);
-    EXPECT_EQ(e.selection().SELX_END, 4);
+    EXPECT_EQ(e.selection().SELX_END, 5);
     release();
     EXPECT_EQ(e.history().UNDOCNT(), 0);
 }

@@ -125,7 +125,7 @@ TEST_F(ToolsTest, ModesTakePrecedenceOverTheTool) {
     moveTo(5, 5);
     release();
     EXPECT_TRUE(drawnCells().empty());
-    EXPECT_EQ(e.selection().SELX_END, 5);
+    EXPECT_EQ(e.selection().SELX_END, 6);
     e.SelectBTNClick();
     press(1, 1);
     moveTo(5, 5);

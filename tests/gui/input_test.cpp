@@ -51,12 +51,12 @@ TEST_F(InputTest, StrokeUndoRedoCopyAndPaste) {
     image = monitor();
     for (int column : {16, 17, 18}) EXPECT_EQ(cellColour(image, column, 12), red) << column;
 
-    // Select cells 16-18 of row 12 (corners (16, 12) and (19, 13)), copy, paste at (5, 3).
+    // Select cells 16-18 of row 12 by a drag from the first to the last, copy, paste at (5, 3).
     clickTool(Tool::SelectBTN);
     EXPECT_TRUE(tool(Tool::SelectBTN)->isChecked());
     QTest::mousePress(gl, Qt::LeftButton, {}, cellCentre(16, 12));
-    QTest::mouseMove(gl, cellCentre(19, 13));
-    QTest::mouseRelease(gl, Qt::LeftButton, {}, cellCentre(19, 13));
+    QTest::mouseMove(gl, cellCentre(18, 12));
+    QTest::mouseRelease(gl, Qt::LeftButton, {}, cellCentre(18, 12));
     ASSERT_TRUE(tool(Tool::CopyBTN)->isEnabled());
     clickTool(Tool::CopyBTN);
     ASSERT_TRUE(tool(Tool::PasteBTN)->isEnabled());

@@ -87,7 +87,7 @@ TEST_F(MonitorFrameTest, SelectModeHidesTheCursorAndDrawsTheBlockLast) {
 TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
     e.SelectBTNClick();
     e.OpenGLCMouseDown(MouseButton::Left, 112 + 14 * 3 / 4, 90 + 15 * 3 / 4);
-    moveTo(2, 2);
+    moveTo(1, 1);
     e.OpenGLCMouseUp(MouseButton::Left, 0, 0);
     e.CopyBTNClick();
     moveTo(10, 4);

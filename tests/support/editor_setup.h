@@ -31,12 +31,16 @@ struct EditorSetup {
     static void pointer(Editor& e, std::int32_t ZX, std::int32_t ZY) {
         e.moveKeyboardCursor(ZX - e.pointer().ZX, ZY - e.pointer().ZY);
     }
-    // The selection's corners by a drag in select mode, which is left as it was.
+    // The selection's corners by a drag in select mode, which is left as it was: the
+    // drag runs from the cell inside corner (X, Y) to the cell inside (XEnd, YEnd),
+    // so the corners differ on both axes and may come in either order.
     // Not in paste mode: the press would place the clipboard.
     static void selection(Editor& e, std::int32_t X, std::int32_t Y, std::int32_t XEnd, std::int32_t YEnd) {
         const bool selecting = e.modes().SELECTBTNON;
         if (!selecting) e.SelectBTNClick();
-        const QPoint from = pixelOf(e, X, Y), to = pixelOf(e, XEnd, YEnd);
+        // The cell beside a corner on the side of the other corner.
+        const auto inside = [](std::int32_t corner, std::int32_t other) { return corner < other ? corner : corner - 1; };
+        const QPoint from = pixelOf(e, inside(X, XEnd), inside(Y, YEnd)), to = pixelOf(e, inside(XEnd, X), inside(YEnd, Y));
         e.OpenGLCMouseDown(MouseButton::Left, from.x(), from.y());
         e.OpenGLCMouseMove(to.x(), to.y());
         e.OpenGLCMouseUp(MouseButton::Left, to.x(), to.y());
