@@ -46,7 +46,7 @@ QStringList makeHelpLines() {
         QStringLiteral(" .-[ about ]-."),
         QStringLiteral("  :."),
         QStringLiteral("  || Mosaikon editor is an editor of ZX Spectrum pseudographics screens, and"),
-        QStringLiteral("  |. it uses the standard ZX Spectrum UDG pseudographics set."),
+        QStringLiteral("  |. it uses the standard ZX Spectrum block graphics."),
         QStringLiteral("  ||"),
         QStringLiteral("  :|"),
         QStringLiteral("   |"),

@@ -78,8 +78,8 @@ std::optional<std::int32_t> typedGlyph(std::uint16_t Key, ShiftState Shift, bool
 
 // What the typing keys above type, for the help window.
 const KeyHelp TYPING_HELP[] = {
-    {QStringLiteral("F2...F8"), QStringLiteral("UDG symbols")},
-    {QStringLiteral("Shift+F1...F8"), QStringLiteral("inverse UDG symbols")},
+    {QStringLiteral("F2...F8"), QStringLiteral("type the block graphics 129-135")},
+    {QStringLiteral("Shift+F1...F8"), QStringLiteral("type their inverses, block graphics 143-136")},
     {QStringLiteral("letters, digits"), QStringLiteral("type the character (Shift, Caps Lock)")},
     {QStringLiteral("signs, Space"), QStringLiteral("type the sign on the key, a space")},
     {QStringLiteral("number pad"), QStringLiteral("type the character on the key")},

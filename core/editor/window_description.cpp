@@ -34,7 +34,7 @@ WindowState describeWindow(const Editor& e) {
     for (const Command& command : commands()) {
         if (!command.toolbar.has()) continue;
         const CommandHandler& handler = commandHandler(command.id);
-        QString hint = QString::fromLatin1(command.toolbar.hint).trimmed();
+        QString hint = QString::fromUtf8(command.toolbar.hint).trimmed();
         if (command.id == CommandId::Undo && history.UNREDOREG() == UNDO_ONE_RECORD) hint = QStringLiteral("UNDO ONE");
         // The hint tells the button's key too: "NEW (Ctrl+N)".
         if (command.key.has()) hint += QStringLiteral(" (%1)").arg(keyWords(command.key));

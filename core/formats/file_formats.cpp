@@ -46,7 +46,7 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
          .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
          .holdsGlyphs = true, .writeAll = SAVESFILE},
-        {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standart zx spectrum screen (6912)",
+        {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standard zx spectrum screen (6912)",
          .role = FormatRole::Export, .write = SAVESSCRFILE},
         {.id = "bmp", .description = "Bitmap Picture", .patterns = {"*.bmp"}, .help = "bitmap picture",
          .role = FormatRole::Export, .write = SAVESBMPFILE},

@@ -132,7 +132,7 @@ TEST_F(GuiTest, HelpWindowShowsItsFixedTextOnce) {
     ASSERT_GT(lines.size(), 51);
     EXPECT_EQ(lines[0], " .-[ requirements ]-.");
     EXPECT_TRUE(lines[8].startsWith("  || ") && lines[8].contains("ZX Spectrum pseudographics"));
-    EXPECT_EQ(lines[9], "  |. it uses the standard ZX Spectrum UDG pseudographics set.");
+    EXPECT_EQ(lines[9], "  |. it uses the standard ZX Spectrum block graphics.");
     EXPECT_EQ(lines[18], "  || - Use mouse        - moving, selecting, drawing");
     EXPECT_EQ(lines.value(lines.indexOf(" .-[ credits ]-.") - 1), "   :");
     EXPECT_TRUE(lines.contains("  :| - Ctrl+I           - Import a screen, tape, snapshot or picture"));
