@@ -120,8 +120,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
     if (right) pointer_.MBMOUSE = 0;
 
     if (modes_.PASTEBTNON) {
-        // Placing keeps the redo stack, so an undone action can still be redone. The
-        // last copied record is placed first; a drag that follows continues the action.
+        // The last copied record is placed first; a drag that follows continues the action.
         DocumentEdit& placing = edited_.hold(EditKind::Placement);
         const TSTACK* records = clipboard_.records();
         for (std::int32_t n = clipboard_.PASTECNT() - 1; n >= 0; --n) {

@@ -94,11 +94,10 @@ void DocumentEdit::setCell(int K, std::int32_t symbol, std::int32_t atribut) {
     Document& doc = target_.doc_;
     switch (kind_) {
         case EditKind::Stroke:
-            // The redo stack goes with the first cell, as the window shows it during the stroke.
-            history.discardRedo();
-            history.recordInStroke(K, doc);
-            break;
         case EditKind::Placement:
+            // The redo stack goes with the first cell, as the window shows it during the
+            // stroke: an undone action replayed over newer cells would mix the two.
+            history.discardRedo();
             history.recordInStroke(K, doc);
             break;
         case EditKind::Action:

@@ -21,7 +21,7 @@ namespace mosaikon {
 
 enum class EditKind {
     Stroke,        // a pen stroke: its first record opens its action
-    Placement,     // Paste placing the clipboard: opens an action that a drag continues; redo stays
+    Placement,     // Paste placing the clipboard: opens an action that a drag continues
     Action,        // many records as one action: block commands, fill, import
     Single,        // one typed symbol: an action of one record
     Restore,       // Undo and Redo of cells: the history keeps what it moves

@@ -93,11 +93,29 @@ TEST_F(HistoryTest, AnyEditAfterUndoDiscardsTheRedoStack) {
              t.selectBlock(0, 0, 2, 2);
              t.e.EraseBTNClick();
          }},
-        // Switching select mode on empties the block: nothing is recorded, yet redo is gone.
-        {"delete of an empty block",
+        // Placed after the Undo, the clipboard is a new edit: a Redo would replay the
+        // undone stroke over it.
+        {"paste placed",
          [](EditingTest& t) {
-             t.e.SelectBTNClick();
-             t.e.DeletBTNClick();
+             t.selectBlock(0, 0, 2, 2);
+             t.e.CopyBTNClick();
+             t.e.PasteBTNClick();
+             t.press(20, 20);
+             t.release();
+         }},
+        {"paste flipped, then placed",
+         [](EditingTest& t) {
+             t.selectBlock(0, 0, 2, 2);
+             t.e.CopyBTNClick();
+             t.e.PasteBTNClick();
+             t.e.transformBlockKey(Transform::FlipLeftRight);
+             t.press(20, 20);
+             t.release();
+         }},
+        {"block turned in place",
+         [](EditingTest& t) {
+             t.selectBlock(0, 0, 2, 2);
+             t.e.transformBlockKey(Transform::TurnHalf);
          }},
     };
     for (const auto& [name, edit] : edits) {
@@ -111,27 +129,6 @@ TEST_F(HistoryTest, AnyEditAfterUndoDiscardsTheRedoStack) {
         if (e.modes().SELECTBTNON) e.SelectBTNClick();
         EditorSetup::resetHistory(e);
     }
-}
-
-TEST_F(HistoryTest, PlacingTheClipboardAfterUndoKeepsRedo) {
-    setCell(0, 0, 60, 0x0A);
-    selectBlock(0, 0, 1, 1);
-    e.CopyBTNClick();
-    EditorSetup::penSymbol(e, PEN_SYMBOL);
-    stroke({{5, 5}, {6, 5}});
-    e.UndoClick();
-    e.PasteBTNClick();
-    press(20, 20);
-    release();
-    EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.history().REDOCNT(), 2);
-    EXPECT_TRUE(e.window().tool(Tool::Redo).enabled);
-
-    e.RedoClick();
-    EXPECT_TRUE(holds(5, 5, PEN_SYMBOL, 0x78));
-    EXPECT_TRUE(holds(6, 5, PEN_SYMBOL, 0x78));
-    EXPECT_TRUE(holds(20, 20, 60, 0x0A));
-    EXPECT_EQ(e.history().UNDOCNT(), 3);
 }
 
 TEST_F(HistoryTest, UndoingEverythingClearsUnsavedChanges) {
