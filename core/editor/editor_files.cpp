@@ -37,9 +37,8 @@ bool Editor::writeDocument(const QString& name, const FileFormat& format) {
 
 void Editor::NewBTNClick() {
     if (!confirmStep(LeavingStep::New)) return;
-    Document cleared = document();
-    cleared.clearCells();
-    edit(EditKind::Replace).replace(cleared, QString(), false);
+    // As at start-up: nothing of the document left behind, its border and glyphs included.
+    edit(EditKind::Replace).replace(Document(), QString(), false);
     invalidate();
 }
 

@@ -449,7 +449,7 @@ TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {
 
 // --- New ------------------------------------------------------------------------
 
-TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
+TEST_F(EditorTest, NewStartsFromTheDefaultBorderAndGlyphsAndKeepsPenAndModes) {
     const Document other = otherDocument();
     ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(other)));
     host.openChoices.push_back(path("other.zxt"));
@@ -468,10 +468,9 @@ TEST_F(EditorTest, NewClearsCellsAndKeepsCharacterSetBorderPenAndModes) {
 
     editor.NewBTNClick();
 
-    Document expected = other;
-    expected.clearCells();
-    EXPECT_EQ(editor.document(), expected);  // the loaded glyphs and border stay
-    EXPECT_EQ(editor.window().BorderShape, other.BORDER);
+    // As at start-up: the opened file's glyphs and border go with its cells.
+    EXPECT_EQ(editor.document(), Document());
+    EXPECT_EQ(editor.window().BorderShape, START_BORDER);
     EXPECT_EQ(editor.pen().NSIMBOL, 9);
     EXPECT_EQ(editor.pen().ATRIBUT, 0x0A);
     EXPECT_FALSE(editor.modes().GRIDON);

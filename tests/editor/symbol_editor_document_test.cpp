@@ -59,7 +59,7 @@ TEST_F(SymbolEditorDocumentTest, SaveWritesTheGlyphsAndNewOrOpenClearTheHistory)
 
     editor.NewBTNClick();
     EXPECT_FALSE(glyphs.canUndo());
-    EXPECT_EQ(glyph(40), rotated);  // a new document keeps the set
+    EXPECT_EQ(glyph(40), builtInGlyph(40));  // a new document starts from the ZX glyphs
 
     glyphs.run(GlyphCommand::Invert, 40);
     host.answers.push_back(Answer::DontSave);
