@@ -310,6 +310,9 @@ private:
     void toggleSelectMode();
     // Select mode on with no block yet; the pipette goes off.
     void enterSelectMode();
+    // Whether the monitor outlines a selected block, the only one the block commands act
+    // on; false, after saying so, when none is.
+    bool blockShown();
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Paste mode, the clipboard's preview at the pointer's cell, cut at the screen's

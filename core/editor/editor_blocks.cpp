@@ -29,6 +29,15 @@ void walkBlock(const Block& b, F f) {
 
 }  // namespace
 
+bool Editor::blockShown() {
+    // After Copy, Cut or Escape the corners still name a block (Paste takes its size
+    // from them), but the monitor no longer outlines it: no command may act on it.
+    const Block b = selectedBlock(selection_);
+    if (modes_.SELECTBTNON && b.DX > 0 && b.DY > 0) return true;
+    host_.showStatus(QStringLiteral("No block is selected"));
+    return false;
+}
+
 void Editor::SelectBTNClick() { toggleSelectMode(); }
 
 void Editor::toggleSelectMode() {
@@ -62,17 +71,24 @@ void Editor::selectAll() {
 }
 
 void Editor::cancelSelectionAndPaste() {
-    if (modes_.SELECTBTNON) selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+    if (modes_.SELECTBTNON) {
+        selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+        modes_.cutCopyEnabled = false;  // nothing is left to cut or copy
+    }
     modes_.PASTEBTNON = false;
 }
 
 void Editor::PipetteBTNClick() {
     modes_.PIPETTEBTNON = !modes_.PIPETTEBTNON;
-    if (modes_.PIPETTEBTNON) modes_.SELECTBTNON = false;
+    if (modes_.PIPETTEBTNON) {
+        modes_.SELECTBTNON = false;
+        modes_.cutCopyEnabled = false;  // the selection is no longer shown
+    }
     invalidate();
 }
 
 void Editor::CopyBTNClick() {
+    if (!blockShown()) return;
     Clipboard& copied = refillClipboard();
     walkBlock(selectedBlock(selection_), [&](int K, std::int32_t offset) {
         copied.copy(offset, document().SIMBOL_NEW[K], document().ATRIBUT_NEW[K]);
@@ -83,6 +99,7 @@ void Editor::CopyBTNClick() {
 }
 
 void Editor::CutBTNClick() {
+    if (!blockShown()) return;
     {
         Clipboard& cut = refillClipboard();
         DocumentEdit cutting = edit(EditKind::Action);
@@ -98,6 +115,7 @@ void Editor::CutBTNClick() {
 }
 
 void Editor::fillSelectedBlock(std::int32_t symbol, std::int32_t atribut) {
+    if (!blockShown()) return;
     {
         DocumentEdit filling = edit(EditKind::Action);
         walkBlock(selectedBlock(selection_), [&](int K, std::int32_t) { filling.setCell(K, symbol, atribut); });

@@ -34,6 +34,13 @@ void paintDistinctCells(EditingTest& t) {
         for (int r = 0; r < ROWS; ++r) t.setCell(c, r, (c + r) % GLYPHS, (c * 9) & 0x7F);
 }
 
+// A press, a move and a release in select mode.
+void dragInSelectMode(EditingTest& t) {
+    t.press(3, 2);
+    t.moveTo(7, 5);
+    t.release();
+}
+
 TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
     struct Step {
         const char* event;
@@ -43,30 +50,26 @@ TEST_F(BlocksTest, ButtonStatesFollowTheModes) {
     const Step steps[] = {
         {"start", [](EditingTest&) {}, {false, false, false, false, false}},
         {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
-        {"release in select mode",
-         [](EditingTest& t) {
-             t.press(3, 2);
-             t.moveTo(7, 5);
-             t.release();
-         },
-         {true, false, true, true, false}},
-        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, true, true, false}},
-        // Copy takes the block selected before the pipette, then switches select mode on.
+        {"release in select mode", dragInSelectMode, {true, false, true, true, false}},
+        // The pipette hides the selection, and nothing hidden is offered to cut or copy.
+        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, false, false, false}},
         {"copy outside select mode",
          [](EditingTest& t) {
              t.e.CopyBTNClick();
-             EXPECT_EQ(t.e.clipboard().PASTECNT(), 12);
+             EXPECT_EQ(t.e.clipboard().PASTECNT(), 0);
          },
-         {true, false, true, true, true}},
-        {"select off", [](EditingTest& t) { t.e.SelectBTNClick(); }, {false, false, false, false, false}},
-        {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, false, false, false}},
+         {false, true, false, false, false}},
         {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
         {"pipette on", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, true, false, false, false}},
         {"pipette off", [](EditingTest& t) { t.e.PipetteBTNClick(); }, {false, false, false, false, false}},
         {"select on", [](EditingTest& t) { t.e.SelectBTNClick(); }, {true, false, false, false, false}},
-        {"cut in select mode", [](EditingTest& t) { t.e.CutBTNClick(); }, {false, false, false, false, true}},
-        {"delete outside select mode", [](EditingTest& t) { t.e.DeletBTNClick(); }, {true, false, false, false, false}},
-        {"erase in select mode", [](EditingTest& t) { t.e.EraseBTNClick(); }, {false, false, false, false, false}},
+        {"cut of no block", [](EditingTest& t) { t.e.CutBTNClick(); }, {true, false, false, false, false}},
+        {"release in select mode", dragInSelectMode, {true, false, true, true, false}},
+        // Escape empties the block: Cut and Copy are no longer offered.
+        {"escape", [](EditingTest& t) { t.e.cancelSelectionAndPaste(); }, {true, false, false, false, false}},
+        {"select off", [](EditingTest& t) { t.e.SelectBTNClick(); }, {false, false, false, false, false}},
+        {"delete outside select mode", [](EditingTest& t) { t.e.DeletBTNClick(); }, {false, false, false, false, false}},
+        {"erase outside select mode", [](EditingTest& t) { t.e.EraseBTNClick(); }, {false, false, false, false, false}},
     };
     for (const Step& s : steps) {
         s.run(*this);
@@ -135,25 +138,78 @@ TEST_F(BlocksTest, EraseFillsTheBlockWithThePen) {
     EXPECT_EQ(e.history().UNDOCNT(), 2);
 }
 
-TEST_F(BlocksTest, EmptyBlockChangesNothingButStillToggles) {
-    const std::pair<const char*, void (Editor::*)()> commands[] = {{"copy", &Editor::CopyBTNClick},
-                                                                   {"cut", &Editor::CutBTNClick},
-                                                                   {"delete", &Editor::DeletBTNClick},
-                                                                   {"erase", &Editor::EraseBTNClick}};
-    for (const auto& [name, command] : commands) {
-        SCOPED_TRACE(name);
-        // A press and release without moving selects nothing.
-        selectBlock(4, 4, 4, 4);
-        std::invoke(command, e);
-        EXPECT_EQ(e.clipboard().PASTECNT(), 0);
-        EXPECT_EQ(e.history().UNDOCNT(), 0);
-        EXPECT_FALSE(e.modes().SELECTBTNON);
-        const bool fillsClipboard = command == &Editor::CopyBTNClick || command == &Editor::CutBTNClick;
-        EXPECT_EQ(e.window().tool(Tool::PasteBTN).enabled, fillsClipboard);
-        e.PasteBTNClick();
-        EXPECT_FALSE(e.modes().PASTEBTNON);
+// A block command acts only on the block the monitor outlines. Copy, Cut, Escape
+// and the pipette leave the corners where they were (Paste takes its size from
+// them), yet the monitor no longer shows them: nothing may act on those cells.
+TEST_F(BlocksTest, BlockCommandsActOnlyOnTheBlockTheMonitorShows) {
+    const std::pair<const char*, std::function<void(EditingTest&)>> situations[] = {
+        {"select mode on, nothing dragged", [](EditingTest& t) { t.e.SelectBTNClick(); }},
+        {"after Copy",
+         [](EditingTest& t) {
+             t.selectBlock(3, 2, 7, 5);
+             t.e.CopyBTNClick();
+         }},
+        {"after Paste and Escape",
+         [](EditingTest& t) {
+             t.selectBlock(3, 2, 7, 5);
+             t.e.CopyBTNClick();
+             t.e.PasteBTNClick();
+             t.e.cancelSelectionAndPaste();
+         }},
+        {"after Escape in select mode",
+         [](EditingTest& t) {
+             t.selectBlock(3, 2, 7, 5);
+             t.e.cancelSelectionAndPaste();
+         }},
+        {"after the pipette took over",
+         [](EditingTest& t) {
+             t.selectBlock(3, 2, 7, 5);
+             t.e.PipetteBTNClick();
+         }},
+    };
+    const auto key = [](std::uint16_t code) {
+        return [code](EditingTest& t) {
+            std::uint16_t Key = code;
+            t.e.FormKeyDown(Key, CTRL, false);
+        };
+    };
+    const std::pair<const char*, std::function<void(EditingTest&)>> commands[] = {
+        {"Copy", [](EditingTest& t) { t.e.CopyBTNClick(); }},
+        {"Cut", [](EditingTest& t) { t.e.CutBTNClick(); }},
+        {"Delete", [](EditingTest& t) { t.e.DeletBTNClick(); }},
+        {"Erase", [](EditingTest& t) { t.e.EraseBTNClick(); }},
+        {"Ctrl+D", key(KEY_D)},
+        {"Ctrl+E", key(KEY_E)},
+    };
+    paintDistinctCells(*this);
+    EditorSetup::penSymbol(e, 17);
+    for (const auto& [situation, reach] : situations) {
+        for (const auto& [name, command] : commands) {
+            SCOPED_TRACE(std::string(situation) + ", " + name);
+            // From no mode, with a stroke undone: a Redo to lose, were anything written.
+            if (e.modes().PIPETTEBTNON) e.PipetteBTNClick();
+            if (e.modes().SELECTBTNON) e.SelectBTNClick();
+            e.cancelSelectionAndPaste();
+            EditorSetup::resetHistory(e);
+            moveTo(20, 20);  // a second press without a move would not draw
+            stroke({{20, 20}});
+            e.UndoClick();
+            ASSERT_EQ(e.history().REDOCNT(), 1);
+            reach(*this);
+            const Document before = e.document();
+            const std::vector<TSTACK> copied = clipboard(e);
+            const Modes modes = e.modes();
+            host.statusLines.clear();
+
+            command(*this);
+            EXPECT_EQ(e.document(), before);
+            EXPECT_EQ(clipboard(e), copied);
+            EXPECT_EQ(e.modes().SELECTBTNON, modes.SELECTBTNON);
+            EXPECT_EQ(e.modes().PASTEBTNON, modes.PASTEBTNON);
+            EXPECT_EQ(e.history().REDOCNT(), 1);
+            EXPECT_EQ(host.statusLines, std::vector<QString>{QStringLiteral("No block is selected")});
+        }
     }
-    EXPECT_EQ(e.document(), Document());
 }
 
 TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {

@@ -313,20 +313,22 @@ TEST_F(MouseTest, PlacingTheClipboardSkipsCellsOffTheScreen) {
     EXPECT_EQ(e.clipboard().PASTECNT(), 12);
 }
 
-TEST_F(MouseTest, PlacementWithAnEmptyClipboardEndsPasteMode) {
+TEST_F(MouseTest, CopyOfNoBlockKeepsTheClipboardBeingPlaced) {
     selectBlock(0, 0, 1, 1);
     e.CopyBTNClick();
+    const int copied = e.clipboard().PASTECNT();
     e.PasteBTNClick();
     ASSERT_TRUE(e.modes().PASTEBTNON);
-    // A copy of an empty block empties the clipboard while paste mode stays on
-    // (switching select mode on sets all corners to 0).
+    // Switching select mode on sets all corners to 0: no block is shown, so the copy
+    // copies nothing and the clipboard being placed stays as it was.
     e.SelectBTNClick();
     e.CopyBTNClick();
-    ASSERT_EQ(e.clipboard().PASTECNT(), 0);
+    ASSERT_EQ(e.clipboard().PASTECNT(), copied);
     ASSERT_TRUE(e.modes().PASTEBTNON);
+    e.SelectBTNClick();
     press(5, 5);
     EXPECT_FALSE(e.modes().PASTEBTNON);
-    EXPECT_EQ(e.history().UNDOCNT(), 0);
+    EXPECT_EQ(e.history().UNDOCNT(), copied);
 }
 
 TEST_F(MouseTest, DragAfterAPlacementContinuesItsAction) {
