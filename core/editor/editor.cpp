@@ -57,7 +57,9 @@ WindowState Editor::window() const { return describeWindow(*this); }
 SymbolEditorState Editor::symbolEditorWindow() const { return describeSymbolEditor(*this); }
 
 MonitorScene Editor::monitorScene() const {
-    return {gl_, GRIDXY_, document().BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_, &reference_};
+    // Play shows each screen whole, its border with it.
+    const Document& shown = show_.playing ? edited_.screenDocument(show_.screen) : document();
+    return {gl_, GRIDXY_, shown.BORDER, cellCursor_, pointer_.CURSORON, modes_, selection_, &reference_};
 }
 
 }  // namespace mosaikon

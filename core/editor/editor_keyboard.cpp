@@ -11,6 +11,12 @@ namespace mosaikon {
 namespace {
 
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F8 = 119, KEY_GRAVE = 192;
+constexpr std::uint16_t KEY_SHIFT = 16, KEY_CONTROL = 17, KEY_ALT = 18, KEY_META = 91;
+
+// Shift, Ctrl, Alt and the system key, pressed alone: the start of a chord.
+bool isModifierKey(std::uint16_t Key) {
+    return Key == KEY_SHIFT || Key == KEY_CONTROL || Key == KEY_ALT || Key == KEY_META;
+}
 
 struct TypingKey {
     std::uint16_t key;
@@ -101,8 +107,11 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     const bool FLAG_CAPS = capsLock;
     bool FLAG_HOT_KEY = false;
     const std::uint16_t pressed = Key;
-    // Any key stops Play; its own key then does not start it again.
+    // Any key stops Play; its own key then does not start it again. A modifier alone
+    // does nothing while Play runs, or Play's own chord would stop it at its Ctrl and
+    // start it again at its A.
     if (screenShow().playing) {
+        if (isModifierKey(pressed)) return;
         stopPlay();
         if (command(CommandId::Play).key.matches(pressed, Shift)) {
             Key = 0;

@@ -259,5 +259,38 @@ TEST_F(ScreensTest, PlayShowsEveryScreenForItsDelayWithFlashOnTheSpectrumsClockU
     EXPECT_EQ(glyphAt(9, 9), 111);
 }
 
+// Play's own chord arrives as a press of each of its keys, the modifiers first:
+// the chord stops Play, and every screen shows its own border while it plays.
+TEST_F(ScreensTest, PlayStopsAtItsOwnChordAndShowsEachScreensBorder) {
+    constexpr std::uint16_t KEY_SHIFT = 16, KEY_CONTROL = 17;
+    const auto chord = [this] {
+        key(KEY_CONTROL, CTRL);
+        key(KEY_SHIFT, CTRL | SHIFT);
+        key(KEY_A, CTRL | SHIFT);
+    };
+    EditorSetup::border(e, RED_COLOR_NORMAL);
+    e.setScreenDelay(2);
+    e.addScreen();
+    EditorSetup::border(e, BLUE_COLOR_NORMAL);
+    e.setScreenDelay(2);
+    e.stepScreen(-1);
+
+    chord();
+    ASSERT_TRUE(e.screenShow().playing);
+    EXPECT_EQ(e.monitorScene().border, RED_COLOR_NORMAL);
+    e.playTick();
+    e.playTick();  // fiftieth 2: the second screen
+    EXPECT_EQ(e.monitorScene().border, BLUE_COLOR_NORMAL);
+
+    chord();
+    EXPECT_FALSE(e.screenShow().playing);
+    EXPECT_FALSE(e.window().playTimer);
+    EXPECT_EQ(e.monitorScene().border, RED_COLOR_NORMAL);  // the current screen's again
+    EXPECT_EQ(e.project().currentScreen(), 0);
+    // A modifier alone while nothing plays is a key as before: it starts nothing.
+    key(KEY_CONTROL, CTRL);
+    EXPECT_FALSE(e.screenShow().playing);
+}
+
 }  // namespace
 }  // namespace mosaikon
