@@ -224,6 +224,7 @@ def xlib():
     lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
     lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
     lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     lib.XDefaultRootWindow.restype = ctypes.c_ulong
     lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
@@ -235,6 +236,22 @@ def xlib():
     lib.XKeysymToKeycode.restype = ctypes.c_ubyte
     lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     return lib
+
+
+def held_server(argv):
+    """A connection that holds the X server up for as long as the script runs: a server
+    resets when its last client leaves, and an editor starting during the reset cannot
+    connect. Without a display the script starts again under xvfb-run. Key repeat goes
+    off, so that a key held while the program is busy is one press."""
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + argv)
+    lib = xlib()
+    server = lib.XOpenDisplay(None)
+    if not server:
+        sys.exit("cannot connect to the X server")
+    lib.XAutoRepeatOff(server)
+    lib.XFlush(server)
+    return server
 
 
 @contextlib.contextmanager
@@ -1182,13 +1199,7 @@ def main():
         sys.exit(f"usage: e2e_test.py <mosaikon executable> [{' | '.join(PARTS)}]...")
     exe = os.path.abspath(sys.argv[1])
     parts = sys.argv[2:] or PARTS
-    if not os.environ.get("DISPLAY"):
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
-    # An X server resets when its last client leaves, and a program starting during
-    # the reset cannot connect: this connection stays open between the editors.
-    keep_server = xlib().XOpenDisplay(None)
-    if not keep_server:
-        sys.exit("cannot connect to the X server")
+    keep_server = held_server(sys.argv)
     width, height = (int(v) for v in xdo("getdisplaygeometry").split())
     if width < 230 + WINDOW_SIZE[0] or height < WINDOW_SIZE[1]:
         sys.exit(f"the screen ({width} x {height}) is too small for the window")

@@ -16,7 +16,6 @@ deletes nothing, as no selection is shown.
 and Ctrl+Shift+A, pressed as a user does (Ctrl, then Shift, then A), stops Play.
 """
 
-import ctypes
 import os
 import shutil
 import sys
@@ -174,16 +173,7 @@ def main():
     if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
         sys.exit(f"usage: edit_rules_test.py <mosaikon executable> {' | '.join(PARTS)}")
     exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if not os.environ.get("DISPLAY"):
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
-    keep_server = e2e.xlib().XOpenDisplay(None)  # the server stays up between the editors
-    if not keep_server:
-        sys.exit("cannot connect to the X server")
-    # A key held while the program is busy must not repeat: one press is one key.
-    x11 = e2e.xlib()
-    x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
-    x11.XAutoRepeatOff(keep_server)
-    x11.XFlush(keep_server)
+    keep_server = e2e.held_server(sys.argv)
     workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
     if part == "new":
         given = os.path.join(workdir, "given.zxt")

@@ -164,10 +164,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: fit_test.py <mosaikon executable>")
     exe = os.path.abspath(sys.argv[1])
-    # An X server resets when its last client leaves: this connection stays open between the steps.
-    keep_server = e2e.xlib().XOpenDisplay(None)
-    if not keep_server:
-        sys.exit("cannot connect to the X server")
+    keep_server = e2e.held_server(sys.argv)
     screen = tuple(int(v) for v in xdo("getdisplaygeometry").split())
     fits = screen[0] >= 230 + FULL[0] and screen[1] >= FULL[1]
     size = FULL if fits else screen

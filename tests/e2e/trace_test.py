@@ -159,11 +159,7 @@ def main():
     if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
         sys.exit(f"usage: trace_test.py <mosaikon executable> {' | '.join(PARTS)}")
     exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if not os.environ.get("DISPLAY"):
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv)
-    keep_server = e2e.xlib().XOpenDisplay(None)  # the server stays up between the editors
-    if not keep_server:
-        sys.exit("cannot connect to the X server")
+    keep_server = e2e.held_server(sys.argv)
     workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
     if part == "mirror":
         ok = e2e.drive(exe, workdir, (), mirror)
