@@ -17,6 +17,7 @@
 
 #include "editor/command_handlers.h"
 #include "editor/window_layout.h"
+#include "formats/recovery_file.h"
 #include "drawing_tools_window.h"
 #include "screens_window.h"
 #include "help_window.h"
@@ -225,8 +226,8 @@ void TZX_form::openAtStart(const QString& name) {
     run([&] { editor_->takeFile(name); });
 }
 
-void TZX_form::recoverAtStart(const Screens& recovered, const QString& name) {
-    run([&] { editor_->restoreScreens(recovered, name); });
+void TZX_form::recoverAtStart(const RecoveryCopy& recovered) {
+    run([&] { editor_->restoreScreens(recovered.screens, recovered.fileName, recovered.currentScreen); });
 }
 
 // A file dropped anywhere on the window is opened or imported.

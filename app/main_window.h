@@ -20,6 +20,7 @@ namespace mosaikon {
 class DrawingToolsWindow;
 class ReferenceWindow;
 class ScreensWindow;
+struct RecoveryCopy;
 class IndicatorShape;
 class MonitorWidget;
 class CanvasWidget;
@@ -52,8 +53,9 @@ public:
     void closeWithoutAsking();
     // The file named when the editor was started: opened or imported.
     void openAtStart(const QString& name);
-    // A dead editor's copy, taken up at start-up as an unsaved document named `name`.
-    void recoverAtStart(const Screens& recovered, const QString& name);
+    // A dead editor's copy, taken up at start-up as an unsaved document under its file
+    // name, back on the screen that was being edited.
+    void recoverAtStart(const RecoveryCopy& recovered);
 
     ToolBar* ToolBar1 = nullptr;
     QGroupBox* ZX_MONITOR = nullptr;

@@ -81,7 +81,7 @@ void RecoverySession::askAboutOrphanCopies() {
         // so the rest wait for the next start.
         const Choice choice = recovered ? Choice::Later : ask(&window_, orphan);
         if (choice == Choice::Recover) {
-            window_.recoverAtStart(orphan.copy().screens, orphan.copy().fileName);
+            window_.recoverAtStart(orphan.copy());
             recorder_.settle();  // whether the recovered work is in this editor's copy yet
             recovered = true;
         }

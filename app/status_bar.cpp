@@ -6,10 +6,15 @@
 namespace mosaikon {
 
 namespace {
-// The name panel's width is worked out from the font: room for 24 characters.
-constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0};
+// The name and place panels' widths are worked out from the font: room for 24
+// characters, and for the longest place text.
+constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0, 0};
 constexpr int NAME_CHARACTERS = 24;
 constexpr int INDENT = 2;
+
+int widthFor(const QLabel* label, const QString& text) {
+    return label->fontMetrics().horizontalAdvance(text) + 2 * (INDENT + label->frameWidth());
+}
 
 QLabel* sunkenPanel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -25,10 +30,9 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     int x = 0;
     for (int i = 0; i < STATUS_PANELS; ++i) {
         QLabel* label = sunkenPanel(this);
-        const int width = i == INDEX_NAME
-                              ? label->fontMetrics().horizontalAdvance(QString(NAME_CHARACTERS, QLatin1Char('x'))) +
-                                    2 * (INDENT + label->frameWidth())
-                              : PANEL_WIDTHS[i];
+        const int width = i == INDEX_NAME    ? widthFor(label, QString(NAME_CHARACTERS, QLatin1Char('x')))
+                          : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, screen 256 of 256"))
+                                             : PANEL_WIDTHS[i];
         label->setGeometry(x, 1, width, 22);
         labels_[i] = label;
         x += width;

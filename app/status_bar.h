@@ -1,5 +1,6 @@
-// StatusBar1: five fixed-width panels, the last one holding the current file name,
-// then a line that says for a few seconds what was just done ("Saved screen.zxt").
+// StatusBar1: six fixed-width panels, the fifth holding the current file name and
+// the sixth the tool and the screen in use, then a line that says for a few
+// seconds what was just done ("Saved screen.zxt").
 #pragma once
 
 #include <QWidget>

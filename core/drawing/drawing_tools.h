@@ -45,20 +45,26 @@ enum class ToolController { Freehand, TwoPoints, OnePoint };
 
 struct DrawingToolRow {
     DrawingTool tool;
+    // As the Drawing tools window and the status bar name it; a filled shape by filledName.
+    const char* name;
     ToolController controller;
     // A two-point tool's points between a and b, its outline or, filled, all inside.
     std::vector<GridPoint> (*shape)(GridPoint a, GridPoint b, bool filled) = nullptr;
     // The switch to the filled shape that the tool's key pressed again turns; null: none.
     bool DrawingTools::*filled = nullptr;
+    const char* filledName = nullptr;
 };
 
 // In the order of DrawingTool. A new tool at either resolution is a row here and its shape.
 inline constexpr DrawingToolRow DRAWING_TOOLS[] = {
-    {DrawingTool::Pen, ToolController::Freehand},
-    {DrawingTool::Line, ToolController::TwoPoints, [](GridPoint a, GridPoint b, bool) { return lineCells(a, b); }},
-    {DrawingTool::Rectangle, ToolController::TwoPoints, rectangleCells, &DrawingTools::filledRectangle},
-    {DrawingTool::Ellipse, ToolController::TwoPoints, ellipseCells, &DrawingTools::filledEllipse},
-    {DrawingTool::RegionFill, ToolController::OnePoint},
+    {DrawingTool::Pen, "Pen", ToolController::Freehand},
+    {DrawingTool::Line, "Line", ToolController::TwoPoints,
+     [](GridPoint a, GridPoint b, bool) { return lineCells(a, b); }},
+    {DrawingTool::Rectangle, "Rectangle", ToolController::TwoPoints, rectangleCells, &DrawingTools::filledRectangle,
+     "Filled rectangle"},
+    {DrawingTool::Ellipse, "Ellipse", ToolController::TwoPoints, ellipseCells, &DrawingTools::filledEllipse,
+     "Filled ellipse"},
+    {DrawingTool::RegionFill, "Region fill", ToolController::OnePoint},
 };
 
 static_assert([] {
@@ -68,6 +74,12 @@ static_assert([] {
 }(), "one row a tool, in the order of DrawingTool");
 
 constexpr const DrawingToolRow& drawingTool(DrawingTool tool) { return DRAWING_TOOLS[static_cast<int>(tool)]; }
+
+// The active tool's name, "Filled rectangle" while its filled switch is on.
+inline const char* activeToolName(const DrawingTools& tools) {
+    const DrawingToolRow& row = drawingTool(tools.active);
+    return row.filled && tools.*row.filled ? row.filledName : row.name;
+}
 
 // The pointer's place and a drag under way, in the units of the resolution: cells,
 // or block pixels (two across and two down a cell).

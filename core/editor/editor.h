@@ -193,8 +193,8 @@ public:
     void setCharset(const Charset& glyphs);
     // As Open, but the document counts as unsaved and keeps the file name `name`.
     void restoreDocument(const Document& doc, const QString& name);
-    // The same for a project of several screens; the first becomes current.
-    void restoreScreens(const Screens& screens, const QString& name);
+    // The same for a project of several screens; `current` becomes current.
+    void restoreScreens(const Screens& screens, const QString& name, int current = 0);
 
     // --- file commands -------------------------------------------------------------------
     void NewBTNClick();

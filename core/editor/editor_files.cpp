@@ -77,8 +77,8 @@ bool Editor::openFile(const QString& name) {
 
 void Editor::restoreDocument(const Document& doc, const QString& name) { restoreScreens({Screen{.document = doc}}, name); }
 
-void Editor::restoreScreens(const Screens& screens, const QString& name) {
-    edit(EditKind::Replace).replaceScreens(screens, 0, name, true);
+void Editor::restoreScreens(const Screens& screens, const QString& name, int current) {
+    edit(EditKind::Replace).replaceScreens(screens, current, name, true);
     invalidate();
     host_.showStatus(QStringLiteral("Recovered"));
 }

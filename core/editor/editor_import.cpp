@@ -87,6 +87,10 @@ bool Editor::importProject(const QString& name, const QByteArray& bytes) {
     if (!edit(EditKind::ScreenList).insertScreens(edited_.currentScreen() + 1, screens))
         return cannotRead(name, QStringLiteral("the project already holds %1 screens").arg(MAX_SCREENS));
     invalidate();
+    const qsizetype added = std::ssize(screens);
+    host_.showStatus(QStringLiteral("Added %1 %2 from %3")
+                         .arg(added)
+                         .arg(added == 1 ? QStringLiteral("screen") : QStringLiteral("screens"), shownFileName(name)));
     return true;
 }
 

@@ -26,6 +26,15 @@ QString cellText(const char* axis, std::int32_t value, bool blank) {
     return QLatin1String(axis) + (blank ? QStringLiteral(" = ") : QStringLiteral("= ")) + QString::number(value);
 }
 
+// The tool in use and, once the project has several screens, which one is edited.
+QString placeText(const Editor& e) {
+    QString place = QString::fromUtf8(activeToolName(e.drawingTools()));
+    const EditedDocument& project = e.project();
+    if (project.screenCount() > 1)
+        place += QStringLiteral(", screen %1 of %2").arg(project.currentScreen() + 1).arg(project.screenCount());
+    return place;
+}
+
 }  // namespace
 
 WindowState describeWindow(const Editor& e) {
@@ -64,6 +73,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_ZY] = cellText("Y", cell.ZY, cell.blank);
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
     w.panels[INDEX_NAME] = e.currentFileName();
+    w.panels[INDEX_PLACE] = placeText(e);
     w.Timer1 = e.flash().timerOn;
     w.playTimer = e.screenShow().playing;
     w.title = QStringLiteral("Mosaikon editor \u2014 ") + shownFileName(e.currentFileName()) + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());

@@ -21,6 +21,8 @@ constexpr qsizetype NAME_AT = 24;
 constexpr qsizetype CRC_SIZE = 4;
 constexpr qsizetype SMALLEST = NAME_AT + PROJECT_FILE_SIZE + CRC_SIZE;
 constexpr std::uint32_t UNSAVED = 1;
+constexpr int CURRENT_SHIFT = 16;
+constexpr std::uint32_t CURRENT_MASK = 0xFFFFu << CURRENT_SHIFT;
 
 constexpr std::array<std::uint32_t, 256> CRC_TABLE = [] {
     std::array<std::uint32_t, 256> table{};
@@ -51,7 +53,7 @@ QByteArray recoveryFileBytes(const RecoveryCopy& copy) {
     bytes.append(MAGIC, MAGIC_SIZE);
     appendLE32(bytes, VERSION);
     appendLE32(bytes, static_cast<std::uint32_t>(length));
-    appendLE32(bytes, copy.unsaved ? UNSAVED : 0);
+    appendLE32(bytes, (copy.unsaved ? UNSAVED : 0) | static_cast<std::uint32_t>(copy.currentScreen) << CURRENT_SHIFT);
     appendLE32(bytes, static_cast<std::uint32_t>(name.size()));
     bytes += name;
     bytes += project;
@@ -73,7 +75,7 @@ std::optional<QString> parseRecoveryFile(const QByteArray& bytes, RecoveryCopy& 
 
     const std::uint32_t flags = readLE32(bytes, FLAGS_AT);
     const std::uint32_t nameSize = readLE32(bytes, NAME_SIZE_AT);
-    if (flags & ~UNSAVED || nameSize > bytes.size() - SMALLEST)
+    if (flags & ~(UNSAVED | CURRENT_MASK) || nameSize > bytes.size() - SMALLEST)
         return QStringLiteral("the file's fields contradict each other");
     const QByteArray nameBytes = bytes.sliced(NAME_AT, nameSize);
     const QString name = QString::fromUtf8(nameBytes);
@@ -83,8 +85,10 @@ std::optional<QString> parseRecoveryFile(const QByteArray& bytes, RecoveryCopy& 
     Screens screens;
     if (const std::optional<QString> message = parseProject(bytes.sliced(projectAt, crcAt - projectAt), screens))
         return QStringLiteral("the screen inside is damaged: %1").arg(*message);
+    const int current = static_cast<int>(flags >> CURRENT_SHIFT);
+    if (current >= std::ssize(screens)) return QStringLiteral("the file's fields contradict each other");
 
-    copy = {screens, name, (flags & UNSAVED) != 0};
+    copy = {screens, name, (flags & UNSAVED) != 0, current};
     return std::nullopt;
 }
 

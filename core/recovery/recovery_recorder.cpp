@@ -28,7 +28,7 @@ RecoveryRecorder::~RecoveryRecorder() {
 }
 
 void RecoveryRecorder::record() {
-    RecoveryCopy copy{project_.screens(), project_.fileName(), project_.hasUnsavedChanges()};
+    RecoveryCopy copy{project_.screens(), project_.fileName(), project_.hasUnsavedChanges(), project_.currentScreen()};
     if (!thread_.joinable()) {
         write(copy);
         return;

@@ -95,6 +95,24 @@ TEST_F(RecoveryQuestionTest, NewestFirstAndReturnRecovers) {
     next.discard();
 }
 
+// Recovered, the window is back on the screen that was being edited, and says so.
+TEST_F(RecoveryQuestionTest, RecoverReturnsToTheScreenBeingEdited) {
+    RecoveryCopy copy{Screens(3), "/screens/three.zxt", true, 2};
+    copy.screens[2].document.SIMBOL_NEW[cellIndex(2, 3)] = 70;
+    {
+        RecoveryKeeper keeper(folder);
+        ASSERT_EQ(keeper.write(copy), std::nullopt);
+    }
+    RecoverySession session(*window, folder);
+    answerInTurn({Reply::ReturnKey});
+    session.askAboutOrphanCopies();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(editor().project().currentScreen(), 2);
+    EXPECT_EQ(editor().document().SIMBOL_NEW[cellIndex(2, 3)], 70);
+    EXPECT_EQ(panel(INDEX_PLACE), "Pen, screen 3 of 3");
+    session.discard();
+}
+
 TEST_F(RecoveryQuestionTest, DamagedCopyIsToldOnceAndSetAside) {
     const QString path = leaveCopy("/screens/broken.zxt", 40, 1);
     QByteArray bytes = fileBytes(path);

@@ -59,8 +59,8 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
         EXPECT_EQ(tool(t)->size(), QSize(width, 48));
         EXPECT_FALSE(tool(t)->icon().isNull());
     }
-    const int widths[STATUS_PANELS - 1] = {100, 50, 50, 100};
-    for (int i = 0, left = 0; i < STATUS_PANELS - 1; left += widths[i++]) {
+    const int widths[INDEX_NAME] = {100, 50, 50, 100};
+    for (int i = 0, left = 0; i < INDEX_NAME; left += widths[i++]) {
         EXPECT_EQ(window->StatusBar1->panel(i)->x(), left);
         EXPECT_EQ(window->StatusBar1->panel(i)->width(), widths[i]);
     }
@@ -104,7 +104,7 @@ TEST_F(GuiTest, StartStateIsMirrored) {
     EXPECT_EQ(window->PaperShape->fill(), 0xFFFFFF);
     EXPECT_FALSE(window->Timer1->isActive());
 
-    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 0 AT = 120", ""};
+    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 0 AT = 120", "", "Pen"};
     for (int i = 0; i < STATUS_PANELS; ++i) EXPECT_EQ(panel(i), texts[i]);
     EXPECT_EQ(editor().pen().ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "formats/project_file.h"
+#include "file_helpers.h"
 #include "formats/recovery_file.h"
 #include "varied_cells.h"
 
@@ -26,6 +27,33 @@ TEST(RecoveryFileTest, EveryPartComesBack) {
         EXPECT_EQ(parseRecoveryFile(recoveryFileBytes(written), read), std::nullopt);
         EXPECT_EQ(read, written);
     }
+}
+
+TEST(RecoveryFileTest, KeepsTheCurrentScreenAndOldCopiesComeBackAtTheFirst) {
+    const RecoveryCopy several{Screens(3), QStringLiteral("/tmp/three.zxt"), true, 2};
+    RecoveryCopy read;
+    EXPECT_EQ(parseRecoveryFile(recoveryFileBytes(several), read), std::nullopt);
+    EXPECT_EQ(read, several);
+
+    // Copies written before the current screen was kept hold the unsaved flag alone in
+    // the flags word, as every copy of the first screen still does.
+    for (const char* seed : {"named.recovery", "untitled.recovery"}) {
+        SCOPED_TRACE(seed);
+        const QByteArray old = fileBytes(QStringLiteral(MOSAIKON_TEST_DATA "/../../fuzz/seeds/recovery_file_fuzz/") + seed);
+        ASSERT_FALSE(old.isEmpty());
+        RecoveryCopy fromOld{Screens(2), "", true, 1};
+        EXPECT_EQ(parseRecoveryFile(old, fromOld), std::nullopt);
+        EXPECT_EQ(fromOld.currentScreen, 0);
+        EXPECT_EQ(recoveryFileBytes(fromOld), old);
+    }
+
+    // A current screen past the last is refused, as no editor writes it.
+    RecoveryCopy kept{Screens(1), "kept", false};
+    const std::optional<QString> reason =
+        parseRecoveryFile(recoveryFileBytes(RecoveryCopy{Screens(2), "", true, 2}), kept);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_TRUE(reason->contains("contradict")) << reason->toStdString();
+    EXPECT_EQ(kept, (RecoveryCopy{Screens(1), "kept", false}));
 }
 
 // The screen inside is the project file's bytes, so the two formats never drift apart.
