@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_9 = 57, KEY_F8 = 119, KEY_GRAVE = 192;
 constexpr std::uint16_t KEY_SHIFT = 16, KEY_CONTROL = 17, KEY_ALT = 18, KEY_META = 91;
+constexpr std::uint16_t KEY_BACKSPACE = 8, KEY_RETURN = 13;
 
 // Shift, Ctrl, Alt and the system key, pressed alone: the start of a chord.
 bool isModifierKey(std::uint16_t Key) {
@@ -90,7 +91,38 @@ const KeyHelp TYPING_HELP[] = {
     {QStringLiteral("signs, Space"), QStringLiteral("type the sign on the key, a space")},
     {QStringLiteral("number pad"), QStringLiteral("type the character on the key")},
     {QStringLiteral("Ctrl+Shift+`"), QStringLiteral("type the pound sign")},
+    {QStringLiteral("Return"), QStringLiteral("go to the start of the next row")},
+    {QStringLiteral("Backspace"), QStringLiteral("go back one cell and clear it")},
 };
+
+// The screen is a page of text for the typing keys: each runs on in reading order
+// and stops at the page's edges, the first cell and the last.
+void nextCell(Pointer& at) {
+    if (at.ZX < COLUMNS - 1) {
+        ++at.ZX;
+    } else if (at.ZY < ROWS - 1) {
+        at.ZX = 0;
+        ++at.ZY;
+    }
+}
+
+bool previousCell(Pointer& at) {
+    if (at.ZX > 0) {
+        --at.ZX;
+    } else if (at.ZY > 0) {
+        at.ZX = COLUMNS - 1;
+        --at.ZY;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Return on the last row goes back to its start: there is no row below to go to.
+void nextRow(Pointer& at) {
+    at.ZX = 0;
+    at.ZY = std::min(at.ZY + 1, ROWS - 1);
+}
 
 }  // namespace
 
@@ -130,23 +162,27 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
         }
     }
 
-    const std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
-    const bool FLAG = typed.has_value();
-    if (FLAG) pen_.NSIMBOL = *typed;
-    if (pressed == KEY_SPACE) Key = 0;
+    // Typing writes a glyph without choosing it for the pen, as text entry leaves the tools alone.
+    std::optional<std::int32_t> typed = typedGlyph(pressed, Shift, FLAG_CAPS, FLAG_HOT_KEY);
+    const bool newLine = pressed == KEY_RETURN && !FLAG_HOT_KEY;
+    const bool backspace = pressed == KEY_BACKSPACE && !FLAG_HOT_KEY;
+    if (pressed == KEY_SPACE || newLine || backspace) Key = 0;
 
     // The cursor may have been left over the monitor's margin by the pointer.
     pointer_.ZX = std::clamp(pointer_.ZX, 0, COLUMNS - 1);
     pointer_.ZY = std::clamp(pointer_.ZY, 0, ROWS - 1);
+    if (newLine) nextRow(pointer_);
+    // Backspace clears the cell it steps back to as a typed space would.
+    if (backspace && previousCell(pointer_)) typed = 0;
     showCursorCell(false);
     announcePen();
     markGlyph(pen_.NSIMBOL);
 
-    if (FLAG) {
+    if (typed) {
         // Each typed symbol is an action of its own.
-        edit(EditKind::Single).setCell(cellIndex(pointer_.ZX, pointer_.ZY), pen_.NSIMBOL, pen_.ATRIBUT);
+        edit(EditKind::Single).setCell(cellIndex(pointer_.ZX, pointer_.ZY), *typed, pen_.ATRIBUT);
         showCursorCell(true);
-        if (pointer_.ZX != COLUMNS - 1) ++pointer_.ZX;
+        if (!backspace) nextCell(pointer_);
     }
 
     pointer_.CURSORON = true;

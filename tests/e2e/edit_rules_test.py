@@ -3,7 +3,7 @@
 
 Uses the end-to-end test's program driver and independent file readers.
 
-Usage: edit_rules_test.py <path of the mosaikon executable> redo|new|blocks|play
+Usage: edit_rules_test.py <path of the mosaikon executable> redo|new|blocks|play|typing
 
 "redo": a stroke undone, then a copied block placed: Ctrl+Y has nothing left to
 replay over the placed block, and the saved file holds the block.
@@ -14,6 +14,10 @@ on the monitor and in the file saved next.
 deletes nothing, as no selection is shown.
 "play": two screens with borders of their own played: each shows its own border,
 and Ctrl+Shift+A, pressed as a user does (Ctrl, then Shift, then A), stops Play.
+"typing": with glyph 100 chosen in the picker, keys typed up to the right edge run
+on at the start of the next row; Backspace steps back over that edge and clears,
+Return goes to the start of the next row, and Ctrl+Z undoes one typed or cleared
+cell at a time. The picker's frame stays on glyph 100 and a click still draws it.
 """
 
 import os
@@ -23,12 +27,13 @@ import tempfile
 import time
 
 import e2e_test as e2e
-from e2e_test import BORDER_POINTS, BORDER_RGB, KNOWN_GLYPHS, Failure, all_of, border_at, picture_differs, read_project
+from e2e_test import (BORDER_POINTS, BORDER_RGB, KNOWN_GLYPHS, Failure, all_of, border_at, picker_framed,
+                      picture_differs, read_project)
 
-ONE, STAR = 17, 10  # glyphs of "1" and "*" in the built-in set, both known to the checks
+ONE, STAR, PLUS = 17, 10, 11  # glyphs of "1", "*" and "+" in the built-in set, all known to the checks
 WHITE_CELL = 0x78
 RED = (0xD7, 0, 0)
-PARTS = ("redo", "new", "blocks", "play")
+PARTS = ("redo", "new", "blocks", "play", "typing")
 
 
 def step(what):
@@ -169,6 +174,37 @@ def play(ed, workdir):
     holds_for(ed, second_shown, 2.0, "Play stays stopped on the current screen")
 
 
+def typing(ed, workdir):
+    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    pen = 100  # a block graphic that none of the keys below types
+    ed.click_at(e2e.PICKER[0] + 24 * (pen // 16) + 12, e2e.PICKER[1] + 24 * (pen % 16) + 12)
+    ed.wait_until(picker_framed(pen), f"glyph {pen} framed in the picker")
+
+    type_at(ed, (29, 5), "1")
+    ed.main_keys("shift+8", "shift+equal", "1")
+    cells = {(29, 5): (ONE, WHITE_CELL), (30, 5): (STAR, WHITE_CELL), (31, 5): (PLUS, WHITE_CELL),
+             (0, 6): (ONE, WHITE_CELL)}
+    shows(ed, cells, "1*+ typed up to the right edge, the last 1 at the start of the next row")
+
+    # Two Backspaces clear the wrapped 1 and the + before the edge; Return from the last column
+    # goes to the start of the next row, and again after the + typed there.
+    ed.main_keys("BackSpace", "BackSpace", "Return", "shift+equal", "Return", "1")
+    cells = {(29, 5): (ONE, WHITE_CELL), (30, 5): (STAR, WHITE_CELL), (0, 6): (PLUS, WHITE_CELL),
+             (0, 7): (ONE, WHITE_CELL)}
+    shows(ed, cells, "Backspace back over the edge, Return to the start of the next row twice")
+
+    # One undo step for each typed or cleared cell, none for Return: the third brings the + back.
+    ed.main_keys("ctrl+z", "ctrl+z", "ctrl+z")
+    cells = {(29, 5): (ONE, WHITE_CELL), (30, 5): (STAR, WHITE_CELL), (31, 5): (PLUS, WHITE_CELL)}
+    shows(ed, cells, "three undos: the last 1, the + at the row's start and the second clear undone")
+
+    # Typing left the pen's glyph alone: the picker still frames it and a click draws it.
+    ed.wait_until(picker_framed(pen), f"glyph {pen} still framed in the picker after typing")
+    ed.move_cell(10, 10)
+    e2e.xdo("click", 1)
+    shows(ed, {**cells, (10, 10): (pen, WHITE_CELL)}, f"a click at (10, 10) draws the pen's glyph {pen}")
+
+
 def main():
     if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
         sys.exit(f"usage: edit_rules_test.py <mosaikon executable> {' | '.join(PARTS)}")
@@ -180,7 +216,7 @@ def main():
         e2e.given_project(given)
         ok = e2e.drive(exe, workdir, (given,), lambda ed, folder: new(ed, folder, given))
     else:
-        ok = e2e.drive(exe, workdir, (), {"redo": redo, "blocks": blocks, "play": play}[part])
+        ok = e2e.drive(exe, workdir, (), {"redo": redo, "blocks": blocks, "play": play, "typing": typing}[part])
     if not ok:
         return 1
     shutil.rmtree(workdir)

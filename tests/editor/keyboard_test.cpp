@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "editor_fixture.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr std::uint16_t KEY_SPACE = 32, KEY_0 = 48, KEY_3 = 51, KEY_9 = 57, KEY_Q = 81, KEY_H = 72, KEY_L = 76,
                         KEY_F1 = 112, KEY_F4 = 115, KEY_F8 = 119, KEY_GRAVE = 192, KEY_SHIFT = 16;
+
+// A pen glyph that no typing key in these tests types: 100 is column 6, row 4 of the picker.
+constexpr std::int32_t PEN_GLYPH = 100, PEN_GLYPH_X = 6 * 24, PEN_GLYPH_Y = 4 * 24;
+constexpr std::uint16_t KEY_BACKSPACE = 8, KEY_RETURN = 13;
 
 class KeyboardTest : public EditorTest {
 protected:
@@ -83,13 +88,13 @@ TEST_F(KeyboardTest, TypingTable) {
         SCOPED_TRACE(c.name);
         RecordingHost caseHost;
         Editor caseEditor(caseHost);
+        EditorSetup::penSymbol(caseEditor, PEN_GLYPH);
         EditorSetup::pointer(caseEditor, 3, 4);
         EditorSetup::cell(caseEditor, cellIndex(3, 4), 50, caseEditor.document().ATRIBUT_NEW[cellIndex(3, 4)]);
         std::uint16_t key = c.key;
         caseEditor.FormKeyDown(key, c.shift, c.capsLock);
         if (c.glyph) {
             EXPECT_EQ(caseEditor.document().SIMBOL_NEW[cellIndex(3, 4)], *c.glyph);
-            EXPECT_EQ(caseEditor.pen().NSIMBOL, *c.glyph);
             EXPECT_EQ(caseEditor.pointer().ZX, 4);
             EXPECT_EQ(caseEditor.history().UNDOCNT(), 1);
             EXPECT_EQ(caseEditor.window().panels[INDEX_ZX], "X = 3");
@@ -100,6 +105,10 @@ TEST_F(KeyboardTest, TypingTable) {
             EXPECT_EQ(caseEditor.window().panels[INDEX_ZX], "X= 3");
             EXPECT_EQ(caseEditor.window().panels[INDEX_ZY], "Y= 4");
         }
+        // Typing leaves the pen as it was, and the picker's frame on it.
+        EXPECT_EQ(caseEditor.pen().NSIMBOL, PEN_GLYPH);
+        EXPECT_EQ(caseEditor.picker().X_SC, PEN_GLYPH_X);
+        EXPECT_EQ(caseEditor.picker().Y_SC, PEN_GLYPH_Y);
         EXPECT_TRUE(caseEditor.pointer().CURSORON);
         EXPECT_TRUE(caseHost.errors.empty());
         EXPECT_GT(caseHost.invalidations, 0);
@@ -107,6 +116,7 @@ TEST_F(KeyboardTest, TypingTable) {
 }
 
 TEST_F(KeyboardTest, HelloTypedFromTheCorner) {
+    EditorSetup::penSymbol(editor, PEN_GLYPH);
     press(KEY_H, SHIFT);
     press(KEY_E);
     press(KEY_L);
@@ -119,13 +129,13 @@ TEST_F(KeyboardTest, HelloTypedFromTheCorner) {
     EXPECT_EQ(editor.pointer().ZY, 0);
     EXPECT_EQ(editor.window().panels[INDEX_ZX], "X = 4");
     EXPECT_EQ(editor.window().panels[INDEX_ZY], "Y = 0");
-    EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], "SC = 79 AT = 120");
+    EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], "SC = 100 AT = 120");
     EXPECT_TRUE(editor.window().tool(Tool::Undo).enabled);
     // The typed cells are on the monitor.
     EXPECT_TRUE(sameColours(editor.buffers().COLORBUFFER, rendered()));
-    // The picker frames the last typed glyph: 79 is column 4, row 15.
-    EXPECT_EQ(editor.picker().X_SC, 4 * 24);
-    EXPECT_EQ(editor.picker().Y_SC, 15 * 24);
+    // The picker frames the pen's glyph, not the last typed one.
+    EXPECT_EQ(editor.picker().X_SC, PEN_GLYPH_X);
+    EXPECT_EQ(editor.picker().Y_SC, PEN_GLYPH_Y);
 
     std::uint16_t key = KEY_LEFT;
     editor.FormKeyDown(key, 0, false);
@@ -169,13 +179,82 @@ TEST_F(KeyboardTest, F1OpensHelpAndLeavesTheCellAsItWas) {
     EXPECT_EQ(glyphAt(1, 0), 111);
 }
 
-TEST_F(KeyboardTest, TypingAtTheLastColumnStaysThere) {
-    EditorSetup::pointer(editor, 31, editor.pointer().ZY);
-    press(KEY_A);
-    press(KEY_B);
+// The screen as a page of text: where each key leaves the cursor, and the one cell it writes.
+TEST_F(KeyboardTest, TextKeysRunThroughTheScreenInReadingOrder) {
+    struct TextCase {
+        const char* name;
+        int column, row;
+        std::uint16_t key;
+        ShiftState shift;
+        int toColumn, toRow;
+        std::optional<int> written;  // the cell written, as its index
+        std::uint8_t glyph;          // what it holds then, in the pen's attribute
+    };
+    const TextCase cases[] = {
+        {"a in the last column wraps", 31, 4, KEY_A, 0, 0, 5, cellIndex(31, 4), 65},
+        {"a in the last cell stays there", 31, 23, KEY_A, 0, 31, 23, cellIndex(31, 23), 65},
+        {"a mid-row", 7, 4, KEY_A, 0, 8, 4, cellIndex(7, 4), 65},
+        {"Return", 7, 4, KEY_RETURN, 0, 0, 5, std::nullopt, 0},
+        {"Return in the first column", 0, 4, KEY_RETURN, 0, 0, 5, std::nullopt, 0},
+        {"Shift+Return", 7, 4, KEY_RETURN, SHIFT, 0, 5, std::nullopt, 0},
+        {"Return on the last row goes to its start", 7, 23, KEY_RETURN, 0, 0, 23, std::nullopt, 0},
+        {"Backspace", 7, 4, KEY_BACKSPACE, 0, 6, 4, cellIndex(6, 4), 0},
+        {"Ctrl+Backspace", 7, 4, KEY_BACKSPACE, CTRL, 6, 4, cellIndex(6, 4), 0},
+        {"Backspace at a row's start", 0, 5, KEY_BACKSPACE, 0, 31, 4, cellIndex(31, 4), 0},
+        {"Backspace in the first cell", 0, 0, KEY_BACKSPACE, 0, 0, 0, std::nullopt, 0},
+        {"Backspace from the left margin", -3, 2, KEY_BACKSPACE, 0, 31, 1, cellIndex(31, 1), 0},
+        {"Return from below the screen", 5, 30, KEY_RETURN, 0, 0, 23, std::nullopt, 0},
+    };
+    Document filled = editor.document();
+    std::ranges::fill(filled.SIMBOL_NEW, 50);
+    std::ranges::fill(filled.ATRIBUT_NEW, 0x47);
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHost caseHost;
+        Editor e(caseHost);
+        EditorSetup::document(e, filled);
+        EditorSetup::pen(e, PEN_GLYPH, 0xC5);
+        EditorSetup::pointer(e, c.column, c.row);
+        std::uint16_t key = c.key;
+        e.FormKeyDown(key, c.shift, false);
+        EXPECT_EQ(key, c.key == KEY_A ? KEY_A : 0);  // Return and Backspace go to no control
+        EXPECT_EQ(e.pointer().ZX, c.toColumn);
+        EXPECT_EQ(e.pointer().ZY, c.toRow);
+        for (int K = 0; K < SIZE_MONITOR; ++K) {
+            const bool written = c.written == K;
+            ASSERT_EQ(e.document().SIMBOL_NEW[K], written ? c.glyph : 50) << K;
+            ASSERT_EQ(e.document().ATRIBUT_NEW[K], written ? 0xC5 : 0x47) << K;
+        }
+        EXPECT_EQ(e.history().UNDOCNT(), c.written ? 1 : 0);
+        EXPECT_EQ(e.pen().NSIMBOL, PEN_GLYPH);
+    }
+}
+
+TEST_F(KeyboardTest, BackspaceAndReturnAcrossTheEdgeAreUndoneOneCellAtATime) {
+    EditorSetup::penSymbol(editor, PEN_GLYPH);
+    EditorSetup::pointer(editor, 30, 0);
+    for (std::uint16_t key : {KEY_A, KEY_B, KEY_C}) press(key);  // a, b at the row's end, c wrapped
+    press(KEY_BACKSPACE);
+    press(KEY_BACKSPACE);  // c cleared, then b: the cursor back in the last column
+    EXPECT_EQ(glyphAt(31, 0), 0);
+    EXPECT_EQ(glyphAt(0, 1), 0);
     EXPECT_EQ(editor.pointer().ZX, 31);
+    EXPECT_EQ(editor.pointer().ZY, 0);
+    press(KEY_RETURN);
+    press(KEY_D);
+    EXPECT_EQ(glyphAt(0, 1), 68);
+    EXPECT_EQ(editor.history().UNDOCNT(), 6);  // three letters, two clears and d: Return wrote nothing
+
+    editor.UndoClick();  // d
+    EXPECT_EQ(glyphAt(0, 1), 0);
+    editor.UndoClick();  // the clear of b
     EXPECT_EQ(glyphAt(31, 0), 66);
     EXPECT_EQ(glyphAt(0, 1), 0);
+    editor.UndoClick();  // the clear of c
+    EXPECT_EQ(glyphAt(0, 1), 67);
+    EXPECT_EQ(glyphAt(30, 0), 65);
+    EXPECT_EQ(editor.pen().NSIMBOL, PEN_GLYPH);
+    EXPECT_EQ(editor.picker().X_SC, PEN_GLYPH_X);
 }
 
 TEST_F(KeyboardTest, SpaceIsConsumed) {
