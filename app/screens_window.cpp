@@ -51,8 +51,9 @@ ScreensWindow::ScreensWindow(RunHandler run, Describe<ScreensWindowState, const 
     mirror(start);
 }
 
-// Keys of this window only: the main window's Ctrl+Z stays the cells' Undo. The
-// list and the buttons pass these keys on to here.
+// Keys of this window's own rows; the list and the buttons pass them on to here. The
+// main window's command keys (Ctrl+Z, the drawing's Undo, among them) have been taken
+// on to it just before (side_window_keys.h).
 void ScreensWindow::keyPressEvent(QKeyEvent* event) {
     const KeyDown key = mapKey(*event);
     if (const Command* command = keyCommand(CommandWindow::ScreenList, key.Key, key.Shift))

@@ -1,7 +1,8 @@
 // The Screens window: a thumbnail of each screen with its number, name and delay,
 // the current one marked, and the buttons that add, duplicate, delete, move, name
 // and time screens. It shows describeScreens after every event and forwards clicks
-// to the editor; Delete and Ctrl+Z act on the screens while it has the focus.
+// to the editor; Delete and Insert act on the screens while it has the focus, the
+// main window's command keys on the main window.
 #pragma once
 
 #include <QWidget>

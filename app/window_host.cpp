@@ -12,6 +12,7 @@
 #include "editor/window_description.h"
 #include "editor/window_layout.h"
 #include "screens_window.h"
+#include "side_window_keys.h"
 #include "formats/file_formats.h"
 #include "help_window.h"
 #include "reference_window.h"
@@ -160,8 +161,10 @@ SideWindowWish atTop(const QWidget& main, Side side) { return {side, main.frameG
 }  // namespace
 
 void WindowHost::showHelp() {
-    bringForward(window_.help, window_.window, [this] { return new TForm1(&window_.window); },
-                 atTop(window_.window, Side::Right));
+    bringForward(
+        window_.help, window_.window,
+        [this] { return passingCommandKeys(new TForm1(&window_.window), std::nullopt, runner()); },
+        atTop(window_.window, Side::Right));
 }
 
 void WindowHost::run(const Handler& handler) {
@@ -183,8 +186,10 @@ void WindowHost::toggleSymbolEditor() {
     bringForward(
         window_.symbolEditor, window_.window,
         [this] {
-            return new SymbolEditorWindow(
-                runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window);
+            return passingCommandKeys(
+                new SymbolEditorWindow(
+                    runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window),
+                CommandWindow::SymbolEditor, runner());
         },
         atTop(window_.window, Side::Right))
         ->activateWindow();
@@ -194,8 +199,11 @@ void WindowHost::showDrawingTools() {
     bringForward(
         window_.drawingTools, window_.window,
         [this] {
-            return new DrawingToolsWindow(
-                runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
+            return passingCommandKeys(
+                new DrawingToolsWindow(
+                    runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); },
+                    &window_.window),
+                std::nullopt, runner());
         },
         atTop(window_.window, Side::Left));
 }
@@ -204,8 +212,11 @@ void WindowHost::showReferenceWindow() {
     bringForward(
         window_.referenceWindow, window_.window,
         [this] {
-            return new ReferenceWindow(
-                runner(), [this] { return describeReferenceWindow(window_.editor().reference()); }, &window_.window);
+            return passingCommandKeys(
+                new ReferenceWindow(
+                    runner(), [this] { return describeReferenceWindow(window_.editor().reference()); },
+                    &window_.window),
+                std::nullopt, runner());
         },
         atTop(window_.window, Side::Right));
 }
@@ -216,10 +227,12 @@ void WindowHost::showScreens() {
     bringForward(
         window_.screens, window_.window,
         [this] {
-            return new ScreensWindow(
-                runner(),
-                [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
-                &window_.window);
+            return passingCommandKeys(
+                new ScreensWindow(
+                    runner(),
+                    [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
+                    &window_.window),
+                CommandWindow::ScreenList, runner());
         },
         {Side::Left, main.top() + main.height() / 2})
         ->activateWindow();

@@ -16,8 +16,8 @@ constexpr KeyName KEY_NAMES[] = {
     {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
     {KEY_PERIOD, KEY_PERIOD, "."}, {KEY_COMMA, KEY_COMMA, ","}, {KEY_SLASH, KEY_SLASH, "/"},
     {KEY_PAGE_UP, KEY_PAGE_UP, "PageUp"}, {KEY_PAGE_DOWN, KEY_PAGE_DOWN, "PageDown"},
-    {KEY_DELETE, KEY_DELETE, "Delete"}, {KEY_LEFT, KEY_LEFT, "Left"}, {KEY_UP, KEY_UP, "Up"},
-    {KEY_RIGHT, KEY_RIGHT, "Right"}, {KEY_DOWN, KEY_DOWN, "Down"},
+    {KEY_INSERT, KEY_INSERT, "Insert"}, {KEY_DELETE, KEY_DELETE, "Delete"}, {KEY_LEFT, KEY_LEFT, "Left"},
+    {KEY_UP, KEY_UP, "Up"}, {KEY_RIGHT, KEY_RIGHT, "Right"}, {KEY_DOWN, KEY_DOWN, "Down"},
 };
 
 QString modifierWords(int modifiers) {

@@ -12,6 +12,17 @@ const Command* keyCommand(CommandWindow window, std::uint16_t key, ShiftState sh
     return nullptr;
 }
 
+const Command* forwardedKey(std::optional<CommandWindow> own, std::uint16_t key, ShiftState shift) {
+    if (own && keyCommand(*own, key, shift)) return nullptr;
+    const Command* row = keyCommand(CommandWindow::Main, key, shift);
+    if (!row) return nullptr;
+    using enum CommandId;
+    if (row->id == Cancel || row->id == MoveCursor || row->id == Quit) return nullptr;
+    // A key with any modifiers does not stop typing: Help's F1 with Shift types a block
+    // graphic as well, and goes on only when pressed alone.
+    return row->key.hotKey || shift == 0 ? row : nullptr;
+}
+
 const Command& toolCommand(Tool tool) {
     static const std::array<const Command*, TOOL_COUNT> atPlace = [] {
         std::array<const Command*, TOOL_COUNT> rows{};

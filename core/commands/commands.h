@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "commands/command_key.h"
@@ -227,9 +228,10 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .words = "Save the font: .ch8 (codes 32-127) or .bin (all 112 glyphs)",
          .key = keyChord(KEY_S, CTRL), .button = "Save font...", .showsDialog = true},
 
-        // The Screens window's description gives these their texts and hints.
+        // The Screens window's description gives these their texts and hints. Ctrl+Z there is
+        // the drawing's Undo, as in every window; Insert, beside Delete, brings a screen back.
         {.id = ScreenDelete, .window = W::ScreenList, .key = keyChord(KEY_DELETE, 0)},
-        {.id = ScreenRestore, .window = W::ScreenList, .key = keyChord(KEY_Z, CTRL)},
+        {.id = ScreenRestore, .window = W::ScreenList, .key = keyChord(KEY_INSERT, 0)},
 
     }};
 }();
@@ -251,6 +253,15 @@ const Command& command(CommandId id);
 // The row whose key `key` with `shift` is in `window`'s keys; null when none is.
 // Keys of one window never overlap, so at most one row matches.
 const Command* keyCommand(CommandWindow window, std::uint16_t key, ShiftState shift);
+// A key pressed in a side window that the control holding it left unused (a text field
+// or a spin box keeps its typing, arrows and editing keys; a list its arrows and its
+// search by letters): the main window's row it runs there, or null, when the key stays
+// the side window's. It stays when it is a key of the window's own rows (`own`; none
+// for a window without keys of its own), Escape (it closes a dialog, and a waiting paste
+// is not the side window's), the arrows (they move in the window that has them) and
+// Alt+F4 (it closes the window it is pressed in); and so does every key that types in
+// the main window, so that letters typed in a side window never reach the cells.
+const Command* forwardedKey(std::optional<CommandWindow> own, std::uint16_t key, ShiftState shift);
 // The row whose button stands at `tool`.
 const Command& toolCommand(Tool tool);
 // The words of a command's key ("Ctrl+Shift+N"), or of the nth key of its run ("Alt+2").

@@ -1,6 +1,7 @@
 // The screens through the window: BASE opens the Screens window, the main window's
 // keys step through the screens, each screen keeps its drawing and its Undo, and a
-// deleted screen comes back with Ctrl+Z in the Screens window.
+// deleted screen comes back with Insert in the Screens window, where Ctrl+Z is the
+// drawing's Undo as everywhere.
 #include <QAbstractButton>
 #include <QListWidget>
 
@@ -74,7 +75,7 @@ TEST_F(ScreensWindowTest, EachScreenKeepsItsDrawingAndItsUndoAndADeletedOneComes
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(shown(1, 1), red);
 
-    // A click on screen 2's line makes it current; Delete there deletes it, Ctrl+Z brings it back.
+    // A click on screen 2's line makes it current; Delete there deletes it, Insert brings it back.
     key(Qt::Key_PageDown, Qt::ControlModifier);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(shown(3, 3), red);
@@ -87,11 +88,13 @@ TEST_F(ScreensWindowTest, EachScreenKeepsItsDrawingAndItsUndoAndADeletedOneComes
     ASSERT_EQ(editor().project().screenCount(), 1);
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(shown(1, 1), red);
-    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Insert);
     ASSERT_EQ(editor().project().screenCount(), 2);
     EXPECT_EQ(current(), 1);
     EXPECT_EQ(shown(3, 3), red);
-    key(Qt::Key_Z, Qt::ControlModifier);  // its history came back with it
+    // Ctrl+Z on the list is the drawing's Undo, as everywhere; the screen's history came back with it.
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor().project().screenCount(), 2);
     EXPECT_EQ(shown(3, 3), white);
 
     // The onion skin: screen 1's red cell at 30 % over screen 2's white one.
