@@ -23,42 +23,42 @@ TEST_F(StatusPlaceTest, NamesTheToolAndTheScreenOfSeveral) {
         const char* shown;
     } CASES[] = {
         {"at the start", [](Editor&) {}, "Pen"},
-        {"line", [](Editor& e) { e.toolKey(DrawingTool::Line); }, "Line"},
-        {"rectangle", [](Editor& e) { e.toolKey(DrawingTool::Rectangle); }, "Rectangle"},
+        {"line", [](Editor& target) { target.toolKey(DrawingTool::Line); }, "Line"},
+        {"rectangle", [](Editor& target) { target.toolKey(DrawingTool::Rectangle); }, "Rectangle"},
         {"rectangle's key again",
-         [](Editor& e) {
-             e.toolKey(DrawingTool::Rectangle);
-             e.toolKey(DrawingTool::Rectangle);
+         [](Editor& target) {
+             target.toolKey(DrawingTool::Rectangle);
+             target.toolKey(DrawingTool::Rectangle);
          },
          "Filled rectangle"},
         {"filled ellipse chosen in the window",
-         [](Editor& e) {
-             e.setFilled(DrawingTool::Ellipse, true);
-             e.chooseDrawingTool(DrawingTool::Ellipse);
+         [](Editor& target) {
+             target.setFilled(DrawingTool::Ellipse, true);
+             target.chooseDrawingTool(DrawingTool::Ellipse);
          },
          "Filled ellipse"},
         // The filled switch is the rectangle's: the pen and the line keep their names.
         {"line after a filled rectangle",
-         [](Editor& e) {
-             e.setFilled(DrawingTool::Rectangle, true);
-             e.toolKey(DrawingTool::Line);
+         [](Editor& target) {
+             target.setFilled(DrawingTool::Rectangle, true);
+             target.toolKey(DrawingTool::Line);
          },
          "Line"},
-        {"region fill", [](Editor& e) { e.toolKey(DrawingTool::RegionFill); }, "Region fill"},
+        {"region fill", [](Editor& target) { target.toolKey(DrawingTool::RegionFill); }, "Region fill"},
         {"a second screen added",
-         [](Editor& e) { e.addScreen(); },
+         [](Editor& target) { target.addScreen(); },
          "Pen, screen 2 of 2"},
         {"back to the first of three",
-         [](Editor& e) {
-             e.addScreen();
-             e.addScreen();
-             e.selectScreen(0);
+         [](Editor& target) {
+             target.addScreen();
+             target.addScreen();
+             target.selectScreen(0);
          },
          "Pen, screen 1 of 3"},
         {"one screen left after a delete",
-         [](Editor& e) {
-             e.addScreen();
-             e.deleteScreen();
+         [](Editor& target) {
+             target.addScreen();
+             target.deleteScreen();
          },
          "Pen"},
     };
