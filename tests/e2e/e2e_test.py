@@ -254,6 +254,15 @@ def held_server(argv):
     return server
 
 
+def outcome(ok, workdir):
+    """A part's exit status; a part that passed leaves nothing behind, one that failed its files to look at."""
+    if not ok:
+        return 1
+    shutil.rmtree(workdir)
+    print("passed")
+    return 0
+
+
 @contextlib.contextmanager
 def x_display():
     display = xlib().XOpenDisplay(None)

@@ -21,7 +21,6 @@ cell at a time. The picker's frame stays on glyph 100 and a click still draws it
 """
 
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -217,11 +216,7 @@ def main():
         ok = e2e.drive(exe, workdir, (given,), lambda ed, folder: new(ed, folder, given))
     else:
         ok = e2e.drive(exe, workdir, (), {"redo": redo, "blocks": blocks, "play": play, "typing": typing}[part])
-    if not ok:
-        return 1
-    shutil.rmtree(workdir)
-    print("passed")
-    return 0
+    return e2e.outcome(ok, workdir)
 
 
 if __name__ == "__main__":

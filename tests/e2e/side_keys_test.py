@@ -14,7 +14,6 @@ reference picture, which would otherwise blend over the cells.
 """
 
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -124,11 +123,7 @@ def main():
     exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     keep_server = e2e.held_server(sys.argv)
     workdir = tempfile.mkdtemp(prefix=f"mosaikon-keys-{part}-")
-    if not e2e.drive(exe, workdir, (), lambda ed, folder: side_keys(ed, folder, part)):
-        return 1
-    shutil.rmtree(workdir)
-    print("passed")
-    return 0
+    return e2e.outcome(e2e.drive(exe, workdir, (), lambda ed, folder: side_keys(ed, folder, part)), workdir)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ next start with that project shows it again.
 """
 
 import os
-import shutil
 import sys
 import tempfile
 import time
@@ -171,11 +170,7 @@ def main():
         ok = (e2e.drive(exe, first, (), reference)
               and e2e.drive(exe, second, (project,),
                             lambda ed, _: reopened(ed, second, project, os.path.join(second, "plain.zxt"))))
-    if not ok:
-        return 1
-    shutil.rmtree(workdir)
-    print("passed")
-    return 0
+    return e2e.outcome(ok, workdir)
 
 
 if __name__ == "__main__":
