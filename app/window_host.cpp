@@ -140,32 +140,12 @@ void placeBeside(QWidget& side, const QWidget& main, SideWindowWish wish) {
     side.move(sideWindowPlace(screen->availableGeometry(), frame, coverable, side.size() + frameExtra, wish));
 }
 
-// A side window is made when it is first asked for, and placed then; each asking
-// brings it to the front where the user left it.
-template <typename Window, typename Make>
-Window* bringForward(Window*& window, const QWidget& main, Make make, SideWindowWish wish) {
-    if (!window) {
-        window = make();
-        placeBeside(*window, main, wish);
-    }
-    window->show();
-    window->raise();
-    return window;
-}
-
 // A side window wishing for the main window's top on one side: the tools and the screens
 // open left of it, the symbol editor, help and the reference picture right of it, so that
 // both sides are used before the monitor is.
 SideWindowWish atTop(const QWidget& main, Side side) { return {side, main.frameGeometry().top()}; }
 
 }  // namespace
-
-void WindowHost::showHelp() {
-    bringForward(
-        window_.help, window_.window,
-        [this] { return passingCommandKeys(new TForm1(&window_.window), std::nullopt, runner()); },
-        atTop(window_.window, Side::Right));
-}
 
 void WindowHost::run(const Handler& handler) {
     handler(window_.editor());
@@ -177,6 +157,24 @@ RunHandler WindowHost::runner() {
     return [this](const Handler& handler) { run(handler); };
 }
 
+// A side window is made when it is first asked for: placed then, and passing the main
+// window's command keys on (`own`: the window's own rows of the table); each asking
+// brings it to the front where the user left it.
+template <typename Window, typename Make>
+Window* WindowHost::bringForward(Window*& window, Make make, SideWindowWish wish, std::optional<CommandWindow> own) {
+    if (!window) {
+        window = passingCommandKeys(make(), own, runner());
+        placeBeside(*window, window_.window, wish);
+    }
+    window->show();
+    window->raise();
+    return window;
+}
+
+void WindowHost::showHelp() {
+    bringForward(window_.help, [this] { return new TForm1(&window_.window); }, atTop(window_.window, Side::Right));
+}
+
 // Each window reads only its description, made here from the editor.
 void WindowHost::toggleSymbolEditor() {
     if (window_.symbolEditor && window_.symbolEditor->isVisible()) {
@@ -184,39 +182,31 @@ void WindowHost::toggleSymbolEditor() {
         return;
     }
     bringForward(
-        window_.symbolEditor, window_.window,
+        window_.symbolEditor,
         [this] {
-            return passingCommandKeys(
-                new SymbolEditorWindow(
-                    runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window),
-                CommandWindow::SymbolEditor, runner());
+            return new SymbolEditorWindow(
+                runner(), [this] { return describeSymbolEditor(window_.editor()); }, &window_.window);
         },
-        atTop(window_.window, Side::Right))
+        atTop(window_.window, Side::Right), CommandWindow::SymbolEditor)
         ->activateWindow();
 }
 
 void WindowHost::showDrawingTools() {
     bringForward(
-        window_.drawingTools, window_.window,
+        window_.drawingTools,
         [this] {
-            return passingCommandKeys(
-                new DrawingToolsWindow(
-                    runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); },
-                    &window_.window),
-                std::nullopt, runner());
+            return new DrawingToolsWindow(
+                runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
         },
         atTop(window_.window, Side::Left));
 }
 
 void WindowHost::showReferenceWindow() {
     bringForward(
-        window_.referenceWindow, window_.window,
+        window_.referenceWindow,
         [this] {
-            return passingCommandKeys(
-                new ReferenceWindow(
-                    runner(), [this] { return describeReferenceWindow(window_.editor().reference()); },
-                    &window_.window),
-                std::nullopt, runner());
+            return new ReferenceWindow(
+                runner(), [this] { return describeReferenceWindow(window_.editor().reference()); }, &window_.window);
         },
         atTop(window_.window, Side::Right));
 }
@@ -225,16 +215,14 @@ void WindowHost::showScreens() {
     // Below the drawing tools' place.
     const QRect main = window_.window.frameGeometry();
     bringForward(
-        window_.screens, window_.window,
+        window_.screens,
         [this] {
-            return passingCommandKeys(
-                new ScreensWindow(
-                    runner(),
-                    [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
-                    &window_.window),
-                CommandWindow::ScreenList, runner());
+            return new ScreensWindow(
+                runner(),
+                [this](const std::vector<ScreenStamp>& shown) { return describeScreens(window_.editor(), shown); },
+                &window_.window);
         },
-        {Side::Left, main.top() + main.height() / 2})
+        {Side::Left, main.top() + main.height() / 2}, CommandWindow::ScreenList)
         ->activateWindow();
 }
 

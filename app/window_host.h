@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <functional>
 
+#include "commands/commands.h"
 #include "editor/host.h"
+#include "editor/window_layout.h"
 #include "window_doors.h"
 
 class QWidget;
@@ -66,6 +68,8 @@ private:
     // shows the editor's state and the monitor is drawn again.
     void run(const Handler& handler);
     RunHandler runner();
+    template <typename Window, typename Make>
+    Window* bringForward(Window*& window, Make make, SideWindowWish wish, std::optional<CommandWindow> own = {});
 
     HostedWindow window_;
     ImportNote* note_ = nullptr;  // made at the first report, owned by the window
