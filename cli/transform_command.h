@@ -1,5 +1,5 @@
 // mosaikon-cli transform: a project's screen, or an area of it, flipped or turned with
-// each glyph remapped by its bitmap, into a new project file.
+// each glyph remapped by its bitmap, or rolled round its edges, into a new project file.
 #pragma once
 
 #include "command_arguments.h"

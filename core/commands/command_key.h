@@ -17,21 +17,23 @@ constexpr std::uint16_t KEY_PAGE_UP = 33, KEY_PAGE_DOWN = 34, KEY_INSERT = 45, K
 struct CommandKey {
     std::uint16_t first = 0, last = 0;  // key codes; 0: the command has no key
     int modifiers = 0;                  // the exact set, or ANY_MODIFIERS
+    int without = 0;                    // with ANY_MODIFIERS: modifiers that must not be held
     bool hotKey = true;                 // stops letters and the digits 1-8 from being typed
     bool taken = false;                 // the key goes no further than the command (the arrows)
 
     constexpr bool has() const { return first != 0; }
     constexpr bool matches(std::uint16_t key, ShiftState shift) const {
-        return has() && key >= first && key <= last && (modifiers == ANY_MODIFIERS || modifiers == shift);
+        return has() && key >= first && key <= last &&
+               (modifiers == ANY_MODIFIERS ? (shift & without) == 0 : modifiers == shift);
     }
 };
 
 // The keys as the command table writes them: one key, a run of keys, and a key with
-// any modifiers that does not stop typing (taken: it goes no further).
+// any modifiers (but those `without` names) that does not stop typing (taken: it goes no further).
 constexpr CommandKey keyChord(std::uint16_t code, int modifiers) { return {code, code, modifiers}; }
 constexpr CommandKey keyRun(std::uint16_t first, std::uint16_t last, int modifiers) { return {first, last, modifiers}; }
-constexpr CommandKey anyModifiersKey(std::uint16_t first, std::uint16_t last, bool taken = false) {
-    return {first, last, ANY_MODIFIERS, false, taken};
+constexpr CommandKey anyModifiersKey(std::uint16_t first, std::uint16_t last, bool taken = false, int without = 0) {
+    return {first, last, ANY_MODIFIERS, without, false, taken};
 }
 
 // "Ctrl+Shift+S", "Ctrl+1...8", "arrows"; with `n`, the run's nth key alone ("Alt+3").

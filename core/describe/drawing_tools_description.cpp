@@ -37,6 +37,9 @@ constexpr ControlText CONTROLS[] = {
     {ToolControlId::Paper, "Paper", CommandId::Parts, "Tools write the pen's paper"},
     {ToolControlId::Bright, "BRIGHT", CommandId::Parts, "Tools write the pen's BRIGHT"},
     {ToolControlId::Flash, "FLASH", CommandId::Parts, "Tools write the pen's FLASH"},
+    {ToolControlId::Mirror, "Mirror", CommandId::Mirror,
+     "Every tool also draws its mirror about the middle of the screen, or of the block selected when it is "
+     "pressed; again: top\u2013bottom, both ways, off"},
 };
 
 constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::RegionFill; }
@@ -50,6 +53,7 @@ bool isChecked(const DrawingTools& tools, ToolControlId id) {
         case ToolControlId::FilledRectangle: return tools.filledRectangle;
         case ToolControlId::FilledEllipse: return tools.filledEllipse;
         case ToolControlId::BlockPixels: return tools.blockPixels;
+        case ToolControlId::Mirror: return tools.mirror.mode != MirrorMode::Off;
         default: break;
     }
     return isToolId(id) ? tools.active == toolOf(id) : partOn(tools.parts, partOf(id));
@@ -65,6 +69,15 @@ QString keyOf(ToolControlId id, CommandId command) {
     return command == CommandId::Parts ? keyWords(command, static_cast<int>(partOf(id))) : keyWords(command);
 }
 
+// The mirror's mode, and whether it is about a block rather than the screen.
+QString mirrorState(const ToolMirror& mirror) {
+    QString state = QString::fromUtf8(mirrorModeName(mirror.mode));
+    const CellArea& f = mirror.frame;
+    const bool wholeScreen = f.x == 0 && f.y == 0 && f.width == COLUMNS && f.height == ROWS;
+    if (mirror.mode != MirrorMode::Off && !wholeScreen) state += QStringLiteral(", in the block");
+    return state;
+}
+
 }  // namespace
 
 std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
@@ -72,7 +85,8 @@ std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
     for (const ControlText& c : CONTROLS) {
         const QString key = keyOf(c.id, c.command);
         controls.push_back({c.id, isToolId(c.id), QString::fromUtf8(c.text), key,
-                            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.hint), key), isChecked(tools, c.id)});
+                            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.hint), key), isChecked(tools, c.id),
+                            c.id == ToolControlId::Mirror ? mirrorState(tools.mirror) : QString()});
     }
     return controls;
 }
@@ -83,6 +97,7 @@ void useToolControl(Editor& e, ToolControlId id) {
         case ToolControlId::FilledRectangle: e.setFilled(DrawingTool::Rectangle, !tools.filledRectangle); return;
         case ToolControlId::FilledEllipse: e.setFilled(DrawingTool::Ellipse, !tools.filledEllipse); return;
         case ToolControlId::BlockPixels: e.BlockPixelsClick(); return;
+        case ToolControlId::Mirror: e.mirrorKey(); return;
         default: break;
     }
     if (isToolId(id)) e.chooseDrawingTool(toolOf(id));

@@ -1,6 +1,6 @@
 // What the drawing tools' window shows: one control for each tool, the filled
-// shapes, the resolution and each part a tool applies, with its text, key, hint and
-// state, worked out from the editor's tools after every event.
+// shapes, the resolution, each part a tool applies and the mirror, with its text,
+// key, hint and state, worked out from the editor's tools after every event.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,7 @@ enum class ToolControlId {
     Pen, Line, Rectangle, Ellipse, RegionFill,
     FilledRectangle, FilledEllipse, BlockPixels,
     Character, Ink, Paper, Bright, Flash,
+    Mirror,
 };
 
 struct ToolControl {
@@ -23,10 +24,14 @@ struct ToolControl {
     bool isTool;  // one of the tools, of which one is active; else a check box
     QString text, key, hint;
     bool checked = false;
+    // Of a control that steps through more states than on and off, the one it is in
+    // ("left–right"), shown after its text; empty for the others.
+    QString state;
 };
 
 std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools);
-// A click on the control: a tool becomes the active one, a check box toggles.
+// A click on the control: a tool becomes the active one, a check box toggles, the
+// mirror steps to its next mode.
 void useToolControl(Editor& e, ToolControlId id);
 
 }  // namespace mosaikon

@@ -1,5 +1,5 @@
 // The drawing tools, one row each (DRAWING_TOOLS), and their state: the tool chosen,
-// the filled shapes, the resolution and the parts a tool applies, and what a drag
+// the filled shapes, the resolution, the parts a tool applies and the mirror, and what a drag
 // with a tool is doing. Changed only by the editor's handlers.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/cell_parts.h"
+#include "drawing/mirror.h"
 #include "drawing/shapes.h"
 
 namespace mosaikon {
@@ -35,6 +36,7 @@ struct DrawingTools {
     bool filledRectangle = false, filledEllipse = false;
     bool blockPixels = false;  // 64 x 48 block pixels instead of 32 x 24 cells
     CellParts parts;
+    ToolMirror mirror;  // every tool draws its mirrored copies too
 };
 
 // How the pointer works a tool, which says what it writes: a stroke along the pointer's

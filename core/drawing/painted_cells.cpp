@@ -23,26 +23,32 @@ int gridColumns(bool blockPixels) { return blockPixels ? BLOCK_COLUMNS : COLUMNS
 int gridRows(bool blockPixels) { return blockPixels ? BLOCK_ROWS : ROWS; }
 
 std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc) {
+    return paintedCells(std::vector<InkedPoints>{{points, ink}}, doc);
+}
+
+std::vector<PaintedCell> paintedCells(const std::vector<InkedPoints>& sets, const Document& doc) {
     std::vector<PaintedCell> cells;
     // Where each cell's entry is in `cells`, so quadrants of one cell build on each other.
     std::array<short, SIZE_MONITOR> slot;
     slot.fill(-1);
-    for (GridPoint p : points) {
-        const GridPoint c = cellOfPoint(p, ink.blockPixels);
-        if (!onScreen(c.x, c.y)) continue;
-        const int K = cellIndex(c.x, c.y);
-        if (slot[K] < 0) {
-            slot[K] = static_cast<short>(cells.size());
-            cells.push_back({K, cellValue(doc, K)});
-        } else if (!ink.blockPixels) {
-            continue;
-        }
-        CellValue& value = cells[slot[K]].value;
-        if (!ink.blockPixels) {
-            value = applyParts(value, ink.pen, ink.parts);
-        } else {
-            const std::uint8_t bit = quadrantBit(p.x, p.y);
-            value = ink.clearing ? clearQuadrant(value, bit) : setQuadrant(value, bit, ink.pen.attribute, ink.parts);
+    for (const auto& [points, ink] : sets) {
+        for (GridPoint p : points) {
+            const GridPoint c = cellOfPoint(p, ink.blockPixels);
+            if (!onScreen(c.x, c.y)) continue;
+            const int K = cellIndex(c.x, c.y);
+            if (slot[K] < 0) {
+                slot[K] = static_cast<short>(cells.size());
+                cells.push_back({K, cellValue(doc, K)});
+            } else if (!ink.blockPixels) {
+                continue;
+            }
+            CellValue& value = cells[slot[K]].value;
+            if (!ink.blockPixels) {
+                value = applyParts(value, ink.pen, ink.parts);
+            } else {
+                const std::uint8_t bit = quadrantBit(p.x, p.y);
+                value = ink.clearing ? clearQuadrant(value, bit) : setQuadrant(value, bit, ink.pen.attribute, ink.parts);
+            }
         }
     }
     return cells;

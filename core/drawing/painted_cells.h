@@ -25,9 +25,18 @@ struct PaintedCell {
     bool operator==(const PaintedCell&) const = default;
 };
 
+// Points drawn with one ink: a tool's own, or a mirrored copy of them.
+struct InkedPoints {
+    std::vector<GridPoint> points;
+    ToolInk ink;
+};
+
 // The cells the points touch on the screen, each once, in the order first touched,
 // with the value each takes; points off the screen are left out.
 std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc);
+// The same for several sets of points, in their order: quadrants that different sets
+// draw into one cell add up, and at cell resolution the first set to touch a cell paints it.
+std::vector<PaintedCell> paintedCells(const std::vector<InkedPoints>& sets, const Document& doc);
 
 // The cell holding grid point p of the resolution.
 GridPoint cellOfPoint(GridPoint p, bool blockPixels);

@@ -37,6 +37,20 @@ std::pair<int, int> destination(int x, int y, int w, int h, Transform t) {
     return {x, y};
 }
 
+// `block` written over the cells of `area`, which has its size.
+void writeBlock(Document& doc, const CellArea& area, const CellBlock& block) {
+    for (int y = 0; y < block.height; ++y) {
+        for (int x = 0; x < block.width; ++x) {
+            const int K = cellIndex(area.x + x, area.y + y);
+            doc.SIMBOL_NEW[K] = block.at(x, y).glyph;
+            doc.ATRIBUT_NEW[K] = block.at(x, y).attribute;
+        }
+    }
+}
+
+// v modulo n, never negative.
+int wrapped(int v, int n) { return (v % n + n) % n; }
+
 }  // namespace
 
 CellBlock cellsOf(const Document& doc, const CellArea& area) {
@@ -52,14 +66,20 @@ CellBlock cellsOf(const Document& doc, const CellArea& area) {
 
 int transformArea(Document& doc, const CellArea& area, Transform t) {
     const TransformedBlock out = transformBlock(cellsOf(doc, area), t, doc.SIMBOL);
-    for (int y = 0; y < out.block.height; ++y) {
-        for (int x = 0; x < out.block.width; ++x) {
-            const int K = cellIndex(area.x + x, area.y + y);
-            doc.SIMBOL_NEW[K] = out.block.at(x, y).glyph;
-            doc.ATRIBUT_NEW[K] = out.block.at(x, y).attribute;
-        }
-    }
+    writeBlock(doc, area, out.block);
     return out.unmatched;
+}
+
+CellBlock rollBlock(const CellBlock& block, int dx, int dy) {
+    CellBlock out = block;
+    for (int y = 0; y < block.height; ++y)
+        for (int x = 0; x < block.width; ++x)
+            out.at(wrapped(x + dx, block.width), wrapped(y + dy, block.height)) = block.at(x, y);
+    return out;
+}
+
+void rollArea(Document& doc, const CellArea& area, int dx, int dy) {
+    writeBlock(doc, area, rollBlock(cellsOf(doc, area), dx, dy));
 }
 
 QString unmatchedNote(int unmatched) {

@@ -1,6 +1,7 @@
-// Flips and turns of a block of cells. The cells move, and each glyph becomes the
-// glyph of the character set whose bitmap is its flipped or turned bitmap, so a
-// mirrored "(" reads ")" and a quadrant block points the right way.
+// Flips, turns and rolls of a block of cells. In a flip or a turn the cells move, and
+// each glyph becomes the glyph of the character set whose bitmap is its flipped or
+// turned bitmap, so a mirrored "(" reads ")" and a quadrant block points the right
+// way; in a roll the cells move round the block's edges as they are.
 #pragma once
 
 #include <QString>
@@ -58,6 +59,12 @@ CellBlock cellsOf(const Document& doc, const CellArea& area);
 // The whole screen, or `area` of it, transformed in place with the document's own
 // glyphs; a quarter turn needs a square area. Gives the count of cells without a match.
 int transformArea(Document& doc, const CellArea& area, Transform t);
+
+// The block with every cell moved dx columns right and dy rows down, round its edges:
+// what leaves one side comes back at the other. Negative steps roll left and up.
+CellBlock rollBlock(const CellBlock& block, int dx, int dy);
+// The whole screen, or `area` of it, rolled in place.
+void rollArea(Document& doc, const CellArea& area, int dx, int dy);
 
 // "3 cells have no mirrored character": what a transform that left cells as they were says.
 QString unmatchedNote(int unmatched);

@@ -17,6 +17,9 @@ template <Transform T>
 void transformBlock(Editor& e, int) {
     e.transformBlockKey(T);
 }
+// The arrows' steps, in the order of their key codes: Left, Up, Right, Down.
+constexpr GridPoint ARROW_STEPS[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+
 template <GlyphCommand G>
 void glyphCommand(Editor& e, int) {
     e.runGlyphCommand(G);
@@ -63,6 +66,8 @@ constexpr CommandHandler HANDLERS[] = {
     {TurnClockwise, transformBlock<Transform::TurnClockwise>},
     {TurnAnticlockwise, transformBlock<Transform::TurnAnticlockwise>},
     {TurnHalf, transformBlock<Transform::TurnHalf>},
+    {Roll, [](Editor& e, int n) { e.rollKey(ARROW_STEPS[n].x, ARROW_STEPS[n].y); }},
+    {Mirror, [](Editor& e, int) { e.mirrorKey(); }},
     {Reference, [](Editor& e, int) { e.referenceKey(); }},
     {ToggleReference, [](Editor& e, int) { e.toggleReference(); }},
     {RemoveReference, [](Editor& e, int) { e.removeReference(); }},
@@ -73,12 +78,7 @@ constexpr CommandHandler HANDLERS[] = {
     {DuplicateScreen, [](Editor& e, int) { e.duplicateScreen(); }},
     {OnionSkin, [](Editor& e, int) { e.toggleOnionSkin(); }},
     {Play, [](Editor& e, int) { e.togglePlay(); }},
-    {MoveCursor,
-     [](Editor& e, int n) {
-         // Left, Up, Right, Down
-         constexpr std::int32_t dx[] = {-1, 0, 1, 0}, dy[] = {0, -1, 0, 1};
-         e.moveKeyboardCursor(dx[n], dy[n]);
-     }},
+    {MoveCursor, [](Editor& e, int n) { e.moveKeyboardCursor(ARROW_STEPS[n].x, ARROW_STEPS[n].y); }},
     {Cancel, [](Editor& e, int) { e.cancelSelectionAndPaste(); }},
     {Help},
     {Quit, [](Editor& e, int) { e.QuitBTNClick(); }},

@@ -136,6 +136,9 @@ public:
     // Flips and turns: in paste mode of the block being placed, in select mode of the
     // selected block in place (a quarter turn only of a square one), as one action.
     void transformBlockKey(Transform t);
+    // Alt+arrows: the selected block, or the whole screen when none is shown, rolled one
+    // cell round its edges as one action.
+    void rollKey(std::int32_t dx, std::int32_t dy);
     // The arrow keys move the keyboard cursor; it may stand past the edges until a key is handled.
     void moveKeyboardCursor(std::int32_t dx, std::int32_t dy);
 
@@ -167,6 +170,10 @@ public:
     void BlockPixelsClick();
     // Whether tools apply the character, the ink, the paper, BRIGHT or FLASH.
     void togglePart(CellPart part);
+    // The mirror's next mode (off, left-right, top-bottom, both ways). A press while a
+    // block is shown mirrors about the block's middle, one from off with none shown
+    // about the screen's.
+    void mirrorKey();
 
     // --- the reference picture under the screen (editor_reference.cpp) -------------------------
     const ReferencePicture& reference() const { return reference_; }
@@ -313,6 +320,8 @@ private:
     // Whether the monitor outlines a selected block, the only one the block commands act
     // on; false, after saying so, when none is.
     bool blockShown();
+    // The block the monitor outlines, once its selection drag is over; none when none is.
+    std::optional<CellArea> shownBlock() const;
     // Delete and Erase: one action writing the block's cells, then select mode toggles.
     void fillSelectedBlock(std::int32_t symbol, std::int32_t atribut);
     // Paste mode, the clipboard's preview at the pointer's cell, cut at the screen's
@@ -337,6 +346,8 @@ private:
     // The pointer's place at the resolution: a cell or a block pixel.
     GridPoint toolPoint() const;
     ToolInk toolInk() const;
+    // The cells the tool's points paint, with the mirror's copies of them.
+    std::vector<PaintedCell> mirroredCells(const std::vector<GridPoint>& points) const;
     void showShapePreview();
     // The shape dragged ends: drawn as one action, or dropped.
     void endShape(bool draw);

@@ -27,7 +27,21 @@ void walkBlock(const Block& b, F f) {
     }
 }
 
+// `block` written over the cells of `area` as one action, which closes as the call returns.
+void writeBlock(DocumentEdit writing, const CellArea& area, const CellBlock& block) {
+    for (int x = 0; x < block.width; ++x) {
+        for (int y = 0; y < block.height; ++y)
+            writing.setCell(cellIndex(area.x + x, area.y + y), block.at(x, y).glyph, block.at(x, y).attribute);
+    }
+}
+
 }  // namespace
+
+std::optional<CellArea> Editor::shownBlock() const {
+    const Block b = selectedBlock(selection_);
+    if (!modes_.SELECTBTNON || selection_.SELECTFLAG || b.DX == 0 || b.DY == 0) return std::nullopt;
+    return CellArea{b.X, b.Y, b.DX, b.DY};
+}
 
 bool Editor::blockShown() {
     // After Copy, Cut or Escape the corners still name a block (Paste takes its size
@@ -198,20 +212,22 @@ void Editor::transformBlockKey(Transform t) {
             host_.showStatus(QStringLiteral("A quarter turn needs a square block"));
             return;
         }
-        const TransformedBlock out = transformBlock(cellsOf(document(), {b.X, b.Y, b.DX, b.DY}), t, document().SIMBOL);
+        const CellArea area{b.X, b.Y, b.DX, b.DY};
+        const TransformedBlock out = transformBlock(cellsOf(document(), area), t, document().SIMBOL);
         unmatched = out.unmatched;
-        {
-            DocumentEdit turning = edit(EditKind::Action);
-            for (int x = 0; x < b.DX; ++x) {
-                for (int y = 0; y < b.DY; ++y)
-                    turning.setCell(cellIndex(b.X + x, b.Y + y), out.block.at(x, y).glyph, out.block.at(x, y).attribute);
-            }
-        }
+        writeBlock(edit(EditKind::Action), area, out.block);
         pointAtCursorCell();
     } else {
         return;
     }
     if (unmatched > 0) host_.showStatus(unmatchedNote(unmatched));
+    invalidate();
+}
+
+void Editor::rollKey(std::int32_t dx, std::int32_t dy) {
+    const CellArea area = shownBlock().value_or(CellArea{0, 0, COLUMNS, ROWS});
+    writeBlock(edit(EditKind::Action), area, rollBlock(cellsOf(document(), area), dx, dy));
+    pointAtCursorCell();
     invalidate();
 }
 

@@ -67,7 +67,7 @@ void Editor::drawStrokeCell() {
     std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
     line.erase(line.begin());  // the last place was drawn, or lay off the screen
     drag_.strokeLast = to;
-    writeCells(EditKind::Stroke, paintedCells(line, toolInk(), document()));
+    writeCells(EditKind::Stroke, mirroredCells(line));
 }
 
 void Editor::endStroke() {

@@ -1,6 +1,6 @@
 // The drawing tools on the monitor: the pen's strokes at either resolution, lines,
-// rectangles and ellipses with their live preview, the region fill, and the keys
-// and switches that choose them.
+// rectangles and ellipses with their live preview, the region fill, each with its
+// mirrored copies, and the keys and switches that choose them.
 #include <algorithm>
 #include <functional>
 
@@ -29,6 +29,10 @@ GridPoint Editor::toolPoint() const { return tools_.blockPixels ? drag_.block : 
 
 ToolInk Editor::toolInk() const {
     return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)}, tools_.parts, tools_.blockPixels, drag_.clearing};
+}
+
+std::vector<PaintedCell> Editor::mirroredCells(const std::vector<GridPoint>& points) const {
+    return paintedCells(mirroredInks(points, toolInk(), tools_.mirror, document().SIMBOL), document());
 }
 
 CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
@@ -80,11 +84,11 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         if (!pointer_.CURSORON) return;
         endStroke();  // a press starts a stroke of its own
         drag_.clearing = true;
-        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+        writeCells(EditKind::Stroke, mirroredCells({p}));
     } else if (pointer_.CURSORON && pointer_.CTBTN < 1) {
         // CTBTN keeps a second press without movement from drawing again.
         ++pointer_.CTBTN;
-        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+        writeCells(EditKind::Stroke, mirroredCells({p}));
     }
 }
 
@@ -119,13 +123,12 @@ void Editor::toolRelease(MouseButton Button) {
 }
 
 void Editor::showShapePreview() {
-    monitorView_.drawShapePreview(paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document()));
+    monitorView_.drawShapePreview(mirroredCells(shapePoints(tools_, drag_.from, drag_.to)));
     invalidate();
 }
 
 void Editor::endShape(bool draw) {
-    const std::vector<PaintedCell> cells =
-        paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document());
+    const std::vector<PaintedCell> cells = mirroredCells(shapePoints(tools_, drag_.from, drag_.to));
     drag_.shape = false;
     drag_.clearing = false;
     monitorView_.drawShapePreview({});
@@ -137,30 +140,40 @@ void Editor::endShape(bool draw) {
 void Editor::fillRegion(GridPoint start, bool everywhere) {
     const Document& doc = document();
     const bool blocks = tools_.blockPixels;
-    std::function<bool(GridPoint)> same;
-    if (blocks) {
-        // Block pixels match by the colour each shows: the ink where set, else the paper.
-        const auto colourAt = [&doc](GridPoint p) {
-            const GridPoint c = cellOfPoint(p, true);
-            return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
-        };
-        same = [colourAt, wanted = colourAt(start)](GridPoint p) { return colourAt(p) == wanted; };
-    } else {
-        // Cells match in the parts being applied, and only in those.
-        same = [&doc, parts = tools_.parts, wanted = cellAt(doc, cellIndex(start.x, start.y))](GridPoint p) {
-            return sameInParts(cellAt(doc, cellIndex(p.x, p.y)), wanted, parts);
-        };
-    }
     const int columns = gridColumns(blocks), rows = gridRows(blocks);
-    std::vector<GridPoint> points;
-    if (everywhere) {
+    // The places that match the one at `from`, joined to it or, everywhere, on the whole grid.
+    const auto regionFrom = [&](GridPoint from) {
+        std::function<bool(GridPoint)> same;
+        if (blocks) {
+            // Block pixels match by the colour each shows: the ink where set, else the paper.
+            const auto colourAt = [&doc](GridPoint p) {
+                const GridPoint c = cellOfPoint(p, true);
+                return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
+            };
+            same = [colourAt, wanted = colourAt(from)](GridPoint p) { return colourAt(p) == wanted; };
+        } else {
+            // Cells match in the parts being applied, and only in those.
+            same = [&doc, parts = tools_.parts, wanted = cellAt(doc, cellIndex(from.x, from.y))](GridPoint p) {
+                return sameInParts(cellAt(doc, cellIndex(p.x, p.y)), wanted, parts);
+            };
+        }
+        if (!everywhere) return regionCells(columns, rows, from, same);
+        std::vector<GridPoint> points;
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x)
                 if (same({x, y})) points.push_back({x, y});
-    } else {
-        points = regionCells(columns, rows, start, same);
+        return points;
+    };
+    // A mirrored fill fills from each mirrored press point too, every region as the screen
+    // was before the press; a mirrored point past the screen's edge fills nothing.
+    std::vector<InkedPoints> fills;
+    for (InkedPoints& copy : mirroredInks({start}, toolInk(), tools_.mirror, doc.SIMBOL)) {
+        const GridPoint from = copy.points.front();
+        if (from.x < 0 || from.x >= columns || from.y < 0 || from.y >= rows) continue;
+        copy.points = regionFrom(from);
+        fills.push_back(std::move(copy));
     }
-    writeCells(EditKind::Action, paintedCells(points, toolInk(), doc));
+    writeCells(EditKind::Action, paintedCells(fills, doc));
 }
 
 void Editor::chooseDrawingTool(DrawingTool tool) {
@@ -187,6 +200,14 @@ void Editor::BlockPixelsClick() {
     drag_.strokeLast = toolPoint();
     monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
     invalidate();
+}
+
+void Editor::mirrorKey() {
+    ToolMirror& mirror = tools_.mirror;
+    if (const std::optional<CellArea> block = shownBlock()) mirror.frame = *block;
+    else if (mirror.mode == MirrorMode::Off) mirror.frame = {0, 0, COLUMNS, ROWS};
+    mirror.mode = nextMirrorMode(mirror.mode);
+    if (drag_.shape) showShapePreview();
 }
 
 void Editor::togglePart(CellPart part) {

@@ -26,9 +26,12 @@ QString cellText(const char* axis, std::int32_t value, bool blank) {
     return QLatin1String(axis) + (blank ? QStringLiteral(" = ") : QStringLiteral("= ")) + QString::number(value);
 }
 
-// The tool in use and, once the project has several screens, which one is edited.
+// The tool in use, the mirror while it is on and, once the project has several screens,
+// which one is edited.
 QString placeText(const Editor& e) {
     QString place = QString::fromUtf8(activeToolName(e.drawingTools()));
+    if (const MirrorMode mirror = e.drawingTools().mirror.mode; mirror != MirrorMode::Off)
+        place += QStringLiteral(", mirror ") + QString::fromUtf8(mirrorModeName(mirror));
     const EditedDocument& project = e.project();
     if (project.screenCount() > 1)
         place += QStringLiteral(", screen %1 of %2").arg(project.currentScreen() + 1).arg(project.screenCount());

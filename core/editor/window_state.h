@@ -21,7 +21,7 @@ constexpr int INDEX_ZX = 1;
 constexpr int INDEX_ZY = 2;
 constexpr int INDEX_SIMBOL = 3;
 constexpr int INDEX_NAME = 4;
-constexpr int INDEX_PLACE = 5;  // where the user is: "Pen", "Filled ellipse, screen 2 of 3"
+constexpr int INDEX_PLACE = 5;  // where the user is: "Pen", "Filled ellipse, mirror both ways, screen 2 of 3"
 constexpr int STATUS_PANELS = 6;
 
 struct WindowState {

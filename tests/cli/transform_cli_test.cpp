@@ -79,6 +79,39 @@ TEST_F(TransformCliTest, WritesTheTransformedScreenAndCountsTheUnmatched) {
     EXPECT_EQ(written(path("out.zxt")).SIMBOL_NEW[cellIndex(28, 1)], glyphOf(130));
 }
 
+// A roll moves the cells round the edges of the screen or of the area, glyphs as they are,
+// and says nothing of unmatched characters: there are none.
+TEST_F(TransformCliTest, RollsTheScreenOrTheArea) {
+    const struct {
+        QStringList options;
+        CellArea area;
+        int dx, dy;
+    } cases[] = {
+        {{"--roll", "1,0"}, {0, 0, COLUMNS, ROWS}, 1, 0},
+        {{"--roll=-3,25"}, {0, 0, COLUMNS, ROWS}, -3, 25},
+        {{"--roll", " 2 , -1 ", "--area", "0,0,4,2"}, {0, 0, 4, 2}, 2, -1},
+    };
+    const QString in = input();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const Outcome result = run(QStringList{"transform", in, path("out.zxt")} + c.options);
+        EXPECT_EQ(result.status, 0) << result.err.constData();
+        EXPECT_EQ(result.err, "");
+        Document want = project();
+        rollArea(want, c.area, c.dx, c.dy);
+        const Document got = written(path("out.zxt"));
+        EXPECT_EQ(got.SIMBOL_NEW, want.SIMBOL_NEW);
+        EXPECT_EQ(got.ATRIBUT_NEW, want.ATRIBUT_NEW);
+        EXPECT_EQ(got.BORDER, 2);
+    }
+    // The cells themselves: "(" from the left edge to the right one, "F" from column 1 round the 4 x 2 area.
+    run({"transform", in, path("out.zxt"), "--roll", "-1,0"});
+    EXPECT_EQ(written(path("out.zxt")).SIMBOL_NEW[cellIndex(31, 0)], glyphOf('('));
+    run({"transform", in, path("out.zxt"), "--roll", "3,1", "--area", "0,0,4,2"});
+    EXPECT_EQ(written(path("out.zxt")).SIMBOL_NEW[cellIndex(0, 1)], glyphOf('F'));
+    EXPECT_EQ(written(path("out.zxt")).SIMBOL_NEW[cellIndex(2, 0)], glyphOf(129));
+}
+
 TEST_F(TransformCliTest, BadUsageWritesNothing) {
     const QString in = input();
     const QStringList bad[] = {
@@ -91,6 +124,11 @@ TEST_F(TransformCliTest, BadUsageWritesNothing) {
         {"--flip", "h", "--area", "30,0,4,4"},
         {"--flip", "h", "--area", "0,0,4"},
         {"--flip"},
+        {"--roll", "1"},
+        {"--roll", "1,2,3"},
+        {"--roll", "right,0"},
+        {"--roll", "1.5,0"},
+        {"--roll", "1,0", "--flip", "h"},
     };
     for (const QStringList& options : bad) {
         SCOPED_TRACE(options.join(' ').toStdString());
@@ -99,6 +137,9 @@ TEST_F(TransformCliTest, BadUsageWritesNothing) {
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.constData();
         EXPECT_FALSE(QFile::exists(path("out.zxt")));
     }
+    const Outcome word = run({"transform", in, path("out.zxt"), "--roll", "right,0"});
+    EXPECT_EQ(word.err, "mosaikon-cli: --roll takes DX,DY: whole numbers of cells, such as 1,0 or -2,3 "
+                        "(see mosaikon-cli --help)\n");
     const Outcome notProject = run({"transform", in, path("out.scr"), "--flip", "h"});
     EXPECT_EQ(notProject.status, 2);
     const Outcome missing = run({"transform", path("none.zxt"), path("out.zxt"), "--flip", "h"});

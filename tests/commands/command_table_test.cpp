@@ -11,7 +11,14 @@
 namespace mosaikon {
 namespace {
 
-bool modifiersOverlap(int a, int b) { return a == b || a == ANY_MODIFIERS || b == ANY_MODIFIERS; }
+// Whether one set of modifiers held reaches both keys.
+bool modifiersOverlap(const CommandKey& a, const CommandKey& b) {
+    if (a.modifiers != ANY_MODIFIERS && b.modifiers != ANY_MODIFIERS) return a.modifiers == b.modifiers;
+    if (a.modifiers == ANY_MODIFIERS && b.modifiers == ANY_MODIFIERS) return true;  // both with none held
+    const CommandKey& any = a.modifiers == ANY_MODIFIERS ? a : b;
+    const CommandKey& exact = a.modifiers == ANY_MODIFIERS ? b : a;
+    return (exact.modifiers & any.without) == 0;
+}
 
 // A key pressed with a modifier set reaches one command at most, in each window.
 TEST(CommandTableTest, EachKeyIsBoundOncePerModifierSet) {
@@ -21,7 +28,7 @@ TEST(CommandTableTest, EachKeyIsBoundOncePerModifierSet) {
             const CommandKey &a = rows[i].key, &b = rows[j].key;
             if (!a.has() || !b.has() || rows[i].window != rows[j].window) continue;
             const bool sameKey = a.first <= b.last && b.first <= a.last;
-            EXPECT_FALSE(sameKey && modifiersOverlap(a.modifiers, b.modifiers))
+            EXPECT_FALSE(sameKey && modifiersOverlap(a, b))
                 << keyWords(a).toStdString() << " is bound twice: rows " << i << " and " << j;
         }
 }
@@ -82,6 +89,9 @@ TEST(CommandTableTest, KeyWords) {
         {CommandId::Parts, -1, "Alt+1...5"},
         {CommandId::Parts, 2, "Alt+3"},
         {CommandId::MoveCursor, -1, "arrows"},
+        {CommandId::Roll, -1, "Alt+arrows"},
+        {CommandId::Roll, 2, "Alt+Right"},
+        {CommandId::Mirror, -1, "Ctrl+Shift+M"},
         {CommandId::Help, -1, "F1"},
         {CommandId::Quit, -1, "Alt+F4"},
         {CommandId::ScreenDelete, -1, "Delete"},

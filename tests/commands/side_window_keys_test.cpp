@@ -34,6 +34,8 @@ TEST(SideWindowKeysTest, ForwardingTable) {
         {"the second part from the help window", std::nullopt, KEY_2, ALT, Parts},
         {"a turn of the block", SYMBOLS, KEY_PERIOD, CTRL | ALT, TurnClockwise},
         {"Help", SCREENS, KEY_F1, 0, Help},
+        {"a roll, beside the symbol editor's own arrows", SYMBOLS, KEY_LEFT, ALT, Roll},
+        {"the mirror from the Screens window", SCREENS, KEY_M, CTRL | SHIFT, Mirror},
         // The side windows' own rows.
         {"the symbol editor's glyph Undo", SYMBOLS, KEY_Z, CTRL, std::nullopt},
         {"the symbol editor's Save font", SYMBOLS, KEY_S, CTRL, std::nullopt},
