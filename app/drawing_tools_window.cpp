@@ -10,7 +10,10 @@ namespace mosaikon {
 
 namespace {
 constexpr int MARGIN = 8, ROW_HEIGHT = 24, ROW_SPACING = 4;
-}
+
+// "Mirror: left–right" for a control with a state of its own, else its text.
+QString shownText(const ToolControl& c) { return c.state.isEmpty() ? c.text : c.text + QStringLiteral(": ") + c.state; }
+}  // namespace
 
 DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<ToolControl>> describe, QWidget* parent)
     // It never takes the focus, so the main window keeps its keys while tools are chosen here.
@@ -34,7 +37,7 @@ DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<Tool
             button = new QCheckBox(this);
         }
         button->setObjectName(c.text);
-        button->setText(c.text);
+        button->setText(shownText(c));
         button->setToolTip(c.hint);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -58,6 +61,7 @@ void DrawingToolsWindow::sync() {
         QAbstractButton* button = controls_.at(c.id);
         const QSignalBlocker block(button);
         button->setChecked(c.checked);
+        button->setText(shownText(c));
     }
 }
 

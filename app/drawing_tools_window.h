@@ -1,5 +1,5 @@
 // The drawing tools' window: the tools as buttons, the filled shapes, the block-pixel
-// resolution and the parts a tool applies as check boxes, each with its key. It shows
+// resolution, the parts a tool applies and the mirror as check boxes, each with its key. It shows
 // describeDrawingTools after every event and forwards clicks to the editor.
 #pragma once
 

@@ -31,7 +31,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < STATUS_PANELS; ++i) {
         QLabel* label = sunkenPanel(this);
         const int width = i == INDEX_NAME    ? widthFor(label, QString(NAME_CHARACTERS, QLatin1Char('x')))
-                          : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, screen 256 of 256"))
+                          : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, mirror left\u2013right, screen 256 of 256"))
                                              : PANEL_WIDTHS[i];
         label->setGeometry(x, 1, width, 22);
         labels_[i] = label;

@@ -45,7 +45,9 @@ TEST(RollArea, AFullRoundGivesTheScreenBack) {
     Document doc = start;
     for (int i = 0; i < COLUMNS; ++i) {
         rollArea(doc, SCREEN, 1, 0);
-        if (i < COLUMNS - 1) ASSERT_NE(doc.SIMBOL_NEW, start.SIMBOL_NEW) << "back after " << i + 1 << " rolls";
+        if (i < COLUMNS - 1) {
+            ASSERT_NE(doc.SIMBOL_NEW, start.SIMBOL_NEW) << "back after " << i + 1 << " rolls";
+        }
     }
     EXPECT_EQ(doc.SIMBOL_NEW, start.SIMBOL_NEW);
     EXPECT_EQ(doc.ATRIBUT_NEW, start.ATRIBUT_NEW);

@@ -188,6 +188,19 @@ TEST_F(DrawingToolsTest, ToolsButtonOpensOneWindowThatFollowsTheEditor) {
     EXPECT_FALSE(tools->control(ToolControlId::Ink)->isChecked());
     EXPECT_FALSE(editor().drawingTools().parts.ink);
     EXPECT_EQ(tools->control(ToolControlId::Ink)->toolTip(), "Tools write the pen's ink (Alt+2)");
+
+    // The mirror's control tells its mode in its text; a click steps it as the key does.
+    QAbstractButton* mirror = tools->control(ToolControlId::Mirror);
+    EXPECT_EQ(mirror->text(), "Mirror: off");
+    EXPECT_FALSE(mirror->isChecked());
+    keys(Qt::Key_M);
+    EXPECT_TRUE(mirror->isChecked());
+    EXPECT_EQ(mirror->text(), "Mirror: left\u2013right");
+    QTest::mouseClick(mirror, Qt::LeftButton);
+    EXPECT_EQ(editor().drawingTools().mirror.mode, MirrorMode::TopBottom);
+    EXPECT_TRUE(mirror->isChecked()) << "a click on the checked box steps on, it does not turn the mirror off";
+    EXPECT_EQ(mirror->text(), "Mirror: top\u2013bottom");
+    EXPECT_EQ(panel(INDEX_PLACE), "Line, mirror top\u2013bottom");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The status bar says where the user is, driven by the main window's keys: the
-// tool in use and, with several screens, which one is edited.
+// tool in use, the mirror and, with several screens, which one is edited.
 #include <QLabel>
 
 #include "gui_fixture.h"
@@ -22,14 +22,16 @@ TEST_F(GuiTest, StatusBarNamesTheToolAndTheScreen) {
     key(Qt::Key_PageUp, Qt::ControlModifier);
     key(Qt::Key_L, ctrlShift);
     EXPECT_EQ(panel(INDEX_PLACE), "Line, screen 2 of 3");
+    key(Qt::Key_M, ctrlShift);
+    EXPECT_EQ(panel(INDEX_PLACE), "Line, mirror left\u2013right, screen 2 of 3");
 
     // The panel is on the bar after the file name's, wide enough for its longest text.
     QLabel* place = window->StatusBar1->panel(INDEX_PLACE);
     QLabel* name = window->StatusBar1->panel(INDEX_NAME);
     EXPECT_EQ(place->x(), name->x() + name->width());
-    EXPECT_EQ(place->text(), "Line, screen 2 of 3");
+    EXPECT_EQ(place->text(), "Line, mirror left\u2013right, screen 2 of 3");
     EXPECT_GE(place->contentsRect().width() - 2 * place->indent(),
-              place->fontMetrics().horizontalAdvance("Filled rectangle, screen 256 of 256"));
+              place->fontMetrics().horizontalAdvance("Filled rectangle, mirror left\u2013right, screen 256 of 256"));
     // The message follows, with room left for one like "Added 12 screens from title-screens.zxt".
     const auto* message = window->StatusBar1->findChild<QLabel*>("StatusMessage");
     ASSERT_NE(message, nullptr);
