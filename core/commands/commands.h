@@ -160,7 +160,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
         // Left, Up, Right, Down; the arrows without Alt move the keyboard cursor.
         {.id = Roll, .words = "roll the screen (or the selected block) one cell round its edges",
          .key = keyRun(KEY_LEFT, KEY_DOWN, ALT)},
-        {.id = Mirror, .words = "mirror drawing left-right; again: top-bottom, both ways, off",
+        {.id = Mirror, .words = "mirrored drawing left to right; again: top to bottom, both ways, off",
          .key = keyChord(KEY_M, CTRL | SHIFT)},
         // The reference picture under the screen.
         {.id = Reference, .words = "reference picture: load one, or show its window",
