@@ -51,11 +51,14 @@ Document fourBoxes() {
 // The screen `drawn` makes of `start`, laid with each flip of it the mirror draws: the
 // mirror of a drawing is the drawing flipped, as the flips of a block flip it.
 Document expectedMirror(const Document& start, const Document& drawn, MirrorMode mode, const CellArea& frame) {
+    std::vector<Transform> flips;
+    if (mode != MirrorMode::TopBottom) flips.push_back(Transform::FlipLeftRight);
+    if (mode != MirrorMode::LeftRight) flips.push_back(Transform::FlipTopBottom);
+    if (mode == MirrorMode::BothWays) flips.push_back(Transform::TurnHalf);  // the quarter diagonally across
     Document want = drawn;
-    for (const MirrorCopy& copy : mirrorCopies({}, mode, frame)) {
-        if (!copy.flip) continue;
+    for (Transform flip : flips) {
         Document flipped = drawn;
-        transformArea(flipped, frame, *copy.flip);
+        transformArea(flipped, frame, flip);
         for (int K = 0; K < SIZE_MONITOR; ++K)
             if (flipped.SIMBOL_NEW[K] != start.SIMBOL_NEW[K] || flipped.ATRIBUT_NEW[K] != start.ATRIBUT_NEW[K]) {
                 want.SIMBOL_NEW[K] = flipped.SIMBOL_NEW[K];
