@@ -14,10 +14,11 @@ namespace {
 // Whether one set of modifiers held reaches both keys.
 bool modifiersOverlap(const CommandKey& a, const CommandKey& b) {
     if (a.modifiers != ANY_MODIFIERS && b.modifiers != ANY_MODIFIERS) return a.modifiers == b.modifiers;
-    if (a.modifiers == ANY_MODIFIERS && b.modifiers == ANY_MODIFIERS) return true;  // both with none held
+    // Each leaves at most one set to another row: some set reaches both.
+    if (a.modifiers == ANY_MODIFIERS && b.modifiers == ANY_MODIFIERS) return true;
     const CommandKey& any = a.modifiers == ANY_MODIFIERS ? a : b;
     const CommandKey& exact = a.modifiers == ANY_MODIFIERS ? b : a;
-    return (exact.modifiers & any.without) == 0;
+    return exact.modifiers != any.except;
 }
 
 // A key pressed with a modifier set reaches one command at most, in each window.

@@ -227,7 +227,7 @@ TEST_F(MirrorTest, CopiesPastTheScreensEdgeAreLeftOut) {
 }
 
 // Alt+arrows roll the screen one cell, each an undo step, and leave the keyboard
-// cursor where it was; the arrows alone still move it.
+// cursor where it was; the arrows alone, or with other modifiers, still move it.
 TEST_F(MirrorTest, AltArrowsRollTheScreenOneUndoStepEach) {
     const Document start = variedCells(1, 37);
     EditorSetup::document(e, start);
@@ -250,7 +250,8 @@ TEST_F(MirrorTest, AltArrowsRollTheScreenOneUndoStepEach) {
     }
     key(KEY_RIGHT, 0);
     key(KEY_DOWN, CTRL);
-    EXPECT_EQ(e.pointer().ZX, 6);
+    key(KEY_RIGHT, CTRL | ALT);  // Alt alone is the roll's
+    EXPECT_EQ(e.pointer().ZX, 7);
     EXPECT_EQ(e.pointer().ZY, 6);
     EXPECT_EQ(e.document(), start);
 }
