@@ -77,7 +77,7 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
     } else if (controllerOf(tools_.active) == ToolController::OnePoint) {
         if (pointer_.CURSORON) fillRegion(p, (Shift & SHIFT) != 0);
     } else if (controllerOf(tools_.active) == ToolController::Stamp) {
-        if (pointer_.CURSORON) placeText();
+        if (left && pointer_.CURSORON) placeText();  // the right button clears nothing here
     } else if (clearing) {
         if (!pointer_.CURSORON) return;
         endStroke();  // a press starts a stroke of its own

@@ -121,7 +121,9 @@ TEST_F(TextCliTest, RefusesBadFontsCellsAndFilesWithOneLine) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_TRUE(result.err.startsWith("mosaikon-cli: ")) << result.err.constData();
         EXPECT_EQ(result.err.count('\n'), 1);
-        if (!c.err.isEmpty()) EXPECT_EQ(result.err, ("mosaikon-cli: " + c.err + "\n").toLocal8Bit());
+        if (!c.err.isEmpty()) {
+            EXPECT_EQ(result.err, ("mosaikon-cli: " + c.err + "\n").toLocal8Bit());
+        }
         EXPECT_FALSE(QFileInfo::exists(out) || QFileInfo::exists(path("out.scr")));
     }
 }

@@ -87,6 +87,13 @@ TEST_F(TextToolTest, ThePreviewGoesOffTheScreenAndWithAnotherTool) {
     EXPECT_EQ(figureCells(), 0);
     moveTo(11, 10);
     EXPECT_GT(figureCells(), 0);
+    // Only the left button places it, at either resolution.
+    for (int round = 0; round < 2; ++round) {
+        press(11, 10, MouseButton::Right);
+        release(MouseButton::Right);
+        EXPECT_FALSE(e.hasUnsavedChanges());
+        e.BlockPixelsClick();
+    }
     e.chooseDrawingTool(DrawingTool::Pen);
     EXPECT_EQ(figureCells(), 0);
 }
