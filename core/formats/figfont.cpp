@@ -16,6 +16,7 @@ constexpr qint64 MAX_FILE_SIZE = 16 * 1024 * 1024;
 // The seven German characters that follow the printable ASCII ones, in the file's order.
 constexpr std::array<std::int32_t, 7> GERMAN = {196, 214, 220, 228, 246, 252, 223};
 
+// The file's lines in turn, as sub-characters: each byte one (Latin-1), or UTF-8 decoded.
 class Lines {
 public:
     Lines(const QByteArray& bytes, bool utf8) : utf8_(utf8) {
@@ -24,7 +25,8 @@ public:
     }
 
     bool atEnd() const { return next_ >= lines_.size(); }
-    qsizetype number() const { return next_; }  // of the line to come, from 1 after the header
+    // How many lines were taken: the line to come is the file's line taken() + 1.
+    qsizetype taken() const { return next_; }
     // The next line, without the carriage return of a DOS line end.
     std::u32string take() {
         QByteArray line = lines_[next_++];
@@ -150,7 +152,7 @@ std::optional<Header> readHeader(const std::u32string& line, QString& reason) {
 }
 
 // The horizontal layout: the full layout's when given, else the old one's (-1 full
-// width, 0 fitting, else smushing by the rules it adds up).
+// width, 0 fitting, else smushing by the rules it adds up, the hardblanks' aside).
 void setLayout(FigFont& font, const Header& header) {
     if (header.fullLayout) {
         const int full = *header.fullLayout;
@@ -162,7 +164,9 @@ void setLayout(FigFont& font, const Header& header) {
         font.layout = FigLayoutMode::FullWidth;
     } else {
         font.layout = header.oldLayout == 0 ? FigLayoutMode::Fitting : FigLayoutMode::Smushing;
-        font.rules = header.oldLayout & 63;
+        // Without a full layout, hardblanks do not smush even where the old layout adds 32:
+        // fonts that give only the old layout have always printed so.
+        font.rules = header.oldLayout & 31;
     }
 }
 
@@ -203,7 +207,7 @@ FigFontResult readFigFont(const QByteArray& bytes) {
     for (const std::int32_t code : GERMAN)
         if (!lines.atEnd() && !read(code)) return refused(reason);
     while (!lines.atEnd()) {
-        const qsizetype number = lines.number() + 1;
+        const qsizetype number = lines.taken() + 1;
         const std::u32string tag = lines.take();
         if (tag.find_first_not_of(U" \t") == std::u32string::npos) continue;  // a blank line at the end
         const std::optional<std::int32_t> code = codeOf(tag);

@@ -2,6 +2,7 @@
 // asks for, characters by code, and damaged fonts refused with their reason.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -28,6 +29,12 @@ TEST(FigFont, ReadsEveryInstalledFont) {
         const FigFontResult read = readFigFontFile(name);
         EXPECT_TRUE(read.font) << read.reason.toStdString();
     }
+    // Those left out are the compressed ones, which are refused plainly.
+    for (const QString& folder : figFontFolders())
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.flf", "*.tlf"}, QDir::Files))
+            if (!fonts.contains(file.filePath()))
+                EXPECT_EQ(readFigFontFile(file.filePath()).reason.toStdString(),
+                          (file.filePath() + ": the font is compressed (a zip archive): unpack it first").toStdString());
     // Debian's font packages hold these, among others.
     for (const char* name : {"standard", "future"}) {
         const std::optional<QString> found = findFigFont(QString::fromLatin1(name));

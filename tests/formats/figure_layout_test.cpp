@@ -5,12 +5,16 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
 #include <QStandardPaths>
 
 #include "drawing/zx_characters.h"
 #include "formats/figfont.h"
 #include "formats/figfont_folders.h"
 #include "formats/figure_layout.h"
+#include "file_helpers.h"
 
 namespace mosaikon {
 namespace {
@@ -98,6 +102,41 @@ TEST(FigureLayout, SetsEachFontAsItsProgramPrintsIt) {
     }
     // Debian's figlet and toilet packages, which the build machine has, hold all of these.
     EXPECT_GT(compared, 0);
+}
+
+// Fonts made for the rules no installed font asks for alone: every pair that a rule
+// smushes meets at the edges of a few letters, under each layout, against the program.
+TEST(FigureLayout, SmushesByEachRuleAsTheProgramDoes) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("figlet"));
+    if (program.isEmpty()) GTEST_SKIP() << "no figlet here";
+    // Two rows a letter; the others are the letter over a hardblank.
+    const std::map<char, std::pair<const char*, const char*>> edges = {
+        {'a', {"a/", "a>"}}, {'b', {"\\b", "<b"}}, {'c', {"c\\", "c$"}}, {'d', {"/d", "$d"}},
+        {'e', {"e_", "e["}}, {'f', {"|f", "]f"}}, {'g', {"g(", "g{"}}, {'h', {")h", "}h"}},
+        {'j', {"j$", "j$"}}, {'k', {"$k", "$k"}}, {'i', {"i", "$"}},  // one column wide: never smushed
+    };
+    QTemporaryDir dir;
+    const char* const layouts[] = {"63 1", "0 1 0 191", "16 1 0 144", "32 1 0 160", "1 1 0 129", "2 1 0 130",
+                                   "4 1 0 132", "8 1 0 136", "0 1 0 128", "0 1 0 64", "-1 1 0 0"};
+    for (const char* layout : layouts) {
+        QByteArray font = QByteArray("flf2a$ 2 2 6 ") + layout + "\nmade for the test\n";
+        for (char c = 32; c < 127; ++c) {
+            const auto special = edges.find(c);
+            const QByteArray top = special != edges.end() ? QByteArray(special->second.first) : QByteArray(1, c) + "$";
+            const QByteArray bottom = special != edges.end() ? QByteArray(special->second.second) : QByteArray("$") + c;
+            font += (c == '@' ? QByteArray("#$") : top) + "@\n" + (c == '@' ? QByteArray("$#") : bottom) + "@@\n";
+        }
+        const QString file = dir.filePath(QStringLiteral("rules.flf"));
+        ASSERT_TRUE(writeBytes(file, font));
+        const FigFontResult read = readFigFontFile(file);
+        ASSERT_TRUE(read.font) << read.reason.toStdString();
+        for (const char* text : {"ab", "cd", "ef", "gh", "ba", "dc", "fe", "hg", "aabbccddeeffgghh", "jk", "kj", "ai", "ia", "c d"}) {
+            SCOPED_TRACE(std::string(layout) + ": \"" + text + "\"");
+            const std::vector<std::u32string> expected = printed(program, file, QString::fromLatin1(text));
+            const std::vector<std::u32string> ours = figureRows(*read.font, QString::fromLatin1(text).toStdU32String());
+            EXPECT_EQ(ours, expected) << shownRows(expected) << shownRows(ours);
+        }
+    }
 }
 
 }  // namespace
