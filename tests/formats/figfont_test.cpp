@@ -31,10 +31,11 @@ TEST(FigFont, ReadsEveryInstalledFont) {
     }
     // Those left out are the compressed ones, which are refused plainly.
     for (const QString& folder : figFontFolders())
-        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.flf", "*.tlf"}, QDir::Files))
-            if (!fonts.contains(file.filePath()))
-                EXPECT_EQ(readFigFontFile(file.filePath()).reason.toStdString(),
-                          (file.filePath() + ": the font is compressed (a zip archive): unpack it first").toStdString());
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.flf", "*.tlf"}, QDir::Files)) {
+            if (fonts.contains(file.filePath())) continue;
+            EXPECT_EQ(readFigFontFile(file.filePath()).reason.toStdString(),
+                      (file.filePath() + ": the font is compressed (a zip archive): unpack it first").toStdString());
+        }
     // Debian's font packages hold these, among others.
     for (const char* name : {"standard", "future"}) {
         const std::optional<QString> found = findFigFont(QString::fromLatin1(name));
