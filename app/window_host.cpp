@@ -196,7 +196,8 @@ void WindowHost::showDrawingTools() {
         window_.drawingTools,
         [this] {
             return new DrawingToolsWindow(
-                runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); }, &window_.window);
+                runner(), [this] { return describeDrawingTools(window_.editor().drawingTools()); },
+                [this] { return describeTextTool(window_.editor().textTool()); }, &window_.window);
         },
         atTop(window_.window, Side::Left));
 }

@@ -1,4 +1,4 @@
-// mosaikon-cli: checks project files, exports them, imports screens and moves fonts in and out.
+// mosaikon-cli: checks project files, exports them, imports screens, moves fonts in and out and sets big text.
 #include <QFile>
 #include <cstdio>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "import_command.h"
 #include "input_file.h"
 #include "screens_command.h"
+#include "text_command.h"
 #include "transform_command.h"
 #include "usage_text.h"
 
@@ -103,6 +104,8 @@ const Command COMMANDS[] = {
     {{"transform"}, "IN.zxt OUT.zxt --flip h|v | --turn 90|180|270 | --roll DX,DY [--area X,Y,W,H]",
      printTransformNotes, runTransformCommand,
      {{"--flip", "a value"}, {"--turn", "a value"}, {"--roll", "a value"}, {"--area", "a value"}}},
+    {{"text"}, "IN.zxt OUT.zxt --font NAME|FILE --at X,Y [--screen N] TEXT", printTextNotes, runTextCommand,
+     {{"--font", "a font"}, {"--at", "a cell"}, {"--screen", "a number"}}},
     {{"--help"}, "", [] { printNote(QStringLiteral("show this text")); }, help, {}},
     {{"-h"}, "", nullptr, help, {}},
     {{"--version"}, "", [] { printNote(QStringLiteral("show the version")); }, version, {}},

@@ -20,7 +20,7 @@ enum class CommandId {
     // The main window's keys, with the buttons of those that have one.
     Save, SaveAs, SelectMode, SelectAll, Open, Import, New, Undo, Redo, Cut, Copy, Paste, Delete,
     Bright, FlashPen, Pipette, FillScreen, Grid, Ink, Paper, Erase, Blink, Swap,
-    Pen, Line, Rectangle, Ellipse, RegionFill, BlockPixels, Parts,
+    Pen, Line, Rectangle, Ellipse, RegionFill, Text, BlockPixels, Parts,
     FlipLeftRight, FlipTopBottom, TurnClockwise, TurnAnticlockwise, TurnHalf,
     Roll, Mirror,
     Reference, ToggleReference, RemoveReference, Trace,
@@ -146,6 +146,8 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
         {.id = Ellipse, .words = "ellipse; again: filled, and back", .key = keyChord(KEY_E, CTRL | SHIFT)},
         {.id = RegionFill, .words = "region fill; Shift+press: every matching cell",
          .key = keyChord(KEY_B, CTRL | SHIFT)},
+        {.id = Text, .words = "text: big letters of the font and text in the Drawing tools window",
+         .key = keyChord(KEY_T, CTRL | SHIFT)},
         {.id = BlockPixels, .words = "on/off block pixels (64 x 48, right button clears)",
          .key = keyChord(KEY_Q, CTRL | SHIFT)},
         {.id = Parts, .words = "on/off apply character, ink, paper, bright, flash",

@@ -1,5 +1,7 @@
 #include "describe/drawing_tools_description.h"
 
+#include <QFileInfo>
+
 #include "commands/commands.h"
 #include "editor/editor.h"
 
@@ -30,6 +32,8 @@ constexpr ControlText CONTROLS[] = {
      "Every cell inside, not the outline alone"},
     {ToolControlId::RegionFill, drawingTool(DrawingTool::RegionFill).name, CommandId::RegionFill,
      "Fill the cells joined to the one pressed that match it; with Shift every matching cell of the screen"},
+    {ToolControlId::Text, drawingTool(DrawingTool::Text).name, CommandId::Text,
+     "Big letters: the text typed below in the font chosen, placed by a press at its top left cell"},
     {ToolControlId::BlockPixels, "Block pixels (64 \u00D7 48)", CommandId::BlockPixels,
      "Draw with the block characters, four block pixels a cell; the right button clears them"},
     {ToolControlId::Character, "Character", CommandId::Parts, "Tools write the pen's character"},
@@ -42,7 +46,7 @@ constexpr ControlText CONTROLS[] = {
      "pressed; again: top\u2013bottom, both ways, off"},
 };
 
-constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::RegionFill; }
+constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::Text; }
 DrawingTool toolOf(ToolControlId id) { return static_cast<DrawingTool>(id); }
 CellPart partOf(ToolControlId id) {
     return static_cast<CellPart>(static_cast<int>(id) - static_cast<int>(ToolControlId::Character));
@@ -89,6 +93,17 @@ std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
                             c.id == ToolControlId::Mirror ? mirrorState(tools.mirror) : QString()});
     }
     return controls;
+}
+
+TextToolView describeTextTool(const TextTool& tool) {
+    TextToolView view;
+    for (const QString& font : tool.fonts) {
+        view.fonts << QFileInfo(font).fileName();
+        view.hints << font;
+    }
+    view.chosen = static_cast<int>(tool.fonts.indexOf(tool.fontFile));
+    view.text = tool.text;
+    return view;
 }
 
 void useToolControl(Editor& e, ToolControlId id) {

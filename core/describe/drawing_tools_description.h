@@ -1,9 +1,11 @@
 // What the drawing tools' window shows: one control for each tool, the filled
 // shapes, the resolution, each part a tool applies and the mirror, with its text,
-// key, hint and state, worked out from the editor's tools after every event.
+// key, hint and state, and the text tool's fonts and text, worked out from the editor
+// after every event.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "drawing/drawing_tools.h"
@@ -13,7 +15,7 @@ namespace mosaikon {
 class Editor;
 
 enum class ToolControlId {
-    Pen, Line, Rectangle, Ellipse, RegionFill,
+    Pen, Line, Rectangle, Ellipse, RegionFill, Text,
     FilledRectangle, FilledEllipse, BlockPixels,
     Character, Ink, Paper, Bright, Flash,
     Mirror,
@@ -30,6 +32,19 @@ struct ToolControl {
 };
 
 std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools);
+
+struct TextTool;
+
+// The text tool's font list and line: the fonts by file name, with the full name as
+// the hint; the one chosen (-1: none) and the text typed.
+struct TextToolView {
+    QStringList fonts, hints;
+    int chosen = -1;
+    QString text;
+    bool operator==(const TextToolView&) const = default;
+};
+
+TextToolView describeTextTool(const TextTool& tool);
 // A click on the control: a tool becomes the active one, a check box toggles, the
 // mirror steps to its next mode.
 void useToolControl(Editor& e, ToolControlId id);

@@ -13,7 +13,7 @@
 
 namespace mosaikon {
 
-enum class DrawingTool { Pen, Line, Rectangle, Ellipse, RegionFill };
+enum class DrawingTool { Pen, Line, Rectangle, Ellipse, RegionFill, Text };
 
 // The parts of a cell a tool may apply, in the order of their keys Alt+1 to Alt+5.
 enum class CellPart { Character, Ink, Paper, Bright, Flash };
@@ -42,8 +42,8 @@ struct DrawingTools {
 // How the pointer works a tool, which says what it writes: a stroke along the pointer's
 // path, one edit from the press to the release; a shape between the press and the
 // release, one action at the release; the cells a press at one point reaches, one
-// action at the press.
-enum class ToolController { Freehand, TwoPoints, OnePoint };
+// action at the press; a figure shown at the pointer's cell, placed by a press as one action.
+enum class ToolController { Freehand, TwoPoints, OnePoint, Stamp };
 
 struct DrawingToolRow {
     DrawingTool tool;
@@ -67,6 +67,7 @@ inline constexpr DrawingToolRow DRAWING_TOOLS[] = {
     {DrawingTool::Ellipse, "Ellipse", ToolController::TwoPoints, ellipseCells, &DrawingTools::filledEllipse,
      "Filled ellipse"},
     {DrawingTool::RegionFill, "Region fill", ToolController::OnePoint},
+    {DrawingTool::Text, "Text", ToolController::Stamp},
 };
 
 static_assert([] {

@@ -59,6 +59,7 @@ constexpr CommandHandler HANDLERS[] = {
     {Rectangle, [](Editor& e, int) { e.toolKey(DrawingTool::Rectangle); }},
     {Ellipse, [](Editor& e, int) { e.toolKey(DrawingTool::Ellipse); }},
     {RegionFill, [](Editor& e, int) { e.toolKey(DrawingTool::RegionFill); }},
+    {Text, [](Editor& e, int) { e.textToolKey(); }},
     {BlockPixels, [](Editor& e, int) { e.BlockPixelsClick(); }},
     {Parts, [](Editor& e, int n) { e.togglePart(static_cast<CellPart>(n)); }},
     {FlipLeftRight, transformBlock<Transform::FlipLeftRight>},

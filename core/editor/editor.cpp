@@ -33,6 +33,7 @@ void Editor::announcePen() {
     pen_.INKCOL = inkOf(pen_.ATRIBUT);
     pen_.PAPERCOL = paperOf(pen_.ATRIBUT);
     edited_.announcePen();
+    if (text_.previewShown) showTextPreview();  // the figure shows the pen's colours
 }
 
 void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.ZY, blank}; }

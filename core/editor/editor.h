@@ -14,6 +14,7 @@
 #include "editor/font_commands.h"
 #include "editor/host.h"
 #include "editor/symbol_editor.h"
+#include "editor/text_tool.h"
 #include "editor/window_state.h"
 #include "formats/file_formats.h"
 #include "formats/file_messages.h"
@@ -174,6 +175,20 @@ public:
     // block is shown mirrors about the block's middle, one from off with none shown
     // about the screen's.
     void mirrorKey();
+
+    // --- the text tool (editor_text.cpp) ----------------------------------------------------------
+    const TextTool& textTool() const { return text_; }
+    // Ctrl+Shift+T: the text tool becomes the active one, and the Drawing tools window,
+    // where its font is chosen and its text typed, comes forward.
+    void textToolKey();
+    // The system's fonts listed, and "standard" (or the first that reads) chosen; once.
+    void listTextFonts();
+    // The font file `name` for the text tool, added to those offered; refused, with the
+    // reason shown, the font chosen before stays.
+    bool chooseTextFont(const QString& name);
+    // A font file chosen in an open dialog.
+    void openTextFont();
+    void setToolText(const QString& text);
 
     // --- the reference picture under the screen (editor_reference.cpp) -------------------------
     const ReferencePicture& reference() const { return reference_; }
@@ -352,6 +367,11 @@ private:
     // The shape dragged ends: drawn as one action, or dropped.
     void endShape(bool draw);
     void fillRegion(GridPoint start, bool everywhere);
+    // The text tool's figure shown at the pointer's cell while it is the active tool with
+    // text to set and the pointer on the screen, and no mode takes the press; else none.
+    void showTextPreview();
+    // The figure written at the pointer's cell as one action; the status line says when it is cut.
+    void placeText();
     // Writes the cells as one edit of `kind`; a stroke's into the edit held until the release.
     void writeCells(EditKind kind, const std::vector<PaintedCell>& cells);
     // The cell with the pen's parts switched on written into it.
@@ -389,6 +409,8 @@ private:
     ReferencePicture reference_;
     ImportOptions importOptions_;  // chosen in the import box last; tracing uses them too
     QString referenceDialogName_;
+    TextTool text_;
+    QString textFontDialogName_;
     QString openDialogName_;    // the open dialog keeps the name chosen last
     QString importDialogName_;  // and so does the import dialog
     MonitorView monitorView_{gl_, edited_.document()};

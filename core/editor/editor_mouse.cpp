@@ -187,6 +187,7 @@ void Editor::OpenGLCMouseWheel(int WheelDelta, ShiftState Shift) {
 
 void Editor::FormMouseMove() {
     pointer_.CURSORON = false;
+    showTextPreview();  // off the screen, the text tool shows no figure
     invalidate();
 }
 

@@ -80,6 +80,8 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         showShapePreview();
     } else if (controllerOf(tools_.active) == ToolController::OnePoint) {
         if (pointer_.CURSORON) fillRegion(p, (Shift & SHIFT) != 0);
+    } else if (controllerOf(tools_.active) == ToolController::Stamp) {
+        if (left && pointer_.CURSORON) placeText();  // the right button clears nothing here
     } else if (clearing) {
         if (!pointer_.CURSORON) return;
         endStroke();  // a press starts a stroke of its own
@@ -102,6 +104,10 @@ void Editor::toolMove(bool cellChanged) {
             drag_.to = to;
             showShapePreview();
         }
+        return;
+    }
+    if (controllerOf(tools_.active) == ToolController::Stamp) {
+        if (cellChanged || !text_.previewShown) showTextPreview();
         return;
     }
     if (controllerOf(tools_.active) != ToolController::Freehand || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
@@ -179,6 +185,8 @@ void Editor::fillRegion(GridPoint start, bool everywhere) {
 void Editor::chooseDrawingTool(DrawingTool tool) {
     if (drag_.shape) endShape(false);
     tools_.active = tool;
+    if (tool == DrawingTool::Text) listTextFonts();
+    showTextPreview();
 }
 
 void Editor::toolKey(DrawingTool tool) {
@@ -214,6 +222,7 @@ void Editor::togglePart(CellPart part) {
     bool& on = partSwitch(tools_.parts, part);
     on = !on;
     if (drag_.shape) showShapePreview();
+    if (text_.previewShown) showTextPreview();
 }
 
 }  // namespace mosaikon

@@ -1,6 +1,8 @@
 // The drawing tools driven through the window: keys, drags on the monitor, the
 // frame it shows, the saved project, and the Drawing tools window.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <map>
@@ -201,6 +203,28 @@ TEST_F(DrawingToolsTest, ToolsButtonOpensOneWindowThatFollowsTheEditor) {
     EXPECT_TRUE(mirror->isChecked()) << "a click on the checked box steps on, it does not turn the mirror off";
     EXPECT_EQ(mirror->text(), "Mirror: top\u2013bottom");
     EXPECT_EQ(panel(INDEX_PLACE), "Line, mirror top\u2013bottom");
+}
+
+// Ctrl+Shift+T over the monitor: the window comes with the text tool chosen, a font in
+// its box, and the keys in its line, where typing sets the text and never a cell.
+TEST_F(DrawingToolsTest, TextToolKeyGivesTheWindowsLineTheTyping) {
+    window->activateWindow();
+    keys(Qt::Key_T);
+    DrawingToolsWindow* tools = window->drawingTools;
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tools));
+    EXPECT_TRUE(tools->control(ToolControlId::Text)->isChecked());
+    EXPECT_EQ(tools->textFont()->currentText(), "standard.flf");
+    EXPECT_TRUE(tools->textLine()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Hi");
+    EXPECT_EQ(editor().textTool().text, "Hi");
+    EXPECT_EQ(tools->textLine()->text(), "Hi");
+    EXPECT_TRUE(std::ranges::all_of(editor().document().SIMBOL_NEW, [](std::uint8_t glyph) { return glyph == 0; }));
+
+    // Another tool chosen there leaves the line, and the keys go back to the main window.
+    QTest::mouseClick(tools->control(ToolControlId::Pen), Qt::LeftButton);
+    EXPECT_FALSE(tools->textLine()->hasFocus());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 }  // namespace
