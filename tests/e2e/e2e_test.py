@@ -551,8 +551,9 @@ def monitor_pixel(img, x, y):
     return img.getpixel((MONITOR[0] + x, MONITOR[1] + y))
 
 
-def picture_differs(cells, glyphs, unknown_not_blank=(), only=None):
-    """Complaint if the monitor at the start zoom does not show these cells (or only some of them)."""
+def picture_differs(cells, glyphs, unknown_not_blank=(), only=None, apart=()):
+    """Complaint if the monitor at the start zoom does not show these cells (or only some
+    of them), leaving the cells `apart` unread."""
     xs = [x for x in range(256) if only is None or any(x // 8 == col for col, _ in only)]
     ys = [y for y in range(192) if only is None or any(y // 8 == row for _, row in only)]
 
@@ -564,7 +565,7 @@ def picture_differs(cells, glyphs, unknown_not_blank=(), only=None):
             if sy is None:
                 continue
             for x in xs:
-                if only is not None and (x // 8, y // 8) not in only:
+                if (only is not None and (x // 8, y // 8) not in only) or (x // 8, y // 8) in apart:
                     continue
                 sx = SAMPLE_X[x]
                 expected = zx_pixel(cells, glyphs, x, y)
@@ -674,24 +675,42 @@ def outline_pixels(img, col, row):
                for x in range(left - 3, left + CELL_W + 4) for y in range(top - 3, top + int(CELL_H) + 4))
 
 
-def cell_cursor(cell, pen):
-    """The pen's glyph drawn in the cell, framed by the cursor's grey outline just inside its edge."""
+# The cell cursor is drawn over its cell at this opacity, the cell showing through it.
+CURSOR_OPACITY = 0.6
+
+
+def blend(over, under):
+    return tuple(round(CURSOR_OPACITY * o + (1 - CURSOR_OPACITY) * u) for o, u in zip(over, under))
+
+
+def cell_cursor(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
+    """The cell cursor's preview `shown` (what a press would leave) blended over the cell's own
+    value `under`, framed by the cursor's grey outline just inside the cell's edge."""
     col, row = cell
 
     def check(img):
         n = outline_pixels(img, col, row)
         if n < 40:
             return f"{n} grey outline pixels around cell {cell}"
-        # The outline covers the outermost ZX pixels; the pen shows inside it.
+        # The outline covers the outermost ZX pixels; the preview shows inside it.
         for x in range(8 * col + 1, 8 * col + 7):
             for y in range(8 * row + 1, 8 * row + 7):
-                expected = zx_pixel({cell: pen}, KNOWN_GLYPHS, x, y)
+                expected = blend(zx_pixel({cell: shown}, glyphs, x, y), zx_pixel({cell: under}, glyphs, x, y))
                 if SAMPLE_X[x] is not None and SAMPLE_Y[y] is not None:
                     seen = monitor_pixel(img, SAMPLE_X[x], SAMPLE_Y[y])
-                    if not close(seen, expected):
-                        return f"ZX pixel ({x},{y}) shows {seen}, expected the pen's {expected}"
+                    if not close(seen, expected, 4):
+                        return f"ZX pixel ({x},{y}) shows {seen}, expected {expected}, {shown} over {under}"
         return None
     return check
+
+
+# The pen at start-up: the full block, black ink on white paper.
+START_PEN = (111, 0x78)
+
+
+def fresh_start(glyphs=KNOWN_GLYPHS):
+    """A blank picture with the keyboard cursor on its first cell, the pen's full block over the blank."""
+    return all_of(picture_differs({}, glyphs, apart=[(0, 0)]), cell_cursor((0, 0), START_PEN))
 
 
 def no_cell_cursor(cell, cells):
@@ -708,8 +727,11 @@ def scenario(ed, workdir):
     cells = {}
 
     # Start: border, white picture, black grid.
-    ed.wait_until(all_of(start_border, picture_differs(cells, KNOWN_GLYPHS), grid_shown),
-                  "start screen: border, white picture and grid")
+    ed.wait_until(all_of(start_border, fresh_start()), "start screen: border, white picture and the keyboard cursor")
+    # The pointer over the monitor and off it again: the cursor goes, and with it its outline over the grid.
+    ed.move_cell(1, 1)
+    ed.park()
+    ed.wait_until(all_of(picture_differs(cells, KNOWN_GLYPHS), grid_shown), "start screen: white picture and grid")
 
     # Stroke with the full block, chosen in the picker.
     ed.click_at(PICKER[0] + 6 * 24 + 12, PICKER[1] + 15 * 24 + 12)

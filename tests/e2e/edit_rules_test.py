@@ -79,7 +79,7 @@ def saved(ed, workdir, name):
 
 
 def redo(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     cells = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     copy_block(ed, (3, 4))
     # A stroke of one key, undone: Redo could bring it back until the next edit.
@@ -127,7 +127,7 @@ def new(ed, workdir, given):
 
 
 def blocks(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     cells = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     copy_block(ed, (3, 4))
     ed.tool("PASTE")
@@ -154,7 +154,7 @@ def holds_for(ed, check, seconds, what):
 
 
 def play(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     first = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     ed.main_keys("ctrl+shift+n")
     shows(ed, {}, "a second screen, blank")
@@ -174,7 +174,7 @@ def play(ed, workdir):
 
 
 def typing(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     pen = 100  # a block graphic that none of the keys below types
     ed.click_at(e2e.PICKER[0] + 24 * (pen // 16) + 12, e2e.PICKER[1] + 24 * (pen % 16) + 12)
     ed.wait_until(picker_framed(pen), f"glyph {pen} framed in the picker")
