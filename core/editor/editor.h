@@ -327,7 +327,7 @@ private:
     void drawStrokeCell();
     // The release: the stroke's (or the placement's) edit closes.
     void endStroke();
-    // The monitor's cell cursor follows a changed glyph.
+    // A paint shows a changed glyph's cells and the cell cursor, which followed its announcement.
     void afterGlyphChange();
     // The active tool's share of a press, a move and a release on the monitor,
     // while no mode takes precedence.

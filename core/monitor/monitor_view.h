@@ -6,7 +6,6 @@
 #include "drawing/painted_cells.h"
 #include "model/change_listener.h"
 #include "model/document.h"
-#include "model/editor_parts.h"
 #include "model/history.h"
 #include "monitor/monitor_buffers.h"
 
