@@ -26,6 +26,8 @@ void MonitorView::drawBlinkStep(bool swapped) {
         MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, swapped),
                                      doc_.SIMBOL_NEW[K], doc_.SIMBOL);
     }
+    // A FLASH cell blinks under the cursor too.
+    if (onScreen(cursor_.ZX, cursor_.ZY) && (doc_.ATRIBUT_NEW[cellIndex(cursor_.ZX, cursor_.ZY)] & FLASH_BIT)) drawCursor();
 }
 
 void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {

@@ -236,6 +236,17 @@ TEST_F(ToolsTest, CursorShowsWhatThePressWouldLeave) {
     EXPECT_EQ(cell(6, 4), pressed);
 }
 
+// The cell showing through the cursor blinks there as everywhere else.
+TEST_F(ToolsTest, CursorOverAFlashCellBlinksWithIt) {
+    setCell(6, 4, LETTER_A, 0xCA);  // red on blue, FLASH
+    moveTo(6, 4);
+    const std::vector<TCOLORGL> steady = e.buffers().COLORBUFFERCURS;
+    e.Timer1Timer();
+    EXPECT_NE(e.buffers().COLORBUFFERCURS, steady);
+    e.Timer1Timer();
+    EXPECT_EQ(e.buffers().COLORBUFFERCURS, steady);
+}
+
 TEST_F(ToolsTest, RegionFillStopsAtABoxAndShiftReplacesEveryMatchingCell) {
     EditorSetup::pen(e, FULL_BLOCK, 0x38);
     key(KEY_R, CTRL | SHIFT);
