@@ -1,10 +1,13 @@
 #include "editor/editor.h"
 
+#include "drawing/block_pixels.h"
 #include "editor/window_description.h"
 
 namespace mosaikon {
 
 Editor::Editor(Host& host) : host_(host) {
+    // The full block, so that the first stroke shows in the pen's colours.
+    pen_.NSIMBOL = FULL_BLOCK_GLYPH;
     pen_.ATRIBUT = DEFAULT_ATRIBUT;
 
     GRIDXY_ = gridRecord(COLUMNS, ROWS, MONITOR_WIDTH, MONITOR_HEIGHT);
@@ -15,15 +18,18 @@ Editor::Editor(Host& host) : host_(host) {
     picker_.Simbol.setBrushColour(WHITE_COLOR_BRIGHT);
     picker_.Simbol.setPen(WHITE_COLOR_BRIGHT, 3);
     DRAWSIMBOLS(picker_.Simbol, picker_.GRIDSC, document().SIMBOL, true);
+    markGlyph(pen_.NSIMBOL);
     palette_.Palitr.setBrushColour(WHITE_COLOR_BRIGHT);
     palette_.Palitr.setPen(WHITE_COLOR_BRIGHT, 3);
     GRID(palette_.Palitr, palette_.GRIDPL);
-    DRAWPALITR(palette_.Palitr, palette_.GRIDPL, pen_.ATRIBUT, true);
-    panelsView_.paletteDrawnIn((pen_.ATRIBUT & BRIGHT_BIT) != 0);
     edited_.addListener(&monitorView_);
     edited_.addListener(&panelsView_);
     edited_.addListener(&onionFollower_);
+    // The palette draws its columns and marks the pen's and the border's swatches.
     announcePen();
+    // The keyboard cursor shows from the start, on the first cell.
+    pointer_.CURSORON = true;
+    drawCursor();
 }
 
 // A stroke or drag still held is dropped with the document, unannounced.
@@ -34,13 +40,14 @@ void Editor::announcePen() {
     pen_.PAPERCOL = paperOf(pen_.ATRIBUT);
     edited_.announcePen();
     if (text_.previewShown) showTextPreview();  // the figure shows the pen's colours
+    showCursorPress();
 }
 
 void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.ZY, blank}; }
 
 void Editor::drawCursor() {
     pointAtCursorCell();
-    monitorView_.drawCursor(cursorPen(), pointer_.ZX, pointer_.ZY);
+    showCursorPress();
 }
 
 void Editor::pointAtCursorCell() {
@@ -50,7 +57,6 @@ void Editor::pointAtCursorCell() {
 
 void Editor::markGlyph(std::int32_t N) {
     MARKSIMBOL(picker_.Simbol, picker_.GRIDSC, picker_.X_SC, picker_.Y_SC, N, document().SIMBOL);
-    picker_.framed = true;
 }
 
 WindowState Editor::window() const { return describeWindow(*this); }

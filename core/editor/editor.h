@@ -351,7 +351,7 @@ private:
     void drawStrokeCell();
     // The release: the stroke's (or the placement's) edit closes.
     void endStroke();
-    // The monitor's cell cursor follows a changed glyph.
+    // A paint shows a changed glyph's cells and the cell cursor, which followed its announcement.
     void afterGlyphChange();
     // The active tool's share of a press, a move and a release on the monitor,
     // while no mode takes precedence.
@@ -376,8 +376,9 @@ private:
     void writeCells(EditKind kind, const std::vector<PaintedCell>& cells);
     // The cell with the pen's parts switched on written into it.
     CellValue withParts(int K, CellValue pen) const;
-    // What the cell cursor shows: the pen, or at block-pixel resolution the quadrant under the pointer.
-    Pen cursorPen() const;
+    // The cell cursor shows what a left press there would leave: the active tool's
+    // parts of the pen, at block-pixel resolution in the quadrant under the pointer.
+    void showCursorPress();
     // Left pipette press: the pen takes the cell's attribute.
     void pickAttribute(int K);
     // The wheel with Ctrl+Alt over a shown reference: true when it took the step.

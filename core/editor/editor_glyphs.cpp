@@ -72,8 +72,7 @@ void Editor::loadFont() {
 }
 
 void Editor::afterGlyphChange() {
-    // The cell cursor shows the pen's glyph, which may be the one changed.
-    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
+    // The cells and the cell cursor showing a changed glyph followed its announcement.
     invalidate();
 }
 

@@ -37,11 +37,14 @@ std::vector<PaintedCell> Editor::mirroredCells(const std::vector<GridPoint>& poi
 
 CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
 
-Pen Editor::cursorPen() const {
-    Pen shown = pen_;
-    if (tools_.blockPixels && cellOfPoint(drag_.block, true) == GridPoint{pointer_.ZX, pointer_.ZY})
-        shown.NSIMBOL = FIRST_BLOCK_GLYPH + quadrantBit(drag_.block.x, drag_.block.y);
-    return shown;
+void Editor::showCursorPress() {
+    const GridPoint cell{cellCursor_.NX, cellCursor_.NY};
+    ToolInk ink = toolInk();
+    ink.clearing = false;  // the left button's press, which draws
+    // Keys move the cursor without the pointer: then its block pixel lies in another cell,
+    // and the cursor shows the pen on the whole cell.
+    ink.blockPixels = tools_.blockPixels && cellOfPoint(drag_.block, true) == cell;
+    monitorView_.drawCursor(ink, ink.blockPixels ? drag_.block : cell, cell.x, cell.y);
 }
 
 void Editor::writeCells(EditKind kind, const std::vector<PaintedCell>& cells) {
@@ -206,7 +209,7 @@ void Editor::BlockPixelsClick() {
     if (drag_.shape) endShape(false);
     tools_.blockPixels = !tools_.blockPixels;
     drag_.strokeLast = toolPoint();
-    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
+    showCursorPress();
     invalidate();
 }
 
@@ -221,6 +224,7 @@ void Editor::mirrorKey() {
 void Editor::togglePart(CellPart part) {
     bool& on = partSwitch(tools_.parts, part);
     on = !on;
+    showCursorPress();
     if (drag_.shape) showShapePreview();
     if (text_.previewShown) showTextPreview();
 }

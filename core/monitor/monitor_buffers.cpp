@@ -151,6 +151,18 @@ void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charse
     drawGlyph(COLORBUFFERCURS.data(), CELL_POINTS, POINT, N, SIMBOL);
 }
 
+void MonitorBuffers::blendCursorOver(int K) {
+    stamps_.cursor = ++lastStamp_;
+    const int left = columnOf(K) * CELL_POINTS, top = rowOf(K) * CELL_POINTS;
+    const auto mix = [](float over, float under) { return CURSOR_OPACITY * over + (1 - CURSOR_OPACITY) * under; };
+    for (int r = 0; r < CELL_POINTS; ++r)
+        for (int c = 0; c < CELL_POINTS; ++c) {
+            TCOLORGL& point = COLORBUFFERCURS[r * CELL_POINTS + c];
+            const TCOLORGL& cell = COLORBUFFER[(top + r) * MAX_WIDTH + left + c];
+            point = {mix(point.R, cell.R), mix(point.G, cell.G), mix(point.B, cell.B)};
+        }
+}
+
 void MonitorBuffers::drawCell(const Document& doc, int K) {
     markCell(K);
     DRAWSIMBOLGL(COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), doc.ATRIBUT_NEW[K], SIZE_PIX), doc.SIMBOL_NEW[K],

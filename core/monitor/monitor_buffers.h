@@ -30,6 +30,11 @@ constexpr float POINT_WIDTH = 1.0f / 384;   // one point column: 0.00260416674
 constexpr float POINT_HEIGHT = 1.0f / 288;  // one point row: 0.00347222225
 constexpr float DDD = 215.0f / 255.0f;
 constexpr float ONION_OPACITY = 0.3f;  // each point 0.7 x the screen's + 0.3 x the previous screen's
+// The cell cursor over its cell: the cell shows through, so that a preview is never
+// taken for a cell and the cell's own content stays readable under it. Blended into
+// the buffer, not by OpenGL: points overlap at most zooms, and a pixel that two
+// points cover would be blended twice.
+constexpr float CURSOR_OPACITY = 0.6f;
 constexpr float START_NEAR = 1.0f;
 constexpr float MIN_NEAR = -1.5f;
 constexpr float MAX_NEAR = 1.0f;
@@ -77,6 +82,8 @@ public:
     static void DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
     // The same into the 24-wide cursor buffer.
     void CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+    // The cursor buffer at CURSOR_OPACITY over the points that the screen buffer shows for cell K.
+    void blendCursorOver(int K);
     // Redraws cell K of the document into COLORBUFFER.
     void drawCell(const Document& doc, int K);
     // Redraws every cell of the document into COLORBUFFER.

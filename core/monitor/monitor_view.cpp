@@ -2,9 +2,20 @@
 
 namespace mosaikon {
 
+void MonitorView::cellChanged(int K) {
+    gl_.drawCell(doc_, K);
+    if (onScreen(cursor_.ZX, cursor_.ZY) && K == cellIndex(cursor_.ZX, cursor_.ZY)) drawCursor();
+}
+
 void MonitorView::glyphChanged(int k) {
     for (int K = 0; K < SIZE_MONITOR; ++K)
         if (doc_.SIMBOL_NEW[K] == k) gl_.drawCell(doc_, K);
+    drawCursor();
+}
+
+void MonitorView::documentReplaced() {
+    gl_.DRAWSCREENGL(doc_);
+    drawCursor();
 }
 
 void MonitorView::drawBlinkStep(bool swapped) {
@@ -15,6 +26,8 @@ void MonitorView::drawBlinkStep(bool swapped) {
         MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFER.data(), cellPoint(columnOf(K), rowOf(K), a, SIZE_PIX, swapped),
                                      doc_.SIMBOL_NEW[K], doc_.SIMBOL);
     }
+    // A FLASH cell blinks under the cursor too.
+    if (onScreen(cursor_.ZX, cursor_.ZY) && (doc_.ATRIBUT_NEW[cellIndex(cursor_.ZX, cursor_.ZY)] & FLASH_BIT)) drawCursor();
 }
 
 void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {
@@ -27,8 +40,17 @@ void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {
     }
 }
 
-void MonitorView::drawCursor(const Pen& pen, std::int32_t ZX, std::int32_t ZY) {
-    gl_.CURSORGL(cellPoint(ZX, ZY, pen.ATRIBUT, SIZE_PIX), pen.NSIMBOL, doc_.SIMBOL);
+void MonitorView::drawCursor(const ToolInk& ink, GridPoint point, std::int32_t ZX, std::int32_t ZY) {
+    cursor_ = {ink, point, ZX, ZY};
+    drawCursor();
+}
+
+void MonitorView::drawCursor() {
+    const std::vector<PaintedCell> pressed = paintedCells({cursor_.point}, cursor_.ink, doc_);
+    const CellValue shown = pressed.empty() ? cursor_.ink.pen : pressed.front().value;
+    gl_.CURSORGL(cellPoint(cursor_.ZX, cursor_.ZY, shown.attribute, SIZE_PIX), shown.glyph, doc_.SIMBOL);
+    // Over the margin no cell lies under it.
+    if (onScreen(cursor_.ZX, cursor_.ZY)) gl_.blendCursorOver(cellIndex(cursor_.ZX, cursor_.ZY));
 }
 
 void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records,

@@ -44,6 +44,16 @@ void swatch(Canvas& Palitr, Colour colour, int x1, int y1, int x2, int y2) {
     Palitr.fillRect(x1, y1, x2, y2);
 }
 
+// A one-pixel frame whose corners are (x1, y1) and (x2, y2), both painted.
+void outline(Canvas& Palitr, Colour colour, int x1, int y1, int x2, int y2) {
+    Palitr.setPenColour(colour);
+    Palitr.setPenWidth(1);
+    Palitr.line(x1, y1, x2 + 1, y1);
+    Palitr.line(x1, y2, x2 + 1, y2);
+    Palitr.line(x1, y1, x1, y2 + 1);
+    Palitr.line(x2, y1, x2, y2 + 1);
+}
+
 }  // namespace
 
 std::int32_t pickerGlyphAt(const TGRID& GRIDSC, int X, int Y) {
@@ -102,12 +112,12 @@ void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool back
     GRID(Simbol, GRIDSC);
 }
 
-void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, bool framed, std::int32_t X_SC,
-                     std::int32_t Y_SC, const Charset& SIMBOL) {
+void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, std::int32_t X_SC, std::int32_t Y_SC,
+                     const Charset& SIMBOL) {
     if (!hasCells(GRIDSC) || k < 0 || k >= std::min(GRIDSC.N_GRID.NX * GRIDSC.N_GRID.NY, GLYPHS)) return;
     const int x = PICKER_CELL * (k / PICKER_ROWS), y = PICKER_CELL * (k % PICKER_ROWS);
     // The framed glyph is drawn again at its cell's corner, as MARKSIMBOL draws it.
-    const bool isFramed = framed && pickerGlyphAt(GRIDSC, X_SC, Y_SC) == k;
+    const bool isFramed = pickerGlyphAt(GRIDSC, X_SC, Y_SC) == k;
     if (isFramed) drawPickerSquare(Simbol, k, X_SC, Y_SC, SIMBOL);
     else drawPickerSquare(Simbol, k, x + 1, y + 1, SIMBOL);
     // The grid lines the square may cover, within the grid's extent.
@@ -118,7 +128,7 @@ void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, bool f
         if (lineX <= GRIDSC.LEFT + GRIDSC.N_GRID.NX * dx) Simbol.line(lineX, y, lineX, bottom);
     for (const int lineY : {y, y + dy})
         if (lineY <= GRIDSC.TOP + GRIDSC.N_GRID.NY * dy) Simbol.line(x, lineY, right, lineY);
-    if (framed) drawFrame(Simbol, GRIDSC, X_SC, Y_SC);
+    drawFrame(Simbol, GRIDSC, X_SC, Y_SC);
 }
 
 void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
@@ -148,6 +158,27 @@ void DRAWPALITR(Canvas& Palitr, const TGRID& GRIDPL, std::int32_t ATRIBUT, bool 
         swatch(Palitr, T[K], 1, top, DX, bottom);
         swatch(Palitr, T[7 - K], DX + 1, top, 2 * DX, bottom);
         if (withBorder) swatch(Palitr, NORMAL_COLOURS[K], 2 * DX + 1, top, 3 * DX, bottom);
+    }
+}
+
+PaletteChoice paletteChoice(std::int32_t ATRIBUT, Colour border) {
+    const auto row = std::ranges::find(NORMAL_COLOURS, border);
+    return {inkOf(ATRIBUT), 7 - paperOf(ATRIBUT),
+            row == NORMAL_COLOURS.end() ? -1 : static_cast<std::int32_t>(row - NORMAL_COLOURS.begin()),
+            (ATRIBUT & BRIGHT_BIT) != 0};
+}
+
+void MARKPALITR(Canvas& Palitr, const TGRID& GRIDPL, const PaletteChoice& choice) {
+    DRAWPALITR(Palitr, GRIDPL, choice.bright ? BRIGHT_BIT : 0, true);
+    const int DX = GRIDPL.DELT_GRID.DX, DY = GRIDPL.DELT_GRID.DY;
+    const std::int32_t rows[] = {choice.ink, choice.paper, choice.border};
+    for (int column = 0; column < 3; ++column) {
+        if (rows[column] < 0) continue;
+        const int left = DX * column + 2, top = DY * rows[column] + 2;
+        const int right = DX * column + DX - 2, bottom = DY * rows[column] + DY - 2;
+        outline(Palitr, BLACK_COLOR_BRIGHT, left, top, right, bottom);
+        outline(Palitr, WHITE_COLOR_BRIGHT, left + 1, top + 1, right - 1, bottom - 1);
+        outline(Palitr, BLACK_COLOR_BRIGHT, left + 2, top + 2, right - 2, bottom - 2);
     }
 }
 

@@ -24,9 +24,9 @@ void GRID(Canvas& IMAGE, TGRID& GRID);
 // The whole picker: optional white background, the 112 glyphs, the grid.
 void DRAWSIMBOLS(Canvas& Simbol, TGRID& GRIDSC, const Charset& SIMBOL, bool background);
 // Glyph k's square in the picker as DRAWSIMBOLS and MARKSIMBOL leave it: the glyph,
-// the grid lines around it, and the frame of the glyph framed at (X_SC, Y_SC), if any.
-void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, bool framed, std::int32_t X_SC,
-                     std::int32_t Y_SC, const Charset& SIMBOL);
+// the grid lines around it, and the frame of the glyph framed at (X_SC, Y_SC).
+void DRAWPICKERGLYPH(Canvas& Simbol, const TGRID& GRIDSC, std::int32_t k, std::int32_t X_SC, std::int32_t Y_SC,
+                     const Charset& SIMBOL);
 // Redraws the framed glyph without frame and frames glyph N in red.
 void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t& Y_SC, std::int32_t N,
                 const Charset& SIMBOL);
@@ -34,12 +34,23 @@ void MARKSIMBOL(Canvas& Simbol, TGRID& GRIDSC, std::int32_t& X_SC, std::int32_t&
 // BORDER column too when withBorder (start-up only).
 void DRAWPALITR(Canvas& Palitr, const TGRID& GRIDPL, std::int32_t ATRIBUT, bool withBorder);
 
-// The symbol picker: its image, grid, and the corner of the framed glyph.
+// The palette's rows that hold the pen's ink and paper and the border, and the
+// BRIGHT its columns are drawn in; border -1 for a value that no swatch shows.
+struct PaletteChoice {
+    std::int32_t ink = 0, paper = 0, border = -1;
+    bool bright = false;
+    bool operator==(const PaletteChoice&) const = default;
+};
+PaletteChoice paletteChoice(std::int32_t ATRIBUT, Colour border);
+// The three columns drawn again, each chosen swatch in a black and white frame,
+// which shows on every colour.
+void MARKPALITR(Canvas& Palitr, const TGRID& GRIDPL, const PaletteChoice& choice);
+
+// The symbol picker: its image, grid, and the corner of the framed glyph, the pen's.
 struct Picker {
     Canvas Simbol{SIMBOL_WIDTH, SIMBOL_HEIGHT};
     TGRID GRIDSC;
     std::int32_t X_SC = 0, Y_SC = 0;
-    bool framed = false;  // a glyph has been framed since start-up
 };
 
 // The colour palette: its image and grid.

@@ -32,14 +32,86 @@ import time
 
 from PIL import Image
 
-# Layout of the window in client pixels (the window's construction places them so):
-# the monitor control inside the "MONITOR" group box at (0, 48), whose client area
-# starts 2 pixels right and 18 below its frame.
-WINDOW_SIZE = (1074, 811)
-MONITOR = (2, 66)                # top-left of the 896 x 720 OpenGL control
-PALETTE = (903, 80)              # the 168 x 218 palette image
-PICKER = (903, 402)              # the 168 x 384 symbol picker image
-INK_INDICATOR = (1043, 341)      # a point of the INK indicator clear of its label
+# Layout of the window in client pixels, as the window lays itself out for its size: at the
+# full size (1074 x 811) the palette stands above the symbol panel right of the monitor, on
+# a smaller screen the window fills it with the two panels side by side and the monitor takes
+# the room left, its OpenGL control keeping the full one's shape (896 x 720) inside the
+# "MONITOR" group box, whose client area starts 2 pixels right and 18 below its frame.
+FULL_SIZE = (1074, 811)
+PANEL_WIDTH, PALETTE_HEIGHT, SYMBOLS_HEIGHT = 172, 334, 404
+FULL_MONITOR = (896, 720)
+
+
+def window_layout(width, height):
+    """The palette's and the symbol panel's frames and the monitor's group box, in window pixels."""
+    right = width - PANEL_WIDTH - 1
+    if height >= FULL_SIZE[1]:
+        palette, symbols = (right, 48, PANEL_WIDTH, PALETTE_HEIGHT), (right, 384, PANEL_WIDTH, SYMBOLS_HEIGHT)
+    else:
+        palette = (right - PANEL_WIDTH - 1, 48, PANEL_WIDTH, PALETTE_HEIGHT)
+        symbols = (right, 48, PANEL_WIDTH, SYMBOLS_HEIGHT)
+    monitor = (0, 48, min(palette[0], symbols[0]) - 1, height - 23 - 48)
+    return palette, symbols, monitor
+
+
+def monitor_control(monitor):
+    """The OpenGL control inside the monitor's group box: the largest of the full one's shape, centred."""
+    room_w, room_h = monitor[2] - 4, monitor[3] - 20
+    w = min(room_w, room_h * FULL_MONITOR[0] // FULL_MONITOR[1])
+    h = min(room_h, room_w * FULL_MONITOR[1] // FULL_MONITOR[0])
+    return monitor[0] + 2 + (room_w - w) // 2, monitor[1] + 18 + (room_h - h) // 2, w, h
+
+
+@functools.cache
+def xlib():
+    lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    lib.XFlush.argtypes = [ctypes.c_void_p]
+    lib.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
+    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XDefaultRootWindow.restype = ctypes.c_ulong
+    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    lib.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    lib.XkbKeysymToModifiers.restype = ctypes.c_uint
+    lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    lib.XStringToKeysym.restype = ctypes.c_ulong
+    lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    for size in (lib.XDisplayWidth, lib.XDisplayHeight):
+        size.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    return lib
+
+
+def display_size():
+    """The X screen's size; without a display the script starts again on one of 1920 x 1080 (held_server).
+    The connection stays open: a server resets when its last client leaves, and held_server's
+    connection, made next, could come during the reset."""
+    global SIZE_CONNECTION
+    if not os.environ.get("DISPLAY"):
+        return (1920, 1080)
+    SIZE_CONNECTION = xlib().XOpenDisplay(None)
+    if not SIZE_CONNECTION:
+        sys.exit("cannot connect to the X server")
+    return xlib().XDisplayWidth(SIZE_CONNECTION, 0), xlib().XDisplayHeight(SIZE_CONNECTION, 0)
+
+
+SIZE_CONNECTION = None
+SCREEN = display_size()
+# The window opens at its full size where that fits, else at the screen's size (no window manager here).
+WINDOW_SIZE = FULL_SIZE if SCREEN[0] >= FULL_SIZE[0] and SCREEN[1] >= FULL_SIZE[1] else SCREEN
+_palette, _symbols, _monitor = window_layout(*WINDOW_SIZE)
+_control = monitor_control(_monitor)
+MONITOR = _control[:2]                      # top-left of the OpenGL control
+# The control's pixels per pixel of the full-size one, across and down.
+SCALE_X, SCALE_Y = _control[2] / FULL_MONITOR[0], _control[3] / FULL_MONITOR[1]
+PALETTE = (_palette[0] + 2, _palette[1] + 32)   # the 168 x 218 palette image
+PICKER = (_symbols[0] + 2, _symbols[1] + 18)    # the 168 x 384 symbol picker image
+INK_INDICATOR = (_palette[0] + 142, _palette[1] + 293)  # a point of the INK indicator clear of its label
 TOOL_Y = 25
 TOOLS = {"SELECT": 473, "COPY": 581, "PASTE": 633, "UNDO": 233, "REDO": 301}
 GRID_BUTTON = (357, TOOL_Y)
@@ -47,13 +119,14 @@ EDITOR_SYMBOL_BUTTON = (825 + 24, TOOL_Y)
 TOOLS_BUTTON = (985 + 24, TOOL_Y)
 # The Drawing tools window's rows: 8-pixel margins, rows 24 high, 4 apart; the pen first, the line second.
 TOOL_ROW = {"Pen": 0, "Line": 1}
-STATUS_PANEL_1 = (125, 800)      # the status bar at (0, 788) holds panels 100 and 50 pixels wide
+STATUS_PANEL_1 = (125, WINDOW_SIZE[1] - 11)  # the status bar's last 23 rows hold panels 100 and 50 pixels wide
 PARKING = [(PALETTE[0] + 60, PALETTE[1] + 217), (PALETTE[0] + 120, PALETTE[1] + 217)]
 
-# The picture at the start zoom: the central 672 x 540 pixels of the monitor,
-# cells of 21 x 22.5 pixels, each ZX pixel 3 x 3 points of 0.875 x 0.9375 pixels.
-PIC_LEFT, PIC_TOP = 112, 90
-CELL_W, CELL_H = 21, 22.5
+# The picture at the start zoom: at the full size the central 672 x 540 pixels of the
+# monitor, cells of 21 x 22.5 pixels, each ZX pixel 3 x 3 points of 0.875 x 0.9375 pixels;
+# a smaller control the same, scaled.
+PIC_LEFT, PIC_TOP = 112 * SCALE_X, 90 * SCALE_Y
+CELL_W, CELL_H = 21 * SCALE_X, 22.5 * SCALE_Y
 
 BORDER_RGB = (0xD7, 0xD7, 0xD7)
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
@@ -190,13 +263,14 @@ def sample_positions(count, point_pos, lines):
     return positions
 
 
-SAMPLE_X = sample_positions(256, lambda k: PIC_LEFT + 0.875 * k, [PIC_LEFT + CELL_W * c for c in range(33)])
+SAMPLE_X = sample_positions(256, lambda k: PIC_LEFT + 0.875 * SCALE_X * k, [PIC_LEFT + CELL_W * c for c in range(33)])
 # Point rows lie one point row below the top of the picture.
-SAMPLE_Y = sample_positions(192, lambda k: PIC_TOP + 0.9375 * (k + 1), [PIC_TOP + CELL_H * r for r in range(25)])
+SAMPLE_Y = sample_positions(192, lambda k: PIC_TOP + 0.9375 * SCALE_Y * (k + 1),
+                            [PIC_TOP + CELL_H * r for r in range(25)])
 
 
 def cell_centre(col, row):
-    return PIC_LEFT + CELL_W * col + 10, int(PIC_TOP + CELL_H * row + 11)
+    return int(PIC_LEFT + CELL_W * col + 10 * SCALE_X), int(PIC_TOP + CELL_H * row + 11 * SCALE_Y)
 
 
 def close(a, b, tol=3):
@@ -215,27 +289,6 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-@functools.cache
-def xlib():
-    lib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    lib.XOpenDisplay.restype = ctypes.c_void_p
-    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    lib.XInternAtom.restype = ctypes.c_ulong
-    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    lib.XFlush.argtypes = [ctypes.c_void_p]
-    lib.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
-    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    lib.XDefaultRootWindow.restype = ctypes.c_ulong
-    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    lib.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
-    lib.XkbKeysymToModifiers.restype = ctypes.c_uint
-    lib.XkbKeysymToModifiers.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    lib.XStringToKeysym.restype = ctypes.c_ulong
-    lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
-    lib.XKeysymToKeycode.restype = ctypes.c_ubyte
-    lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    return lib
 
 
 def held_server(argv):
@@ -350,7 +403,8 @@ class Editor:
         geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", self.window).split())
         self.origin = (int(geometry["X"]), int(geometry["Y"]))
         if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW_SIZE:
-            raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, expected 1074 x 811")
+            raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, "
+                          f"expected {WINDOW_SIZE[0]} x {WINDOW_SIZE[1]}")
 
     def stop(self):
         if self.proc.poll() is None:
@@ -551,8 +605,9 @@ def monitor_pixel(img, x, y):
     return img.getpixel((MONITOR[0] + x, MONITOR[1] + y))
 
 
-def picture_differs(cells, glyphs, unknown_not_blank=(), only=None):
-    """Complaint if the monitor at the start zoom does not show these cells (or only some of them)."""
+def picture_differs(cells, glyphs, unknown_not_blank=(), only=None, apart=()):
+    """Complaint if the monitor at the start zoom does not show these cells (or only some
+    of them), leaving the cells `apart` unread."""
     xs = [x for x in range(256) if only is None or any(x // 8 == col for col, _ in only)]
     ys = [y for y in range(192) if only is None or any(y // 8 == row for _, row in only)]
 
@@ -564,7 +619,7 @@ def picture_differs(cells, glyphs, unknown_not_blank=(), only=None):
             if sy is None:
                 continue
             for x in xs:
-                if only is not None and (x // 8, y // 8) not in only:
+                if (only is not None and (x // 8, y // 8) not in only) or (x // 8, y // 8) in apart:
                     continue
                 sx = SAMPLE_X[x]
                 expected = zx_pixel(cells, glyphs, x, y)
@@ -605,8 +660,9 @@ def border_at(points, colour=BORDER_RGB):
     return check
 
 
-# Points of the border around the picture at the start zoom.
-BORDER_POINTS = [(3, 3), (892, 716), (60, 360), (108, 300), (790, 300), (448, 40), (448, 86), (448, 634), (448, 700)]
+# Points of the border around the picture at the start zoom, at the full size and scaled.
+BORDER_POINTS = [(int(x * SCALE_X), int(y * SCALE_Y)) for x, y in
+                 [(3, 3), (892, 716), (60, 360), (108, 300), (790, 300), (448, 40), (448, 86), (448, 634), (448, 700)]]
 start_border = border_at(BORDER_POINTS)
 
 
@@ -671,27 +727,45 @@ def outline_pixels(img, col, row):
     """Grey outline pixels on and around a cell of the picture at the start zoom."""
     left, top = int(PIC_LEFT + CELL_W * col), int(PIC_TOP + CELL_H * row)
     return sum(outline_grey(monitor_pixel(img, x, y))
-               for x in range(left - 3, left + CELL_W + 4) for y in range(top - 3, top + int(CELL_H) + 4))
+               for x in range(left - 3, left + int(CELL_W) + 4) for y in range(top - 3, top + int(CELL_H) + 4))
 
 
-def cell_cursor(cell, pen):
-    """The pen's glyph drawn in the cell, framed by the cursor's grey outline just inside its edge."""
+# The cell cursor is drawn over its cell at this opacity, the cell showing through it.
+CURSOR_OPACITY = 0.6
+
+
+def blend(over, under):
+    return tuple(round(CURSOR_OPACITY * o + (1 - CURSOR_OPACITY) * u) for o, u in zip(over, under))
+
+
+def cell_cursor(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
+    """The cell cursor's preview `shown` (what a press would leave) blended over the cell's own
+    value `under`, framed by the cursor's grey outline just inside the cell's edge."""
     col, row = cell
 
     def check(img):
         n = outline_pixels(img, col, row)
         if n < 40:
             return f"{n} grey outline pixels around cell {cell}"
-        # The outline covers the outermost ZX pixels; the pen shows inside it.
+        # The outline covers the outermost ZX pixels; the preview shows inside it.
         for x in range(8 * col + 1, 8 * col + 7):
             for y in range(8 * row + 1, 8 * row + 7):
-                expected = zx_pixel({cell: pen}, KNOWN_GLYPHS, x, y)
+                expected = blend(zx_pixel({cell: shown}, glyphs, x, y), zx_pixel({cell: under}, glyphs, x, y))
                 if SAMPLE_X[x] is not None and SAMPLE_Y[y] is not None:
                     seen = monitor_pixel(img, SAMPLE_X[x], SAMPLE_Y[y])
-                    if not close(seen, expected):
-                        return f"ZX pixel ({x},{y}) shows {seen}, expected the pen's {expected}"
+                    if not close(seen, expected, 4):
+                        return f"ZX pixel ({x},{y}) shows {seen}, expected {expected}, {shown} over {under}"
         return None
     return check
+
+
+# The pen at start-up: the full block, black ink on white paper.
+START_PEN = (111, 0x78)
+
+
+def fresh_start(glyphs=KNOWN_GLYPHS):
+    """A blank picture with the keyboard cursor on its first cell, the pen's full block over the blank."""
+    return all_of(picture_differs({}, glyphs, apart=[(0, 0)]), cell_cursor((0, 0), START_PEN))
 
 
 def no_cell_cursor(cell, cells):
@@ -708,8 +782,11 @@ def scenario(ed, workdir):
     cells = {}
 
     # Start: border, white picture, black grid.
-    ed.wait_until(all_of(start_border, picture_differs(cells, KNOWN_GLYPHS), grid_shown),
-                  "start screen: border, white picture and grid")
+    ed.wait_until(all_of(start_border, fresh_start()), "start screen: border, white picture and the keyboard cursor")
+    # The pointer over the monitor and off it again: the cursor goes, and with it its outline over the grid.
+    ed.move_cell(1, 1)
+    ed.park()
+    ed.wait_until(all_of(picture_differs(cells, KNOWN_GLYPHS), grid_shown), "start screen: white picture and grid")
 
     # Stroke with the full block, chosen in the picker.
     ed.click_at(PICKER[0] + 6 * 24 + 12, PICKER[1] + 15 * 24 + 12)
@@ -1209,10 +1286,9 @@ def main():
     exe = os.path.abspath(sys.argv[1])
     parts = sys.argv[2:] or PARTS
     keep_server = held_server(sys.argv)
-    width, height = (int(v) for v in xdo("getdisplaygeometry").split())
-    if width < 230 + WINDOW_SIZE[0] or height < WINDOW_SIZE[1]:
-        sys.exit(f"the screen ({width} x {height}) is too small for the window")
-
+    # The scenario's side windows open beside the window only where the screen has room for both.
+    if SCREEN[0] < 230 + FULL_SIZE[0] or SCREEN[1] < FULL_SIZE[1]:
+        sys.exit(f"the screen ({SCREEN[0]} x {SCREEN[1]}) is too small for the window at its full size")
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
     started = time.monotonic()
     if "scenario" in parts:

@@ -3,13 +3,15 @@
 
 Uses the end-to-end test's program driver and independent file readers.
 
-Usage: edit_rules_test.py <path of the mosaikon executable> redo|new|blocks|play|typing
+Usage: edit_rules_test.py <path of the mosaikon executable> redo|new|select|blocks|play|typing
 
 "redo": a stroke undone, then a copied block placed: Ctrl+Y has nothing left to
 replay over the placed block, and the saved file holds the block.
 "new": a project with a border and glyphs of its own opened, changed, and New
 answered with Don't Save: the border and the glyphs are those of a fresh start,
 on the monitor and in the file saved next.
+"select": a drag selects from the pressed cell to the released one, both included, and a
+press and release in one cell selects that cell: each block copied and placed shows so.
 "blocks": a block copied, pasted and the paste cancelled with Escape: Ctrl+D then
 deletes nothing, as no selection is shown.
 "play": two screens with borders of their own played: each shows its own border,
@@ -32,7 +34,7 @@ from e2e_test import (BORDER_POINTS, BORDER_RGB, KNOWN_GLYPHS, Failure, all_of, 
 ONE, STAR, PLUS = 17, 10, 11  # glyphs of "1", "*" and "+" in the built-in set, all known to the checks
 WHITE_CELL = 0x78
 RED = (0xD7, 0, 0)
-PARTS = ("redo", "new", "blocks", "play", "typing")
+PARTS = ("redo", "new", "select", "blocks", "play", "typing")
 
 
 def step(what):
@@ -79,7 +81,7 @@ def saved(ed, workdir, name):
 
 
 def redo(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     cells = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     copy_block(ed, (3, 4))
     # A stroke of one key, undone: Redo could bring it back until the next edit.
@@ -126,8 +128,36 @@ def new(ed, workdir, given):
     step("New started from the start border and the built-in glyphs")
 
 
+def placed(ed, cells, at, block):
+    """The copied block placed with its top-left cell at `at`; the monitor shows the cells with it."""
+    ed.tool("PASTE")
+    ed.move_cell(at[0] - 1, at[1])
+    ed.move_cell(*at)
+    e2e.xdo("click", 1)
+    cells = {**cells, **{(at[0] + dx, at[1] + dy): value for (dx, dy), value in block.items()}}
+    shows(ed, cells, f"the copied block placed at {at}")
+    return cells
+
+
+def select(ed, workdir):
+    ed.wait_until(e2e.fresh_start(), "start screen")
+    cells = typed_and_shown(ed, {}, (3, 4), "1", ONE)
+    cells = typed_and_shown(ed, cells, (4, 5), "shift+8", STAR)
+    # From (3, 4) down and right to (4, 5): the released cell, holding the *, is in the block.
+    ed.tool("SELECT")
+    ed.drag([(3, 4), (4, 4), (4, 5)])
+    ed.tool("COPY")
+    cells = placed(ed, cells, (10, 10), {(0, 0): (ONE, WHITE_CELL), (1, 1): (STAR, WHITE_CELL)})
+    # A press and release on the * alone: the one cell is the block.
+    ed.tool("SELECT")
+    ed.drag([(4, 5)])
+    ed.tool("COPY")
+    placed(ed, cells, (20, 20), {(0, 0): (STAR, WHITE_CELL)})
+    step("a drag selected up to the released cell, a click the one cell")
+
+
 def blocks(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     cells = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     copy_block(ed, (3, 4))
     ed.tool("PASTE")
@@ -154,7 +184,7 @@ def holds_for(ed, check, seconds, what):
 
 
 def play(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     first = typed_and_shown(ed, {}, (3, 4), "1", ONE)
     ed.main_keys("ctrl+shift+n")
     shows(ed, {}, "a second screen, blank")
@@ -174,7 +204,7 @@ def play(ed, workdir):
 
 
 def typing(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     pen = 100  # a block graphic that none of the keys below types
     ed.click_at(e2e.PICKER[0] + 24 * (pen // 16) + 12, e2e.PICKER[1] + 24 * (pen % 16) + 12)
     ed.wait_until(picker_framed(pen), f"glyph {pen} framed in the picker")
@@ -215,7 +245,8 @@ def main():
         e2e.given_project(given)
         ok = e2e.drive(exe, workdir, (given,), lambda ed, folder: new(ed, folder, given))
     else:
-        ok = e2e.drive(exe, workdir, (), {"redo": redo, "blocks": blocks, "play": play, "typing": typing}[part])
+        stages = {"redo": redo, "select": select, "blocks": blocks, "play": play, "typing": typing}
+        ok = e2e.drive(exe, workdir, (), stages[part])
     return e2e.outcome(ok, workdir)
 
 

@@ -24,22 +24,10 @@ from PIL import Image
 import e2e_test as e2e
 from e2e_test import BLACK, WHITE, Failure, close, xdo
 
-FULL = (1074, 811)
-PANEL_WIDTH, PALETTE_HEIGHT, SYMBOLS_HEIGHT = 172, 334, 404
+FULL = e2e.FULL_SIZE
 HELP_AND_EXIT = (881, 1, 933 + 48 - 881, 48)  # the two buttons' frame in the window
 LAST_BLOCK = 111                               # block graphic 143, the picker's last cell
-
-
-def layout(width, height):
-    """The palette's and the symbol panel's frames and the monitor's group box, in window pixels."""
-    right = width - PANEL_WIDTH - 1
-    if height >= FULL[1]:
-        palette, symbols = (right, 48, PANEL_WIDTH, PALETTE_HEIGHT), (right, 384, PANEL_WIDTH, SYMBOLS_HEIGHT)
-    else:
-        palette = (right - PANEL_WIDTH - 1, 48, PANEL_WIDTH, PALETTE_HEIGHT)
-        symbols = (right, 48, PANEL_WIDTH, SYMBOLS_HEIGHT)
-    monitor = (0, 48, min(palette[0], symbols[0]) - 1, height - 23 - 48)
-    return palette, symbols, monitor
+layout = e2e.window_layout
 
 
 def overlaps(a, b):

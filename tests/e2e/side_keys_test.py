@@ -46,17 +46,19 @@ def grid_hidden(img):
 
 
 def shows(cells):
-    """The cells, and nothing typed inside the keyboard cursor's cells, whose edges its outline covers."""
+    """The cells, and nothing typed inside the keyboard cursor's cells, whose edges its outline
+    covers: each is white, or the cursor's preview of the pen's block over the blank, one colour too."""
     outside = picture_differs(cells, KNOWN_GLYPHS, only=OUTSIDE_CURSOR)
+    plain = (WHITE, e2e.blend(BLACK, WHITE))
 
     def check(img):
         px = img.load()
         for col, row in CURSOR_CELLS:
-            for y in range(8 * row + 1, 8 * row + 7):
-                for x in range(8 * col + 1, 8 * col + 7):
-                    sx, sy = e2e.SAMPLE_X[x], e2e.SAMPLE_Y[y]
-                    if sx is not None and sy is not None and px[MONITOR[0] + sx, MONITOR[1] + sy] != WHITE:
-                        return f"cell ({col},{row}) shows a glyph: ZX pixel ({x},{y}) is not white"
+            seen = {px[MONITOR[0] + e2e.SAMPLE_X[x], MONITOR[1] + e2e.SAMPLE_Y[y]]
+                    for y in range(8 * row + 1, 8 * row + 7) for x in range(8 * col + 1, 8 * col + 7)
+                    if e2e.SAMPLE_X[x] is not None and e2e.SAMPLE_Y[y] is not None}
+            if len(seen) != 1 or not any(e2e.close(next(iter(seen)), colour, 4) for colour in plain):
+                return f"cell ({col},{row}) shows a glyph: {sorted(seen)}"
         return outside(img)
     return check
 
@@ -93,7 +95,7 @@ WINDOWS = {
 
 def side_keys(ed, workdir, part):
     open_window, first_keys, clearing_key = WINDOWS[part]
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     col, row = TYPED
     ed.move_cell(col, row)
     ed.wait_until(lambda img: None if e2e.outline_pixels(img, col, row) >= 40 else "no cell cursor",

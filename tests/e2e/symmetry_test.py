@@ -43,7 +43,7 @@ def expect(cells, shift):
 
 
 def mirror_and_roll(ed, workdir):
-    ed.wait_until(e2e.picture_differs({}, e2e.KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     ed.click_at(PICKER[0] + 24 * (GLYPH_OPEN // 16) + 12, PICKER[1] + 24 * (GLYPH_OPEN % 16) + 12)
     ed.main_keys("ctrl+shift+m")
     ed.drag(STROKE)

@@ -49,7 +49,7 @@ def wait_focus(ed, window, what):
 
 
 def text_tool(ed, workdir):
-    ed.wait_until(picture_differs({}, KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     cells = figure_cells()
     drawn = [cell for cell, (glyph, _) in cells.items() if glyph != 0]
 

@@ -44,7 +44,7 @@ def wait_project(path, check, what, timeout=e2e.POLL_TIMEOUT):
 
 
 def mirror(ed, workdir):
-    ed.wait_until(e2e.picture_differs({}, e2e.KNOWN_GLYPHS), "start screen")
+    ed.wait_until(e2e.fresh_start(), "start screen")
     # "(" typed at (3,4) and block 129 (F2) after it, at (4,4).
     ed.move_cell(3, 4)
     ed.main_keys("shift+9", "F2")

@@ -229,7 +229,7 @@ TEST_F(DocumentChangedTest, CommandsThatChangeNothingStayQuiet) {
     e.OpenGLCMouseWheel(120);
     e.MenuOne1Click();
     e.undoGlyphChange();
-    e.runGlyphCommand(GlyphCommand::Clear);  // the space is blank already
+    e.runGlyphCommand(GlyphCommand::FlipLeftRight);  // the pen's full block is its own mirror image
     EXPECT_TRUE(observer.seen.empty());
     EXPECT_EQ(recoveryWrites, 0);
 }

@@ -427,12 +427,20 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
     EXPECT_FALSE(editor.openFile(fifo));
 }
 
-// Until a glyph is framed the picker shows none, and Open must not add one on glyph 0.
-TEST_F(EditorTest, OpenFramesTheMarkedGlyphOnlyIfOneWasMarked) {
+// The picker frames the pen's glyph from the start, and Open, which draws the new
+// glyphs, frames that glyph again and no other.
+TEST_F(EditorTest, OpenFramesThePensGlyphOnly) {
     ASSERT_TRUE(writeBytes(path("other.zxt"), projectBytes(otherDocument())));
     ASSERT_TRUE(editor.openFile(path("other.zxt")));
+    const int left = 24 * (editor.pen().NSIMBOL / 16), top = 24 * (editor.pen().NSIMBOL % 16);
+    int inCell = 0;
     for (int y = 0; y < SIMBOL_HEIGHT; ++y)
-        for (int x = 0; x < SIMBOL_WIDTH; ++x) ASSERT_NE(editor.picker().Simbol.pixel(x, y), RED_COLOR_BRIGHT) << x << "," << y;
+        for (int x = 0; x < SIMBOL_WIDTH; ++x) {
+            if (editor.picker().Simbol.pixel(x, y) != RED_COLOR_BRIGHT) continue;
+            ASSERT_TRUE(x >= left && x < left + 24 && y >= top && y < top + 24) << x << "," << y;
+            ++inCell;
+        }
+    EXPECT_GT(inCell, 4 * 20);  // the four sides of the frame
 }
 
 TEST_F(EditorTest, YesOnANamedDocumentSavesWithoutADialog) {

@@ -171,6 +171,7 @@ TEST_F(HistoryTest, GranularityMaySwitchBetweenUndoAndRedo) {
 }
 
 TEST_F(HistoryTest, FullUndoStackDropsRecordsButEditsStillHappen) {
+    EditorSetup::penSymbol(e, 0);  // fills of blank cells
     for (int i = 0; i < 100; ++i) e.FillScreenBTNClick();
     ASSERT_EQ(e.history().UNDOCNT(), MAX_COUNT);
     EditorSetup::penSymbol(e, PEN_SYMBOL);

@@ -327,7 +327,7 @@ TEST_F(KeyboardTest, CtrlDigitsSetInkAndPaperWithTheirIndicators) {
         EXPECT_EQ(editor.pen().PAPERCOL, c.paper);
         EXPECT_EQ(editor.window().INKShape, c.inkShape);
         EXPECT_EQ(editor.window().PaperShape, c.paperShape);
-        EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.result));
+        EXPECT_EQ(editor.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 111 AT = %1").arg(c.result));
     }
     EXPECT_EQ(editor.history().UNDOCNT(), 0);
 }

@@ -1,3 +1,4 @@
+#include "drawing/block_pixels.h"
 #include "editing_fixture.h"
 #include "editor_setup.h"
 
@@ -222,7 +223,7 @@ TEST_F(MouseTest, PipetteOverTheMarginPicksNothing) {
         e.OpenGLCMouseDown(MouseButton::Right, X, Y);
     }
     EXPECT_EQ(e.pen().ATRIBUT, 0x78);
-    EXPECT_EQ(e.pen().NSIMBOL, 0);
+    EXPECT_EQ(e.pen().NSIMBOL, FULL_BLOCK_GLYPH);
     EXPECT_TRUE(e.window().BRING);
     EXPECT_FALSE(e.window().FLASH);
 }

@@ -25,7 +25,7 @@ TEST_F(PaletteTest, PressSetsInkOrPaperAndTheIndicators) {
         EXPECT_EQ(e.pen().PAPERCOL, paperOf(c.atribut));
         EXPECT_EQ(e.window().INKShape, c.ink);
         EXPECT_EQ(e.window().PaperShape, c.paper);
-        EXPECT_EQ(e.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 0 AT = %1").arg(c.atribut));
+        EXPECT_EQ(e.window().panels[INDEX_SIMBOL], QStringLiteral("SC = 111 AT = %1").arg(c.atribut));
     }
 }
 
@@ -39,7 +39,7 @@ TEST_F(PaletteTest, BrightOffRedrawsThePaletteInNormalColours) {
     EXPECT_EQ(e.window().PaperShape, 0xD7D7D7);
     EXPECT_EQ(e.palette().Palitr.pixel(swatchX(0), swatchY(2)), 0x0000D7);
     EXPECT_EQ(e.palette().Palitr.pixel(swatchX(1), swatchY(1)), 0x00D7D7);
-    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 0 AT = 58");
+    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 111 AT = 58");
     // Setting the box to the state it has runs nothing.
     e.setBringChecked(false);
     EXPECT_EQ(e.pen().ATRIBUT, 0x3A);
@@ -53,7 +53,7 @@ TEST_F(PaletteTest, FlashBoxTogglesBitSevenOncePerChange) {
     EXPECT_EQ(e.pen().ATRIBUT, 0xF8);
     e.setFlashChecked(true);
     EXPECT_EQ(e.pen().ATRIBUT, 0xF8);
-    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 0 AT = 248");
+    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 111 AT = 248");
     e.setFlashChecked(false);
     EXPECT_EQ(e.pen().ATRIBUT, 0x78);
 }
@@ -89,7 +89,7 @@ TEST_F(PaletteTest, PressesOutsideTheSwatchesAreIgnored) {
         EXPECT_EQ(e.pen().ATRIBUT, 0xC5) << p.X << "," << p.Y;
         EXPECT_EQ(e.document().BORDER, 0xD7D7D7) << p.X << "," << p.Y;
     }
-    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 0 AT = 197");  // the status shows the pen the test set
+    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 111 AT = 197");  // the status shows the pen the test set
 }
 
 TEST_F(PaletteTest, PickerPressChoosesAndFramesTheGlyph) {
@@ -118,7 +118,7 @@ TEST_F(PaletteTest, ToggleSwapsInkAndPaper) {
     EXPECT_EQ(e.pen().PAPERCOL, 5);
     EXPECT_EQ(e.window().INKShape, 0x000000);
     EXPECT_EQ(e.window().PaperShape, 0xFFFF00);
-    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 0 AT = 232");
+    EXPECT_EQ(e.window().panels[INDEX_SIMBOL], "SC = 111 AT = 232");
     e.ToggleClick();
     EXPECT_EQ(e.pen().ATRIBUT, 0xC5);
     EXPECT_EQ(e.window().INKShape, 0xFFFF00);

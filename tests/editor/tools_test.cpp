@@ -189,6 +189,64 @@ TEST_F(ToolsTest, RegionFillComparesOnlyThePartsApplied) {
     EXPECT_EQ(e.drawingTools().parts, CellParts{});
 }
 
+// The cell cursor previews the press: each part the tool applies comes from the pen,
+// each other part from the cell under it, and at block-pixel resolution the quadrant
+// under the pointer joins the cell's block character. It follows its cell when the
+// cell changes under it.
+TEST_F(ToolsTest, CursorShowsWhatThePressWouldLeave) {
+    // The preview `value`, blended over the cell as the monitor shows it.
+    const auto cursorShows = [this](CellValue value) {
+        MonitorBuffers expected;
+        expected.drawCell(e.document(), cellIndex(6, 4));
+        expected.CURSORGL(cellPoint(6, 4, value.attribute, SIZE_PIX), value.glyph, e.document().SIMBOL);
+        expected.blendCursorOver(cellIndex(6, 4));
+        return e.buffers().COLORBUFFERCURS == expected.COLORBUFFERCURS;
+    };
+    const CellValue pen{FIRST_BLOCK_GLYPH + 4, 0x06};  // the bottom right quadrant, yellow on black
+    const CellValue under{LETTER_A, 0xCA};             // red on blue, BRIGHT, FLASH
+    EditorSetup::pen(e, pen.glyph, pen.attribute);
+    for (int off = -1; off < 5; ++off) {
+        SCOPED_TRACE(off);
+        CellParts parts;
+        if (off >= 0) {
+            key(KEY_1 + off, ALT);
+            partSwitch(parts, CellPart(off)) = false;
+        }
+        setCell(6, 4, under.glyph, under.attribute);
+        moveTo(6, 4);
+        const CellValue pressed = applyParts(under, pen, parts);
+        EXPECT_TRUE(cursorShows(pressed));
+        press(6, 4);
+        release();
+        EXPECT_EQ(cell(6, 4), pressed);
+        EXPECT_TRUE(cursorShows(pressed));  // the cell now holds what the cursor showed
+        setCell(6, 4, 17, under.attribute);  // the "1", written under the cursor
+        EXPECT_TRUE(cursorShows(applyParts({17, under.attribute}, pen, parts)));
+        if (off >= 0) key(KEY_1 + off, ALT);
+    }
+
+    key(KEY_Q, CTRL | SHIFT);  // block pixels
+    setCell(6, 4, FIRST_BLOCK_GLYPH + 8, under.attribute);  // the bottom left quadrant
+    moveToBlock(13, 8);  // the top right quadrant of cell (6, 4)
+    const CellValue pressed = setQuadrant({FIRST_BLOCK_GLYPH + 8, under.attribute}, 1, pen.attribute, CellParts{});
+    ASSERT_EQ(pressed, (CellValue{FIRST_BLOCK_GLYPH + 9, pen.attribute}));
+    EXPECT_TRUE(cursorShows(pressed));
+    pressBlock(13, 8);
+    release();
+    EXPECT_EQ(cell(6, 4), pressed);
+}
+
+// The cell showing through the cursor blinks there as everywhere else.
+TEST_F(ToolsTest, CursorOverAFlashCellBlinksWithIt) {
+    setCell(6, 4, LETTER_A, 0xCA);  // red on blue, FLASH
+    moveTo(6, 4);
+    const std::vector<TCOLORGL> steady = e.buffers().COLORBUFFERCURS;
+    e.Timer1Timer();
+    EXPECT_NE(e.buffers().COLORBUFFERCURS, steady);
+    e.Timer1Timer();
+    EXPECT_EQ(e.buffers().COLORBUFFERCURS, steady);
+}
+
 TEST_F(ToolsTest, RegionFillStopsAtABoxAndShiftReplacesEveryMatchingCell) {
     EditorSetup::pen(e, FULL_BLOCK, 0x38);
     key(KEY_R, CTRL | SHIFT);
@@ -221,13 +279,14 @@ TEST_F(ToolsTest, BlockPixelsSetWithTheLeftButtonAndClearWithTheRight) {
     EditorSetup::pen(e, LETTER_A, 0x0E);  // yellow ink on blue paper
     key(KEY_Q, CTRL | SHIFT);
     ASSERT_TRUE(e.drawingTools().blockPixels);
-    // The cursor shows the quadrant under the pointer in the pen's colours.
+    // The cursor shows the quadrant under the pointer in the pen's colours, over the white blank cell.
     moveToBlock(9, 6);
     const auto cursorShows = [this](int x, int y, Colour want) {
         TCOLORGL w;
         convertColour(want, w);
+        const auto over = [](float pen) { return CURSOR_OPACITY * pen + (1 - CURSOR_OPACITY); };
         const TCOLORGL& c = e.buffers().COLORBUFFERCURS[y * CELL_POINTS + x];
-        return c.R == w.R && c.G == w.G && c.B == w.B;
+        return c.R == over(w.R) && c.G == over(w.G) && c.B == over(w.B);
     };
     EXPECT_TRUE(cursorShows(18, 3, YELLOW_COLOR_NORMAL));  // the top right quadrant in ink
     EXPECT_TRUE(cursorShows(3, 3, BLUE_COLOR_NORMAL));

@@ -28,8 +28,13 @@ TEST_F(GuiTest, MonitorShowsBorderPictureGridAndCells) {
     ASSERT_EQ(image.size(), QSize(896, 720));
     for (QPoint outside : {QPoint(50, 50), QPoint(105, 360), QPoint(791, 360), QPoint(448, 83), QPoint(448, 637)})
         EXPECT_EQ(pixelAt(image, outside.x(), outside.y()), BORDER_GREY) << outside.x() << "," << outside.y();
+    // The keyboard cursor shows from the start on the first cell: the pen's full block,
+    // black, with the white cell showing through it.
+    const int through = static_cast<int>(std::lround(255 * (1 - CURSOR_OPACITY)));
+    const QRgb cursor = pixelAt(image, cellCentre(0, 0).x(), cellCentre(0, 0).y());
+    for (const int channel : {qRed(cursor), qGreen(cursor), qBlue(cursor)}) EXPECT_NEAR(channel, through, 2);
     for (int column = 0; column < COLUMNS; ++column)
-        for (int row = 0; row < ROWS; ++row) {
+        for (int row = column == 0 ? 1 : 0; row < ROWS; ++row) {
             const QPoint c = cellCentre(column, row);
             ASSERT_EQ(pixelAt(image, c.x(), c.y()), WHITE) << column << "," << row;
         }

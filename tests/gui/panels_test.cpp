@@ -48,7 +48,7 @@ TEST_F(GuiTest, PaletteFollowsBrightAndSetsThePen) {
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, QPoint(28, 2 * 27 + 13));
     QTest::mouseClick(window->Palitr, Qt::LeftButton, {}, border);
     EXPECT_EQ(editor().pen().ATRIBUT, 0x3A);
-    EXPECT_EQ(panel(INDEX_SIMBOL), "SC = 0 AT = 58");
+    EXPECT_EQ(panel(INDEX_SIMBOL), "SC = 111 AT = 58");
     EXPECT_EQ(window->INKShape->fill(), RED_COLOR_NORMAL);
     EXPECT_EQ(window->BorderShape->fill(), BLUE_COLOR_NORMAL);
 

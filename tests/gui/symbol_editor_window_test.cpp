@@ -146,7 +146,9 @@ TEST_F(SymbolEditorWindowTest, GridShowsThePensInkAndPaper) {
 TEST_F(SymbolEditorWindowTest, KeysRunTheirCommandsOnTheChosenGlyph) {
     SymbolEditorWindow* symbols = open();
     ASSERT_TRUE(symbols);
-    QTest::keyClick(symbols, Qt::Key_PageDown);  // glyph 0 to glyph 1, the "!"
+    // From the pen's full block at start-up, Page Down wraps to glyph 0 and goes on to glyph 1, the "!".
+    QTest::keyClick(symbols, Qt::Key_PageDown);
+    QTest::keyClick(symbols, Qt::Key_PageDown);
     ASSERT_EQ(editor().pen().NSIMBOL, 1);
     EXPECT_EQ(symbols->caption()->text(), "Character 33 \u201C!\u201D");
 

@@ -104,7 +104,7 @@ TEST_F(GuiTest, StartStateIsMirrored) {
     EXPECT_EQ(window->PaperShape->fill(), 0xFFFFFF);
     EXPECT_FALSE(window->Timer1->isActive());
 
-    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 0 AT = 120", "", "Pen"};
+    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 111 AT = 120", "", "Pen"};
     for (int i = 0; i < STATUS_PANELS; ++i) EXPECT_EQ(panel(i), texts[i]);
     EXPECT_EQ(editor().pen().ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
 }
@@ -124,11 +124,12 @@ TEST_F(GuiTest, DropDownMenusAndTheBlinkTimer) {
     EXPECT_EQ(tool(Tool::Undo)->toolTip(), "UNDO FULL (Ctrl+Z)");
     EXPECT_TRUE(bar->MenuFull1->isChecked() && !bar->MenuOne1->isChecked());
 
-    // A blank FLASH cell, bright red ink on blue paper: it blinks between blue and red.
-    const int K = cellIndex(0, 0);
+    // A blank FLASH cell, bright red ink on blue paper, clear of the keyboard cursor on
+    // the first cell: it blinks between blue and red.
+    const int K = cellIndex(5, 5);
     EditorSetup::cell(editor(), K, editor().document().SIMBOL_NEW[K], 0xCA);
     window->OpenGLC->invalidate();  // as the handler that changes a cell asks
-    const QPoint centre = cellCentre(0, 0);
+    const QPoint centre = cellCentre(5, 5);
     const auto shows = [&](Colour colour) { return pixelAt(monitor(), centre.x(), centre.y()) == rgb(colour); };
     ASSERT_TRUE(shows(BLUE_COLOR_BRIGHT));
 

@@ -119,6 +119,31 @@ TEST_F(MonitorBuffersTest, CursorTakesTheGlyphWhateverTheCell) {
     for (const TCOLORGL& c : gl->COLORBUFFER) ASSERT_TRUE(same(c, WHITE));
 }
 
+// Blended over its cell, the cursor lets the cell show through: black under it, each
+// point keeps 0.6 of the preview's colour.
+TEST_F(MonitorBuffersTest, CursorBlendsOverTheCellItCovers) {
+    Document doc;
+    const int K = cellIndex(30, 5);
+    doc.SIMBOL_NEW[K] = 111;
+    doc.ATRIBUT_NEW[K] = 0x40;  // black on black
+    gl->drawCell(doc, K);
+    TPOINTS pen;
+    pen.COLORINK = RED_COLOR_BRIGHT;
+    pen.COLORPAPE = BLUE_COLOR_BRIGHT;
+    gl->CURSORGL(pen, 97, SIMBOL);  // ink in the top-right quarter
+    const std::uint64_t before = gl->stamps().cursor;
+    gl->blendCursorOver(K);
+    EXPECT_GT(gl->stamps().cursor, before);
+    for (int r = 0; r < 24; ++r)
+        for (int c = 0; c < 24; ++c) {
+            const TCOLORGL& point = gl->COLORBUFFERCURS[r * 24 + c];
+            const bool ink = r < 12 && c >= 12;
+            ASSERT_FLOAT_EQ(point.R, ink ? CURSOR_OPACITY : 0) << r << "," << c;
+            ASSERT_FLOAT_EQ(point.G, 0) << r << "," << c;
+            ASSERT_FLOAT_EQ(point.B, ink ? 0 : CURSOR_OPACITY) << r << "," << c;
+        }
+}
+
 TEST_F(MonitorBuffersTest, ScreenRedrawFollowsColumnMajorCells) {
     Document doc;
     doc.SIMBOL_NEW[cellIndex(5, 7)] = 111;

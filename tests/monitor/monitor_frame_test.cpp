@@ -35,9 +35,13 @@ protected:
     void moveTo(int column, int row) { e.OpenGLCMouseMove(112 + (28 * column + 14) * 3 / 4, 90 + (30 * row + 15) * 3 / 4); }
 };
 
-TEST_F(MonitorFrameTest, StartShowsTheScreenAndTheGridOnTheBorder) {
+TEST_F(MonitorFrameTest, StartShowsTheScreenTheGridAndTheKeyboardCursorOnTheBorder) {
     const MonitorFrame frame = describeFrame(e.monitorScene());
-    EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Grid}));
+    // The keyboard cursor on the first cell, the cell showing through it.
+    EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Cursor, Name::Grid, Name::CursorOutline}));
+    EXPECT_EQ(frame.cursorCell, 0);
+    e.FormMouseMove();
+    EXPECT_EQ(names(describeFrame(e.monitorScene())), (std::vector{Name::Screen, Name::Grid}));
     EXPECT_EQ(frame.clear.R, DDD);
     const FrameLayer& screen = layer(frame, Name::Screen);
     EXPECT_EQ(screen.vertices, e.buffers().VERTEXBUFFER.data());

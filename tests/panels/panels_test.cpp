@@ -3,7 +3,9 @@
 #include <cstring>
 #include <functional>
 
+#include "drawing/block_pixels.h"
 #include "editor/editor.h"
+#include "editor_setup.h"
 #include "panels/panels.h"
 #include "recording_host.h"
 
@@ -167,9 +169,9 @@ TEST_F(StartedEditor, PickerShowsTheGlyphsInsideTheGrid) {
     const Canvas& picker = editor->picker().Simbol;
     EXPECT_EQ(editor->picker().GRIDSC.DELT_GRID.DX, 24);
     EXPECT_EQ(editor->picker().GRIDSC.DELT_GRID.DY, 24);
-    // Glyph 0 in cell (0, 0), glyph 111 in the last cell (144, 360).
+    // Glyph 0 in cell (0, 0), glyph 111 in the last cell (144, 360), inside the pen's red frame.
     expectPixels(picker, 1, 1, 24, 24, [](int, int) { return 0xFFFFFF; });
-    expectPixels(picker, 145, 361, 168, 384, [](int, int) { return 0x000000; });
+    expectPixels(picker, 146, 362, 166, 382, [](int, int) { return 0x000000; });
     for (int x = 0; x < 168; x += 24) EXPECT_EQ(picker.pixel(x, 200), GREY) << x;
     for (int y = 0; y < 384; y += 24) EXPECT_EQ(picker.pixel(100, y), GREY) << y;
     // The letter A (glyph 33) sits one pixel into its cell at (48, 24).
@@ -186,6 +188,53 @@ TEST_F(StartedEditor, PaletteStartsBrightWithNormalBorders) {
         EXPECT_EQ(palette.pixel(113, 27 * K + 13), NORMAL_COLOURS[K]);
     }
     EXPECT_EQ(palette.pixel(0, 217), 0xFFFFFF);
+}
+
+// The rows whose swatch in a palette column carries the mark: black, white, black
+// from two pixels inside its left edge, which no plain swatch shows.
+std::vector<int> markedRows(const Canvas& palette, int column) {
+    std::vector<int> rows;
+    for (int row = 0; row < 8; ++row) {
+        const int x = 56 * column + 2, y = 27 * row + 13;
+        if (palette.pixel(x, y) == 0x000000 && palette.pixel(x + 1, y) == 0xFFFFFF && palette.pixel(x + 2, y) == 0x000000)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// The first minute: the pen is the full block in the pen's colours, so the first press
+// shows; the picker frames it and the palette marks the pen's ink and paper and the
+// border from the start, and the marks follow every choice, New's border included.
+TEST_F(StartedEditor, ThePenAndItsMarksShowFromTheStart) {
+    Editor& e = *editor;
+    const Canvas& palette = e.palette().Palitr;
+    EXPECT_EQ(e.pen().NSIMBOL, FULL_BLOCK_GLYPH);
+    EXPECT_EQ(e.pen().ATRIBUT, DEFAULT_ATRIBUT);
+    EXPECT_EQ(pickerGlyphAt(e.picker().GRIDSC, e.picker().X_SC, e.picker().Y_SC), FULL_BLOCK_GLYPH);
+    EXPECT_EQ(e.picker().Simbol.pixel(145, 372), 0x0000FF);  // the red frame's left side
+    struct Marks {
+        std::vector<int> ink, paper, border;
+    };
+    const auto expectMarks = [&](const Marks& want) {
+        EXPECT_EQ(markedRows(palette, 0), want.ink);
+        EXPECT_EQ(markedRows(palette, 1), want.paper);
+        EXPECT_EQ(markedRows(palette, 2), want.border);
+    };
+    expectMarks({{0}, {0}, {7}});  // black ink, white paper (the paper column runs from white), white border
+    e.chooseInk(2);
+    e.choosePaper(5);
+    e.setBringChecked(false);  // the columns drawn again in normal colours keep their marks
+    e.ZXPalitMouseDown(MouseButton::Left, 2 * 56 + 28, 1 * 27 + 13);
+    expectMarks({{2}, {5}, {1}});
+    EXPECT_EQ(palette.pixel(28, 2 * 27 + 13), RED_COLOR_NORMAL);
+    host.answers.push_back(Answer::DontSave);
+    e.NewBTNClick();
+    expectMarks({{2}, {5}, {7}});  // New's border; the pen stays the user's
+
+    const QPoint cell = EditorSetup::pixelOf(e, 3, 3);
+    e.OpenGLCMouseDown(MouseButton::Left, cell.x(), cell.y());
+    EXPECT_EQ(e.document().SIMBOL_NEW[cellIndex(3, 3)], FULL_BLOCK_GLYPH);
+    EXPECT_EQ(e.document().ATRIBUT_NEW[cellIndex(3, 3)], e.pen().ATRIBUT);
 }
 
 TEST_F(StartedEditor, MarkSimbolMovesTheRedFrame) {
@@ -231,7 +280,7 @@ TEST_F(StartedEditor, AChangedGlyphLeavesThePickerAsAWholeRedrawWould) {
         Picker whole;
         whole.GRIDSC = gridRecord(7, 16, SIMBOL_WIDTH, SIMBOL_HEIGHT);
         DRAWSIMBOLS(whole.Simbol, whole.GRIDSC, glyphs, true);
-        MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, 0, glyphs);  // glyph 0, as at start-up
+        MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, FULL_BLOCK_GLYPH, glyphs);  // as at start-up
         MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, FRAMED, glyphs);
         MARKSIMBOL(whole.Simbol, whole.GRIDSC, whole.X_SC, whole.Y_SC, FRAMED, glyphs);
         EXPECT_EQ(e.picker().Simbol.image(), whole.Simbol.image());
