@@ -12,6 +12,7 @@
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
 #include "formats/screens_file.h"
+#include "formats/snapshot_export.h"
 
 namespace mosaikon {
 
@@ -71,6 +72,13 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "basic-tap", .description = "BASIC program tape", .patterns = {"*.tap"},
          .help = "basic program tape: runs itself, PRINT draws the screen (cli: export --basic)",
          .role = FormatRole::Export, .write = SAVESBASICTAPFILE, .note = basicSizeLine},
+        {.id = "z80", .description = "Z80 snapshot", .patterns = {"*.z80"},
+         .help = "48k snapshot: an emulator shows the screen, held still", .role = FormatRole::Export,
+         .write = saveZ80Snapshot},
+        {.id = "sna", .description = "SNA snapshot", .patterns = {"*.sna"}, .help = "the same snapshot as sna",
+         .role = FormatRole::Export, .write = saveSnaSnapshot},
+        {.id = "szx", .description = "SZX snapshot", .patterns = {"*.szx"}, .help = "the same snapshot as szx",
+         .role = FormatRole::Export, .write = saveSzxSnapshot},
         {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
          .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
         {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
