@@ -21,6 +21,7 @@ void printExportNotes() {
     printNote(QStringLiteral("write the project file IN.zxt as OUT, in the format that OUT's extension names:"));
     printFormatNotes(formatsOf(FormatRole::Export));
     printNote(QStringLiteral("--basic: OUT.tap is the BASIC program tape; it and .bas tell the program's size"));
+    printNote(QStringLiteral("--zx0: OUT.tap is the tape that unpacks itself, its screens compressed"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
     printNote(QStringLiteral("--screen N  the screen of a project of several to write (default 1); .gif, .tap and .tzx take them all"));
 }
@@ -48,6 +49,7 @@ int check(const CommandArguments& args) {
 
 int exportTo(const CommandArguments& args) {
     const bool basic = args.has(QStringLiteral("--basic"));
+    const bool zx0 = args.has(QStringLiteral("--zx0"));
     const std::optional<int> screen = screenOption(args);
     if (!screen) return EXIT_BAD_USAGE;
     if (args.operands().size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
@@ -60,6 +62,12 @@ int exportTo(const CommandArguments& args) {
         if (!basicTapeFormat().names(out))
             return usageError(QStringLiteral("--basic writes a tape, name it %1").arg(basicTapeFormat().extension()));
         format = &basicTapeFormat();
+    }
+    if (zx0) {
+        if (basic) return usageError(QStringLiteral("--basic and --zx0 are two kinds of tape, give one"));
+        if (!zx0TapeFormat().names(out))
+            return usageError(QStringLiteral("--zx0 writes a tape, name it %1").arg(zx0TapeFormat().extension()));
+        format = &zx0TapeFormat();
     }
     const std::optional<Screens> screens = readScreens(in);
     if (!screens) return EXIT_BAD_FILE;
@@ -89,8 +97,8 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {{"export"}, "IN.zxt OUT [--screen N] [--basic]", printExportNotes, exportTo,
-     {{"--screen", "a number"}, {"--basic", ""}}},
+    {{"export"}, "IN.zxt OUT [--screen N] [--basic | --zx0]", printExportNotes, exportTo,
+     {{"--screen", "a number"}, {"--basic", ""}, {"--zx0", ""}}},
     {{"check"}, "IN.zxt [--screen N]", printCheckNotes, check, {{"--screen", "a number"}}},
     {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand,
      convertOptions()},

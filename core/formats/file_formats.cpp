@@ -13,6 +13,7 @@
 #include "formats/screen_dump.h"
 #include "formats/screens_file.h"
 #include "formats/snapshot_export.h"
+#include "formats/zx0_tape.h"
 
 namespace mosaikon {
 
@@ -72,6 +73,9 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "basic-tap", .description = "BASIC program tape", .patterns = {"*.tap"},
          .help = "basic program tape: runs itself, PRINT draws the screen (cli: export --basic)",
          .role = FormatRole::Export, .write = SAVESBASICTAPFILE, .note = basicSizeLine},
+        {.id = "zx0-tap", .description = "Self-unpacking tape", .patterns = {"*.tap"},
+         .help = "tape that unpacks itself: the screen zx0-compressed, loaded in a tenth of the time (cli: export --zx0)",
+         .role = FormatRole::Export, .write = saveZx0Tap, .writeAll = saveScreensZx0Tap},
         {.id = "z80", .description = "Z80 snapshot", .patterns = {"*.z80"},
          .help = "48k snapshot: an emulator shows the screen, held still", .role = FormatRole::Export,
          .write = saveZ80Snapshot},
@@ -107,6 +111,11 @@ const FileFormat& projectFormat() { return fileFormats().front(); }
 const FileFormat& basicTapeFormat() {
     static const FileFormat& basic = *std::ranges::find(fileFormats(), &SAVESBASICTAPFILE, &FileFormat::write);
     return basic;
+}
+
+const FileFormat& zx0TapeFormat() {
+    static const FileFormat& zx0 = *std::ranges::find(fileFormats(), &saveZx0Tap, &FileFormat::write);
+    return zx0;
 }
 
 std::vector<const FileFormat*> formatsOf(FormatRole role) {

@@ -57,6 +57,8 @@ const FileFormat& projectFormat();
 // The BASIC program tape: a ".tap" as the loader tape is, chosen by name in Save As
 // and by --basic on the command line.
 const FileFormat& basicTapeFormat();
+// The self-unpacking tape: a ".tap" too, chosen by name in Save As and by --zx0.
+const FileFormat& zx0TapeFormat();
 // The formats of one role, in the table's order.
 std::vector<const FileFormat*> formatsOf(FormatRole role);
 // The formats Save As offers, in the order of its list: the project file first.
