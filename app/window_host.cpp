@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -69,6 +70,11 @@ bool WindowHost::confirm(const QString& text, const QString& action) {
 }
 
 void WindowHost::showStatus(const QString& text) { window_.statusBar->showMessage(text); }
+
+bool WindowHost::startProgram(const QString& program, const QStringList& arguments) {
+    // An argument list, never a line for a shell: no name or path is ever read as a command.
+    return QProcess::startDetached(program, arguments);
+}
 
 std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
     QFileDialog dialog(&window_.window);

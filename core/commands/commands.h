@@ -23,7 +23,7 @@ enum class CommandId {
     Pen, Line, Rectangle, Ellipse, RegionFill, BlockPixels, Parts,
     FlipLeftRight, FlipTopBottom, TurnClockwise, TurnAnticlockwise, TurnHalf,
     Reference, ToggleReference, RemoveReference, Trace,
-    NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play,
+    NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play, RunInEmulator,
     MoveCursor, Cancel, Help, Quit,
     // Buttons without a key.
     ShowScreens, SymbolEditor, Tools,
@@ -171,6 +171,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
         {.id = OnionSkin, .words = "onion skin on/off: the previous screen faintly over this one",
          .key = keyChord(KEY_O, CTRL | SHIFT)},
         {.id = Play, .words = "play the screens in turn on/off", .key = keyChord(KEY_A, CTRL | SHIFT)},
+        {.id = RunInEmulator, .words = "run the screen in a ZX Spectrum emulator (fuse)", .key = keyChord(KEY_F9, 0)},
         {.id = MoveCursor, .words = "move the keyboard cursor", .key = anyModifiersKey(KEY_LEFT, KEY_DOWN, true)},
         {.id = Cancel, .words = "drop the selection and a waiting paste", .key = anyModifiersKey(KEY_ESC, KEY_ESC)},
         {.id = Help, .words = "Help", .key = anyModifiersKey(KEY_F1, KEY_F1), .toolbar = {Tool::HelpBTN, "HELP", 881},

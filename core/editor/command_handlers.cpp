@@ -73,6 +73,7 @@ constexpr CommandHandler HANDLERS[] = {
     {DuplicateScreen, [](Editor& e, int) { e.duplicateScreen(); }},
     {OnionSkin, [](Editor& e, int) { e.toggleOnionSkin(); }},
     {Play, [](Editor& e, int) { e.togglePlay(); }},
+    {RunInEmulator, [](Editor& e, int) { e.runInEmulator(); }},
     {MoveCursor,
      [](Editor& e, int n) {
          // Left, Up, Right, Down

@@ -11,6 +11,7 @@
 #include "drawing/drawing_tools.h"
 #include "drawing/painted_cells.h"
 #include "drawing/screen_transform.h"
+#include "editor/emulator_run.h"
 #include "editor/font_commands.h"
 #include "editor/host.h"
 #include "editor/symbol_editor.h"
@@ -239,6 +240,8 @@ public:
     void togglePlay();
     // One fiftieth of a second of Play.
     void playTick();
+    // F9: the current screen as a snapshot in a ZX Spectrum emulator, started beside the editor.
+    void runInEmulator() { host_.showStatus(emulator_.run(document(), currentFileName(), host_)); }
 
     // --- keyboard ---------------------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed. A key of a command
@@ -385,6 +388,7 @@ private:
     SymbolEditor symbols_{edited_};
     FontCommands fonts_{symbols_, host_};
     OnionFollower onionFollower_{*this};
+    EmulatorRun emulator_;
 };
 
 }  // namespace mosaikon
