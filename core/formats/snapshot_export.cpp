@@ -34,7 +34,7 @@ constexpr std::uint8_t LOOP[] = {0x76, 0x18, 0xFD};
 
 class Memory {
 public:
-    explicit Memory() : bytes_(3 * PAGE_SIZE, 0) {}
+    Memory() : bytes_(3 * PAGE_SIZE, 0) {}
     void put(int address, const QByteArray& data) { bytes_.replace(address - RAM_START, data.size(), data); }
     void put(int address, std::uint8_t byte) { bytes_[address - RAM_START] = static_cast<char>(byte); }
     void putWord(int address, int value) {

@@ -84,6 +84,7 @@ TEST(CommandTableTest, KeyWords) {
         {CommandId::MoveCursor, -1, "arrows"},
         {CommandId::Help, -1, "F1"},
         {CommandId::Quit, -1, "Alt+F4"},
+        {CommandId::RunInEmulator, -1, "F9"},
         {CommandId::ScreenDelete, -1, "Delete"},
     };
     for (const auto& c : CASES)
