@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "formats/zx0.h"
 #include "sample_screens.h"
@@ -35,7 +38,7 @@ std::vector<Input> roundTripInputs() {
         {"one byte", {0xA5}},
         {"two equal bytes", {7, 7}},
         {"a run", Bytes(1000, 0)},
-        {"a long run", Bytes(70000, 0xFF)},
+        {"a run longer than 8192, 2 to the 13", Bytes(9000, 0xFF)},
         {"a short pattern repeated", repeated({1, 2, 3}, 50)},
         {"a pattern broken by one byte", [] { Bytes b = repeated({9, 8, 7, 6, 5}, 40); b[101] = 0; return b; }()},
         {"random bytes", randomBytes(5000, 256, 1)},
@@ -55,6 +58,64 @@ TEST(Zx0, UnpacksToWhatWasPacked) {
         const auto unpacked = decompressZx0(packed, input.bytes.size());
         ASSERT_TRUE(unpacked);
         EXPECT_EQ(*unpacked, input.bytes);
+        // No worse than storing the bytes as they are: one literal run.
+        if (!input.bytes.empty())
+            EXPECT_LE(packed.size(), (8 * input.bytes.size() + 2 * std::bit_width(input.bytes.size()) - 1 + 18 + 7) / 8);
+    }
+}
+
+// The fewest bits any parse of `data` takes, trying every element at every step: a literal run of
+// any length (never two in a row), a copy of any length from the last offset right after a literal
+// run, or from any offset that repeats. Remembers what it found for each position, kind of the
+// last element and last offset, which is all that a parse's rest depends on.
+class EveryParse {
+public:
+    explicit EveryParse(const Bytes& data) : data_(data) {}
+    int bits() { return fewest(0, false, 1); }
+
+private:
+    static int gamma(std::size_t value) { return 2 * std::bit_width(value) - 1; }
+    std::size_t repeats(std::size_t at, std::size_t offset) const {
+        std::size_t length = 0;
+        while (at + length < data_.size() && data_[at + length] == data_[at + length - offset]) ++length;
+        return length;
+    }
+    int fewest(std::size_t at, bool afterLiteral, std::size_t lastOffset) {
+        if (at == data_.size()) return 1 + 17;  // the end mark: a new offset of block 256
+        const auto key = std::tuple(at, afterLiteral, lastOffset);
+        if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+        int least = 1 << 30;
+        const int choice = at == 0 ? 0 : 1;  // the bit that tells what comes next, none at first
+        if (!afterLiteral)
+            for (std::size_t length = 1; at + length <= data_.size(); ++length)
+                least = std::min(least, choice + gamma(length) + 8 * static_cast<int>(length) +
+                                            fewest(at + length, true, lastOffset));
+        if (afterLiteral)
+            for (std::size_t length = 1; length <= repeats(at, lastOffset); ++length)
+                least = std::min(least, choice + gamma(length) + fewest(at + length, false, lastOffset));
+        for (std::size_t offset = 1; offset <= at; ++offset)
+            for (std::size_t length = 2; length <= repeats(at, offset); ++length)
+                // Block number, the offset's byte (which holds the first bit of length - 1), the rest.
+                least = std::min(least, choice + gamma((offset - 1) / 128 + 1) + 8 + gamma(length - 1) - 1 +
+                                            fewest(at + length, false, offset));
+        memo_[key] = least;
+        return least;
+    }
+    const Bytes& data_;
+    std::map<std::tuple<std::size_t, bool, std::size_t>, int> memo_;
+};
+
+TEST(Zx0, IsAsShortAsTheBestOfEveryParse) {
+    std::vector<Input> inputs;
+    for (unsigned seed = 0; seed < 400; ++seed)
+        inputs.push_back({"random " + std::to_string(seed), randomBytes(1 + seed % 40, 2 + seed % 3, seed)});
+    // Repeats broken by single bytes, where a copy from the last offset pays after a literal run.
+    inputs.push_back({"broken repeats", {1, 2, 3, 4, 9, 2, 3, 4, 8, 2, 3, 4, 7, 2, 5, 4, 1, 2, 6, 4, 1, 3}});
+    inputs.push_back({"every other byte", {5, 1, 5, 2, 5, 3, 5, 4, 6, 4, 7, 4, 8, 4, 9, 4, 9, 1, 9, 2, 9}});
+    for (const Input& input : inputs) {
+        const Bytes packed = compressZx0(input.bytes);
+        EXPECT_EQ(packed.size(), static_cast<std::size_t>(EveryParse(input.bytes).bits() + 7) / 8) << input.name;
+        EXPECT_EQ(decompressZx0(packed, input.bytes.size()), input.bytes) << input.name;
     }
 }
 
@@ -83,10 +144,10 @@ Bytes stream(const std::string& tokens) {
 const std::string END = " 1 01010101010101011";
 
 TEST(Zx0, ReadsStreamsBitByBit) {
-    // One literal, a copy of it from the last offset (1, at the start), a copy from a new offset
-    // of 2 that overlaps what it writes, then the end.
-    const Bytes unpacked = {0x41, 0x41, 0x41, 0x41, 0x41, 0x41};
-    EXPECT_EQ(decompressZx0(stream("1 [41] 0 011 1 1 [FD]" + END), 100), unpacked);
+    // One literal, a copy of it from the last offset (1, at the start), copies from new offsets of
+    // 2 and 3 that overlap what they write, three literals, a copy from the last offset, the end.
+    const Bytes unpacked = {0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x42, 0x43, 0x44, 0x42, 0x43, 0x44};
+    EXPECT_EQ(decompressZx0(stream("1 [41] 0 011 1 1 [FD] 1 1 [FB] 0 011 [42] [43] [44] 0 011" + END), 100), unpacked);
     EXPECT_EQ(decompressZx0(compressZx0(unpacked), 100), unpacked);
     EXPECT_EQ(decompressZx0(stream("1 [41]" + END), 1), Bytes{0x41});
 }
