@@ -8,8 +8,8 @@
 namespace mosaikon {
 namespace {
 
-void Compress(benchmark::State& state, ScreenBytes (*screen)()) {
-    const ScreenBytes dump = screen();
+void Compress(benchmark::State& state, DumpBytes (*screen)()) {
+    const DumpBytes dump = screen();
     if (dump.empty()) state.SkipWithError("the sample screen could not be read");
     std::size_t size = 0;
     for (auto _ : state) {
@@ -19,8 +19,8 @@ void Compress(benchmark::State& state, ScreenBytes (*screen)()) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 
-void Decompress(benchmark::State& state, ScreenBytes (*screen)()) {
-    const ScreenBytes dump = screen();
+void Decompress(benchmark::State& state, DumpBytes (*screen)()) {
+    const DumpBytes dump = screen();
     const std::vector<std::uint8_t> packed = compressZx0(dump);
     for (auto _ : state) benchmark::DoNotOptimize(decompressZx0(packed, dump.size()));
 }

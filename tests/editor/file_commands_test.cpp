@@ -43,6 +43,7 @@ TEST(FileCommandFilters, AreTheDialogsLists) {
     EXPECT_EQ(listed(rowsOf(saveFormats())),
               "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
               "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif|Assembler source|*.asm|C header|*.h|"
+              "ZX0-packed SCR|*.zx0|"
               "BASIC program|*.bas|BASIC program tape|*.tap");
 }
 
