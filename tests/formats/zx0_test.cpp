@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "formats/zx0.h"
+#include "formats/zx0_parse.h"
 #include "sample_screens.h"
 
 namespace mosaikon {
@@ -73,8 +74,35 @@ public:
     explicit EveryParse(const Bytes& data) : data_(data) {}
     int bits() { return fewest(0, false, 1); }
 
+    // The bits of a given parse, a copy from the last offset right after a literal run written as one.
+    static int bitsOf(const std::vector<Zx0Element>& elements) {
+        int bits = 18;
+        bool afterLiteral = false;
+        std::size_t lastOffset = 1;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const auto length = static_cast<std::size_t>(elements[i].length);
+            const auto offset = static_cast<std::size_t>(elements[i].offset);
+            const int choice = i == 0 ? 0 : 1;
+            if (offset == 0)
+                bits += choice + literalBits(length);
+            else if (afterLiteral && offset == lastOffset)
+                bits += choice + repeatBits(length);
+            else
+                bits += choice + newOffsetBits(offset, length);
+            afterLiteral = offset == 0;
+            if (offset != 0) lastOffset = offset;
+        }
+        return bits;
+    }
+
 private:
     static int gamma(std::size_t value) { return 2 * std::bit_width(value) - 1; }
+    static int literalBits(std::size_t length) { return gamma(length) + 8 * static_cast<int>(length); }
+    static int repeatBits(std::size_t length) { return gamma(length); }
+    // Block number, the offset's byte (which holds the first bit of length - 1), the rest.
+    static int newOffsetBits(std::size_t offset, std::size_t length) {
+        return gamma((offset - 1) / 128 + 1) + 8 + gamma(length - 1) - 1;
+    }
     std::size_t repeats(std::size_t at, std::size_t offset) const {
         std::size_t length = 0;
         while (at + length < data_.size() && data_[at + length] == data_[at + length - offset]) ++length;
@@ -88,16 +116,13 @@ private:
         const int choice = at == 0 ? 0 : 1;  // the bit that tells what comes next, none at first
         if (!afterLiteral)
             for (std::size_t length = 1; at + length <= data_.size(); ++length)
-                least = std::min(least, choice + gamma(length) + 8 * static_cast<int>(length) +
-                                            fewest(at + length, true, lastOffset));
+                least = std::min(least, choice + literalBits(length) + fewest(at + length, true, lastOffset));
         if (afterLiteral)
             for (std::size_t length = 1; length <= repeats(at, lastOffset); ++length)
-                least = std::min(least, choice + gamma(length) + fewest(at + length, false, lastOffset));
+                least = std::min(least, choice + repeatBits(length) + fewest(at + length, false, lastOffset));
         for (std::size_t offset = 1; offset <= at; ++offset)
             for (std::size_t length = 2; length <= repeats(at, offset); ++length)
-                // Block number, the offset's byte (which holds the first bit of length - 1), the rest.
-                least = std::min(least, choice + gamma((offset - 1) / 128 + 1) + 8 + gamma(length - 1) - 1 +
-                                            fewest(at + length, false, offset));
+                least = std::min(least, choice + newOffsetBits(offset, length) + fewest(at + length, false, offset));
         memo_[key] = least;
         return least;
     }
@@ -112,9 +137,26 @@ TEST(Zx0, IsAsShortAsTheBestOfEveryParse) {
     // Repeats broken by single bytes, where a copy from the last offset pays after a literal run.
     inputs.push_back({"broken repeats", {1, 2, 3, 4, 9, 2, 3, 4, 8, 2, 3, 4, 7, 2, 5, 4, 1, 2, 6, 4, 1, 3}});
     inputs.push_back({"every other byte", {5, 1, 5, 2, 5, 3, 5, 4, 6, 4, 7, 4, 8, 4, 9, 4, 9, 1, 9, 2, 9}});
+    // Copies from beyond 128 bytes back, whose block numbers take more bits, among random bytes
+    // that repeat only where copies are put, so that the search stays small.
+    // Short copies, where a bit or two decides, most from either side of the first step at 128.
+    for (unsigned seed = 0; seed < 80; ++seed) {
+        const bool nearStep = seed % 2 == 0;
+        Bytes far = randomBytes(nearStep ? 300 : 450, 256, 1000 + seed);
+        std::mt19937 random(seed);
+        for (int copy = 0; copy < (nearStep ? 14 : 8); ++copy) {
+            const std::size_t length = 2 + random() % (nearStep ? 2 : 4);
+            const std::size_t offset = nearStep ? 112 + random() % 32 : 1 + random() % 440;
+            const std::size_t to = offset + random() % (far.size() - offset - 1);
+            for (std::size_t i = 0; i < length && to + i < far.size(); ++i) far[to + i] = far[to + i - offset];
+        }
+        inputs.push_back({"copies from far and near " + std::to_string(seed), far});
+    }
     for (const Input& input : inputs) {
+        const int fewest = EveryParse(input.bytes).bits();
+        EXPECT_EQ(EveryParse::bitsOf(zx0Parse(input.bytes)), fewest) << input.name;
         const Bytes packed = compressZx0(input.bytes);
-        EXPECT_EQ(packed.size(), static_cast<std::size_t>(EveryParse(input.bytes).bits() + 7) / 8) << input.name;
+        EXPECT_EQ(packed.size(), static_cast<std::size_t>(fewest + 7) / 8) << input.name;
         EXPECT_EQ(decompressZx0(packed, input.bytes.size()), input.bytes) << input.name;
     }
 }
