@@ -1,7 +1,10 @@
 #include "window_host.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -100,10 +103,24 @@ std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const Fil
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
     const QStringList filters = nameFilters(rowsOf(formats));
     dialog.setNameFilters(filters);
+    // Under the list of formats, for those that can be written packed; a desktop's own dialog
+    // would have no room for it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* zx0 = new QCheckBox(QStringLiteral("Pack the tables with ZX0"), &dialog);
+    zx0->setObjectName(QStringLiteral("Zx0Box"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(zx0, grid->rowCount(), 0, 1, -1);
+    const auto packs = [&](const QString& filter) {
+        const qsizetype row = filters.indexOf(filter);
+        return row >= 0 && formats[row]->writeZx0;
+    };
+    // The list's own box: it changes whether the user or the dialog chooses the row.
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        QObject::connect(types, &QComboBox::currentTextChanged, zx0, [&](const QString& filter) { zx0->setVisible(packs(filter)); });
+    zx0->setVisible(packs(dialog.selectedNameFilter()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const qsizetype row = filters.indexOf(dialog.selectedNameFilter());
     if (row < 0) return std::nullopt;
-    return FileChoice{dialog.selectedFiles().constFirst(), formats[row]};
+    return FileChoice{dialog.selectedFiles().constFirst(), formats[row], packs(filters[row]) && zx0->isChecked()};
 }
 
 std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) {

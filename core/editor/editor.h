@@ -304,7 +304,7 @@ private:
     // The imported cells and border as one action, then the note saying what came in.
     void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
-    bool writeDocument(const QString& name, const FileFormat& format);
+    bool writeDocument(const QString& name, const FileFormat& format, bool zx0 = false);
     // Save: the project file under the document's name, or Save As when it has none.
     bool save();
     // Save As: the file of the row chosen; true only for a project file written whole.

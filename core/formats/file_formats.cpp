@@ -7,6 +7,7 @@
 #include "formats/basic_screen.h"
 #include "formats/gif_export.h"
 #include "formats/loader_tape.h"
+#include "formats/packed_screen.h"
 #include "formats/picture_export.h"
 #include "formats/program_source.h"
 #include "formats/project_file.h"
@@ -63,10 +64,13 @@ const std::vector<FileFormat>& fileFormats() {
          .role = FormatRole::Export, .write = SAVESGIFFILE, .writeAll = saveScreensGif},
         {.id = "asm", .description = "Assembler source", .patterns = {"*.asm"},
          .help = "z80 assembler: NAME_codes: defb $20, $41, ... then NAME_attrs, NAME_border, edited glyphs",
-         .role = FormatRole::Export, .write = SAVESASMFILE},
+         .role = FormatRole::Export, .write = SAVESASMFILE, .writeZx0 = savePackedAssembler},
         {.id = "h", .description = "C header", .patterns = {"*.h"},
          .help = "c header: static const unsigned char NAME_codes[768] = {0x20, ...}; and the rest", .role = FormatRole::Export,
-         .write = SAVESHFILE},
+         .write = SAVESHFILE, .writeZx0 = savePackedHeader},
+        {.id = "zx0", .description = "ZX0-packed SCR", .patterns = {"*.zx0"},
+         .help = "the screen dump packed with zx0 (version 2), as zx programs unpack it", .role = FormatRole::Export,
+         .write = savePackedScreen},
         {.id = "bas", .description = "BASIC program", .patterns = {"*.bas"},
          .help = "basic text for zmakebas: 30 PRINT \"\\{16}\\{2}HELLO\";", .role = FormatRole::Export,
          .write = SAVESBASFILE, .note = basicSizeLine},
@@ -91,6 +95,8 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "picture", .description = "Picture",
          .patterns = {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
          .help = "a picture, fitted cell by cell", .role = FormatRole::Import, .import = ImportKind::Picture},
+        {.id = "packed-screen", .description = "ZX0-packed screen", .patterns = {"*.zx0"},
+         .help = "a zx spectrum screen packed with zx0", .role = FormatRole::Import, .import = ImportKind::PackedScreen},
         {.id = "ch8", .description = "ZX font, codes 32-127, 768 bytes", .patterns = {"*.ch8"},
          .help = "zx font, codes 32-127 (768 bytes)", .role = FormatRole::Font,
          .write = writeFontOf<FontLayout::ZxFont>, .font = FontLayout::ZxFont, .holdsGlyphs = true},
@@ -101,9 +107,19 @@ const std::vector<FileFormat>& fileFormats() {
     return formats;
 }
 
-WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current) {
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current,
+                         bool zx0) {
+    const Document& doc = screens[static_cast<std::size_t>(current)].document;
+    if (zx0 && format.writeZx0) return format.writeZx0(name, doc);
     if (format.writeAll) return format.writeAll(name, screens);
-    return format.write(name, screens[static_cast<std::size_t>(current)].document);
+    return format.write(name, doc);
+}
+
+std::vector<const FileFormat*> zx0Formats() {
+    std::vector<const FileFormat*> formats;
+    for (const FileFormat& format : fileFormats())
+        if (format.writeZx0) formats.push_back(&format);
+    return formats;
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }
@@ -144,8 +160,8 @@ const FileFormat* exportFormatFor(const QString& name) { return formatNamed(form
 FileChoice savedChoice(const FileChoice& chosen, const std::vector<const FileFormat*>& offered) {
     // Two rows may share an extension: the chosen one keeps a name that already has it.
     if (chosen.format->names(chosen.name)) return chosen;
-    if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed};
-    return {chosen.name + chosen.format->extension(), chosen.format};
+    if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed, chosen.zx0};
+    return {chosen.name + chosen.format->extension(), chosen.format, chosen.zx0};
 }
 
 std::optional<ImportKind> importKindOf(const QString& fileName) {

@@ -13,9 +13,9 @@
 
 namespace mosaikon {
 
-using ScreenBytes = std::vector<std::uint8_t>;
+using DumpBytes = std::vector<std::uint8_t>;
 
-inline ScreenBytes dumpOf(const Document& doc) {
+inline DumpBytes dumpOf(const Document& doc) {
     const QByteArray dump = screenDumpBytes(doc);
     return {dump.begin(), dump.end()};
 }
@@ -26,14 +26,14 @@ inline QByteArray sourceFile(const QString& path) {
 }
 
 // The screen the loader tapes are tried with: a title, coloured blocks, FLASH and BRIGHT text.
-inline ScreenBytes textScreenDump() {
+inline DumpBytes textScreenDump() {
     Document doc;
     if (parseProject(sourceFile("tests/data/loader_screen.zxt"), doc)) return {};
     return dumpOf(doc);
 }
 
 // Blank cells, each band of three rows a paper colour of its own.
-inline ScreenBytes bandsScreenDump() {
+inline DumpBytes bandsScreenDump() {
     Document doc;
     doc.clearCells();
     for (int K = 0; K < SIZE_MONITOR; ++K) doc.ATRIBUT_NEW[K] = static_cast<std::uint8_t>((rowOf(K) / 3) << 3);
@@ -41,7 +41,7 @@ inline ScreenBytes bandsScreenDump() {
 }
 
 // The still life the README shows imported.
-inline ScreenBytes photoScreenDump() {
+inline DumpBytes photoScreenDump() {
     const DecodedPicture picture = decodePicture(sourceFile("docs/import-photo.png"));
     if (!picture.image) return {};
     const ImportedScreen fitted =
