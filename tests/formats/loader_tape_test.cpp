@@ -199,7 +199,9 @@ TEST(UnpackingTape, HoldsTheLoaderThenTheUnpackerAndEachScreenCompressed) {
             const int address = i == 0 ? ZX0_UNPACKER_START : ZX0_UNPACKER_STREAM;
             expectHeader(blocks[2 + 2 * i], 3, "Packed    ", data.size(), address, 32768);
             const QByteArray stream = i == 0 ? data.sliced(unpacker.size()) : data;
-            if (i == 0) EXPECT_EQ(data.first(unpacker.size()), unpacker);
+            if (i == 0) {
+                EXPECT_EQ(data.first(unpacker.size()), unpacker);
+            }
             const auto unpacked = decompressZx0(
                 std::span(reinterpret_cast<const std::uint8_t*>(stream.constData()), stream.size()), SCREEN_DUMP_SIZE);
             ASSERT_TRUE(unpacked);

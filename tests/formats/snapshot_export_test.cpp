@@ -108,8 +108,12 @@ TEST(SnapshotExport, EditedGlyphsLieInMemoryWithCharsAndUdgAtThem) {
             const QByteArray own(reinterpret_cast<const char*>(doc.SIMBOL.data()), SIZE_SYMBOL);
             EXPECT_EQ(glyphs == own, c.font || c.blocks);
             // Where CHARS points, code 32 on is the document's font: the ROM's when not edited.
-            if (c.font) EXPECT_EQ(machine.ram.mid(c.chars + 256 - 0x4000, 768), own.first(768));
-            if (c.blocks) EXPECT_EQ(machine.ram.mid(c.udg - 0x4000, 128), own.sliced(768));
+            if (c.font) {
+                EXPECT_EQ(machine.ram.mid(c.chars + 256 - 0x4000, 768), own.first(768));
+            }
+            if (c.blocks) {
+                EXPECT_EQ(machine.ram.mid(c.udg - 0x4000, 128), own.sliced(768));
+            }
         }
     }
 }
