@@ -11,9 +11,9 @@ namespace mosaikon {
 
 namespace {
 
-// Where Debian's packages put the machines' ROMs. Without Sinclair's own 48K ROM,
-// which Debian does not ship, fuse starts no 48K machine unless it is given the free
-// one of the opense-basic package.
+// Where Debian's packages put the machines' ROMs. Without Sinclair's own 48K ROM (the
+// spectrum-roms package), fuse starts no 48K machine unless it is given the free one
+// of the opense-basic package.
 const QString ROM_FOLDER = QStringLiteral("/usr/share/spectrum-roms");
 const QString FREE_48K_ROM = ROM_FOLDER + QStringLiteral("/opense.rom");
 
@@ -22,9 +22,11 @@ QStringList romArguments() {
     return {QStringLiteral("--rom-48"), FREE_48K_ROM};
 }
 
-}  // namespace
-
+// Debian's front ends of the fuse emulator, in the order they are looked for on PATH:
+// the name the installed ones share first, then each by its own.
 const QStringList EMULATOR_PROGRAMS = {QStringLiteral("fuse"), QStringLiteral("fuse-gtk"), QStringLiteral("fuse-sdl")};
+
+}  // namespace
 
 QString EmulatorRun::run(const Document& doc, const QString& fileName, Host& host) {
     QString program;

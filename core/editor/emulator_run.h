@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,9 +13,6 @@
 #include "model/document.h"
 
 namespace mosaikon {
-
-// Debian's front ends of the fuse emulator, in the order they are looked for on PATH.
-extern const QStringList EMULATOR_PROGRAMS;
 
 class EmulatorRun {
 public:
