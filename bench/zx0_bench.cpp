@@ -1,12 +1,22 @@
-// ZX0 compression of the screen dumps the README shows and of the hardest kinds: a screen of text
-// and blocks, one of colour bands, a photo fitted to cells; and the unpacking of each.
+// ZX0 compression of screen dumps: a screen of text and blocks, one of colour bands, a photo fitted
+// to cells, and the hardest for the parse, bytes of two values at random (repeats at every offset
+// start and end all the time); and an unpacking.
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "formats/zx0.h"
 #include "sample_screens.h"
 
 namespace mosaikon {
 namespace {
+
+DumpBytes noiseScreenDump() {
+    std::mt19937 random(5);
+    DumpBytes dump(SCREEN_DUMP_SIZE);
+    for (auto& byte : dump) byte = (random() & 1) ? 0xFF : 0x00;
+    return dump;
+}
 
 void Compress(benchmark::State& state, DumpBytes (*screen)()) {
     const DumpBytes dump = screen();
@@ -28,6 +38,7 @@ void Decompress(benchmark::State& state, DumpBytes (*screen)()) {
 BENCHMARK_CAPTURE(Compress, text, textScreenDump)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compress, bands, bandsScreenDump)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compress, photo, photoScreenDump)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compress, noise, noiseScreenDump)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decompress, photo, photoScreenDump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -86,10 +86,13 @@ void byCodeLength(int shortest, int longest, Consider consider) {
 }
 
 // A parse ending in a copy from `offset` at `end`, for a literal run and another copy from there.
+// Most are never taken, so its nodes are made only when one is.
 struct Source {
     int end;
     Cost base;  // its cost less 8 bits a byte up to `end`, so that literal runs compare
-    int node;
+    int node;   // -1 until made
+    int from;   // a copy from a new offset: the position it starts at; -1 for one from the last offset,
+    int literalFrom, start;  // whose literal run, from start, follows that node
 };
 
 class Parser {
@@ -114,7 +117,8 @@ public:
         bestNode_.push_back(0);
         copyBase_.push(0);
         copyNode_.push_back(0);
-        if (window_ >= 1) keepSource(1, 0, 0, 0);
+        // The start, as after a copy from the offset 1, is the first node.
+        if (window_ >= 1) sources_[sourcesEach_] = {0, 0, 0, 0, 0, 0}, sourceCount_[1] = 1;
     }
 
     std::vector<Zx0Element> parse() {
@@ -137,20 +141,23 @@ private:
         int repeatOffset = 0;
         std::array<int, OFFSET_CLASSES> longest{}, longestOffset{};
         const int reach = std::min(last, window_);
-        for (int offset = 1, cls = 0; offset <= reach; ++offset) {
-            if (offset > ((2 << cls) - 1) * 128) ++cls;
-            if (data_[last - offset] == byte) {
-                if (run_[offset] == 0) repeatCost_[offset] = literalBefore(offset, last);
-                const int length = ++run_[offset];
-                if (repeatCost_[offset] < NONE) {
-                    const Cost cost = repeatCost_[offset] + gammaBits(static_cast<std::uint32_t>(length));
-                    if (cost < repeat) repeat = cost, repeatOffset = offset;
+        for (int cls = 0, first = 1; first <= reach; ++cls) {
+            const int lastOfClass = std::min(reach, ((2 << cls) - 1) * 128);
+            for (int offset = first; offset <= lastOfClass; ++offset) {
+                if (data_[last - offset] == byte) {
+                    if (run_[offset] == 0) repeatCost_[offset] = literalBefore(offset, last);
+                    const int length = ++run_[offset];
+                    if (repeatCost_[offset] < NONE) {
+                        const Cost cost = repeatCost_[offset] + gammaBits(static_cast<std::uint32_t>(length));
+                        if (cost < repeat) repeat = cost, repeatOffset = offset;
+                    }
+                    if (length > longest[cls]) longest[cls] = length, longestOffset[cls] = offset;
+                } else if (run_[offset] > 0) {
+                    endRun(offset, last);
+                    run_[offset] = 0;
                 }
-                if (length > longest[cls]) longest[cls] = length, longestOffset[cls] = offset;
-            } else if (run_[offset] > 0) {
-                endRun(offset, last);
-                run_[offset] = 0;
             }
+            first = lastOfClass + 1;
         }
 
         // The cheapest copy ending here: from the last offset, or from a new one, where an offset
@@ -190,21 +197,35 @@ private:
 
     // A stretch repeating at `offset` starts at `start`: the cheapest literal run up to it after a
     // copy from that offset, with the bit that says a copy from the last offset follows.
+    Source* sourcesOf(int offset) { return &sources_[static_cast<std::size_t>(offset) * sourcesEach_]; }
+
     Cost literalBefore(int offset, int start) {
-        const Source* sources = &sources_[static_cast<std::size_t>(offset) * sourcesEach_];
+        Source* sources = sourcesOf(offset);
         Cost cheapest = NONE;
+        int chosen = -1;
         for (int i = 0; i < sourceCount_[offset]; ++i) {
             const int length = start - sources[i].end;
             const Cost cost = sources[i].base + BYTE * start + CHOICE_BIT + gammaBits(static_cast<std::uint32_t>(length));
-            if (cost < cheapest) cheapest = cost, repeatFrom_[offset] = sources[i].node;
+            if (cost < cheapest) cheapest = cost, chosen = i;
         }
-        return cheapest < NONE ? cheapest + CHOICE_BIT : NONE;
+        if (chosen < 0) return NONE;
+        // The offset's sources stay as they are while its stretch lasts.
+        repeatFrom_[offset] = chosen;
+        return cheapest + CHOICE_BIT;
+    }
+
+    int nodeOf(Source& source, int offset) {
+        if (source.node < 0) {
+            const int parent = source.from >= 0 ? bestNode_[source.from] : addNode(source.literalFrom, source.start, 0);
+            source.node = addNode(parent, source.end, offset);
+        }
+        return source.node;
     }
 
     // The nodes of a copy from the last offset ending at `end`, and of the literal run before it.
     int repeatNode(int offset, int end) {
         const int start = end - run_[offset];
-        return addNode(repeatFrom_[offset], start, 0);
+        return addNode(nodeOf(sourcesOf(offset)[repeatFrom_[offset]], offset), start, 0);
     }
 
     // The stretch repeating at `offset` ends before `end`: the cheapest copy from that offset ending
@@ -231,17 +252,16 @@ private:
     // start of a literal run: a later source that costs no more is always better (its literal runs
     // are shorter), and one costing as much more as a gamma code can grow is never better.
     void keepSource(int offset, int end, Cost cost, int from) {
-        Source* sources = &sources_[static_cast<std::size_t>(offset) * sourcesEach_];
-        int& count = sourceCount_[offset];
+        Source* sources = sourcesOf(offset);
         const Cost base = cost - BYTE * end;
-        while (count > 0 && sources[count - 1].base >= base) --count;
-        if (count > 0 && base >= sources[0].base + sourcesEach_ - 2) return;
-        int node = 0;
-        if (end > 0) {
-            const int parent = from >= 0 ? bestNode_[from] : repeatNode(offset, end);
-            node = addNode(parent, end, offset);
-        }
-        sources[count++] = {end, base, node};
+        int kept = sourceCount_[offset];
+        while (kept > 0 && sources[kept - 1].base >= base) --kept;
+        if (kept > 0 && base >= sources[0].base + sourcesEach_ - 2) return;
+        // A copy from the last offset follows the literal run after the source its stretch chose,
+        // which the pushing below may drop: its node is made first.
+        const int literalFrom = from >= 0 ? 0 : nodeOf(sources[repeatFrom_[offset]], offset);
+        sourceCount_[offset] = kept + 1;
+        sources[kept] = {end, base, -1, from, literalFrom, end - run_[offset]};
     }
 
     int addNode(int parent, int end, int offset) {

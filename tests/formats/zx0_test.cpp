@@ -54,14 +54,17 @@ std::vector<Input> roundTripInputs() {
 TEST(Zx0, UnpacksToWhatWasPacked) {
     for (const Input& input : roundTripInputs()) {
         SCOPED_TRACE(input.name);
-        if (input.name.starts_with("a screen")) ASSERT_EQ(input.bytes.size(), std::size_t{SCREEN_DUMP_SIZE});
+        if (input.name.starts_with("a screen")) {
+            ASSERT_EQ(input.bytes.size(), std::size_t{SCREEN_DUMP_SIZE});
+        }
         const Bytes packed = compressZx0(input.bytes);
         const auto unpacked = decompressZx0(packed, input.bytes.size());
         ASSERT_TRUE(unpacked);
         EXPECT_EQ(*unpacked, input.bytes);
         // No worse than storing the bytes as they are: one literal run.
-        if (!input.bytes.empty())
+        if (!input.bytes.empty()) {
             EXPECT_LE(packed.size(), (8 * input.bytes.size() + 2 * std::bit_width(input.bytes.size()) - 1 + 18 + 7) / 8);
+        }
     }
 }
 
