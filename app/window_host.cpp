@@ -1,9 +1,13 @@
 #include "window_host.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -70,6 +74,11 @@ bool WindowHost::confirm(const QString& text, const QString& action) {
 
 void WindowHost::showStatus(const QString& text) { window_.statusBar->showMessage(text); }
 
+bool WindowHost::startProgram(const QString& program, const QStringList& arguments) {
+    // An argument list, never a line for a shell: no name or path is ever read as a command.
+    return QProcess::startDetached(program, arguments);
+}
+
 std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
     QFileDialog dialog(&window_.window);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
@@ -94,10 +103,24 @@ std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const Fil
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
     const QStringList filters = nameFilters(rowsOf(formats));
     dialog.setNameFilters(filters);
+    // Under the list of formats, for those that can be written packed; a desktop's own dialog
+    // would have no room for it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* zx0 = new QCheckBox(QStringLiteral("Pack the tables with ZX0"), &dialog);
+    zx0->setObjectName(QStringLiteral("Zx0Box"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(zx0, grid->rowCount(), 0, 1, -1);
+    const auto packs = [&](const QString& filter) {
+        const qsizetype row = filters.indexOf(filter);
+        return row >= 0 && formats[row]->writeZx0;
+    };
+    // The list's own box: it changes whether the user or the dialog chooses the row.
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        QObject::connect(types, &QComboBox::currentTextChanged, zx0, [&](const QString& filter) { zx0->setVisible(packs(filter)); });
+    zx0->setVisible(packs(dialog.selectedNameFilter()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const qsizetype row = filters.indexOf(dialog.selectedNameFilter());
     if (row < 0) return std::nullopt;
-    return FileChoice{dialog.selectedFiles().constFirst(), formats[row]};
+    return FileChoice{dialog.selectedFiles().constFirst(), formats[row], packs(filters[row]) && zx0->isChecked()};
 }
 
 std::optional<ImportOptions> WindowHost::chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) {

@@ -62,6 +62,7 @@ public:
     void showReferenceWindow() override;
     void showScreens() override;
     void closeMainWindow() override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
 
 private:
     // The one door through which a side window acts: its handler, then every window

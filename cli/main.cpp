@@ -22,6 +22,8 @@ void printExportNotes() {
     printNote(QStringLiteral("write the project file IN.zxt as OUT, in the format that OUT's extension names:"));
     printFormatNotes(formatsOf(FormatRole::Export));
     printNote(QStringLiteral("--basic: OUT.tap is the BASIC program tape; it and .bas tell the program's size"));
+    printNote(QStringLiteral("--zx0: the tables of %1 packed with ZX0, their labels ending in _zx0").arg(extensionList(zx0Formats())));
+    printNote(QStringLiteral("--zx0: OUT.tap is the tape that unpacks itself, its screens compressed"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
     printNote(QStringLiteral("--screen N  the screen of a project of several to write (default 1); .gif, .tap and .tzx take them all"));
 }
@@ -49,6 +51,7 @@ int check(const CommandArguments& args) {
 
 int exportTo(const CommandArguments& args) {
     const bool basic = args.has(QStringLiteral("--basic"));
+    const bool zx0 = args.has(QStringLiteral("--zx0"));
     const std::optional<int> screen = screenOption(args);
     if (!screen) return EXIT_BAD_USAGE;
     if (args.operands().size() != 2) return usageError(QStringLiteral("export takes an input and an output file"));
@@ -62,10 +65,16 @@ int exportTo(const CommandArguments& args) {
             return usageError(QStringLiteral("--basic writes a tape, name it %1").arg(basicTapeFormat().extension()));
         format = &basicTapeFormat();
     }
+    if (zx0 && basic) return usageError(QStringLiteral("--basic and --zx0 are two kinds of tape, give one"));
+    // A tape packed is the one that unpacks itself: a row of its own, with nothing more to pack.
+    if (zx0 && zx0TapeFormat().names(out)) format = &zx0TapeFormat();
+    if (zx0 && !format->writeZx0 && format != &zx0TapeFormat())
+        return usageError(QStringLiteral("--zx0 packs the tables of %1 files and makes a %2 unpack itself, not %3")
+                              .arg(extensionList(zx0Formats()), zx0TapeFormat().extension(), out));
     const std::optional<Screens> screens = readScreens(in);
     if (!screens) return EXIT_BAD_FILE;
     if (!hasScreen(in, static_cast<int>(screens->size()), *screen)) return EXIT_BAD_FILE;
-    const WriteResult result = writeScreens(*format, out, *screens, *screen - 1);
+    const WriteResult result = writeScreens(*format, out, *screens, *screen - 1, zx0);
     if (!result.ok) return fileError(out, result.reason);
     if (format->note) std::printf("%s\n", qPrintable(format->note((*screens)[*screen - 1].document)));
     return EXIT_OK;
@@ -90,8 +99,8 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {{"export"}, "IN.zxt OUT [--screen N] [--basic]", printExportNotes, exportTo,
-     {{"--screen", "a number"}, {"--basic", ""}}},
+    {{"export"}, "IN.zxt OUT [--screen N] [--basic] [--zx0]", printExportNotes, exportTo,
+     {{"--screen", "a number"}, {"--basic", ""}, {"--zx0", ""}}},
     {{"check"}, "IN.zxt [--screen N]", printCheckNotes, check, {{"--screen", "a number"}}},
     {{"convert"}, "--to FMT[,FMT...] -o DIR [OPTIONS] FILE... | @LIST", printConvertNotes, runConvertCommand,
      convertOptions()},

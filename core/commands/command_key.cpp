@@ -13,7 +13,7 @@ struct KeyName {
 };
 constexpr KeyName KEY_NAMES[] = {
     {KEY_1, KEY_8, "1...8"}, {KEY_1, KEY_1 + CELL_PART_COUNT - 1, "1...5"}, {KEY_LEFT, KEY_DOWN, "arrows"},
-    {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"},
+    {KEY_ESC, KEY_ESC, "Esc"}, {KEY_F1, KEY_F1, "F1"},  {KEY_F4, KEY_F4, "F4"}, {KEY_F9, KEY_F9, "F9"},
     {KEY_PERIOD, KEY_PERIOD, "."}, {KEY_COMMA, KEY_COMMA, ","}, {KEY_SLASH, KEY_SLASH, "/"},
     {KEY_PAGE_UP, KEY_PAGE_UP, "PageUp"}, {KEY_PAGE_DOWN, KEY_PAGE_DOWN, "PageDown"},
     {KEY_INSERT, KEY_INSERT, "Insert"}, {KEY_DELETE, KEY_DELETE, "Delete"}, {KEY_LEFT, KEY_LEFT, "Left"},

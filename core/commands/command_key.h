@@ -13,7 +13,7 @@ namespace mosaikon {
 constexpr int ANY_MODIFIERS = -1;
 constexpr int NO_MODIFIER_SET = -2;  // no set at all, unlike 0: none held
 constexpr std::uint16_t KEY_PAGE_UP = 33, KEY_PAGE_DOWN = 34, KEY_INSERT = 45, KEY_DELETE = 46, KEY_F1 = 112,
-                        KEY_F4 = 115;
+                        KEY_F4 = 115, KEY_F9 = 120;
 
 struct CommandKey {
     std::uint16_t first = 0, last = 0;  // key codes; 0: the command has no key

@@ -24,7 +24,7 @@ enum class CommandId {
     FlipLeftRight, FlipTopBottom, TurnClockwise, TurnAnticlockwise, TurnHalf,
     Roll, Mirror,
     Reference, ToggleReference, RemoveReference, Trace,
-    NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play,
+    NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play, RunInEmulator,
     MoveCursor, Cancel, Help, Quit,
     // Buttons without a key.
     ShowScreens, SymbolEditor, Tools,
@@ -179,6 +179,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
         {.id = OnionSkin, .words = "onion skin on/off: the previous screen faintly over this one",
          .key = keyChord(KEY_O, CTRL | SHIFT)},
         {.id = Play, .words = "play the screens in turn on/off", .key = keyChord(KEY_A, CTRL | SHIFT)},
+        {.id = RunInEmulator, .words = "run the screen in a ZX Spectrum emulator (fuse)", .key = keyChord(KEY_F9, 0)},
         {.id = MoveCursor, .words = "move the keyboard cursor",
          .key = anyModifiersKey(KEY_LEFT, KEY_DOWN, true, ALT)},
         {.id = Cancel, .words = "drop the selection and a waiting paste", .key = anyModifiersKey(KEY_ESC, KEY_ESC)},

@@ -79,6 +79,7 @@ constexpr CommandHandler HANDLERS[] = {
     {DuplicateScreen, [](Editor& e, int) { e.duplicateScreen(); }},
     {OnionSkin, [](Editor& e, int) { e.toggleOnionSkin(); }},
     {Play, [](Editor& e, int) { e.togglePlay(); }},
+    {RunInEmulator, [](Editor& e, int) { e.runInEmulator(); }},
     {MoveCursor, [](Editor& e, int n) { e.moveKeyboardCursor(ARROW_STEPS[n].x, ARROW_STEPS[n].y); }},
     {Cancel, [](Editor& e, int) { e.cancelSelectionAndPaste(); }},
     {Help},

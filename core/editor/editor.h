@@ -11,6 +11,7 @@
 #include "drawing/drawing_tools.h"
 #include "drawing/painted_cells.h"
 #include "drawing/screen_transform.h"
+#include "editor/emulator_run.h"
 #include "editor/font_commands.h"
 #include "editor/host.h"
 #include "editor/symbol_editor.h"
@@ -261,6 +262,8 @@ public:
     void togglePlay();
     // One fiftieth of a second of Play.
     void playTick();
+    // F9: the current screen as a snapshot in a ZX Spectrum emulator, started beside the editor.
+    void runInEmulator() { host_.showStatus(emulator_.run(document(), currentFileName(), host_)); }
 
     // --- keyboard ---------------------------------------------------------------------------
     // Key is a virtual-key code; it becomes 0 when the key is consumed. A key of a command
@@ -323,7 +326,7 @@ private:
     // The imported cells and border as one action, then the note saying what came in.
     void applyImport(const QString& name, const ImportedScreen& screen);
     // Writes the document as `format`; says why when it cannot.
-    bool writeDocument(const QString& name, const FileFormat& format);
+    bool writeDocument(const QString& name, const FileFormat& format, bool zx0 = false);
     // Save: the project file under the document's name, or Save As when it has none.
     bool save();
     // Save As: the file of the row chosen; true only for a project file written whole.
@@ -419,6 +422,7 @@ private:
     SymbolEditor symbols_{edited_};
     FontCommands fonts_{symbols_, host_};
     OnionFollower onionFollower_{*this};
+    EmulatorRun emulator_;
 };
 
 }  // namespace mosaikon

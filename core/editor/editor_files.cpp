@@ -23,8 +23,8 @@ bool Editor::confirmStep(LeavingStep step) {
 }
 
 // Writers are atomic, so a failed write leaves any existing file as it was.
-bool Editor::writeDocument(const QString& name, const FileFormat& format) {
-    const WriteResult result = writeScreens(format, name, edited_.screens(), edited_.currentScreen());
+bool Editor::writeDocument(const QString& name, const FileFormat& format, bool zx0) {
+    const WriteResult result = writeScreens(format, name, edited_.screens(), edited_.currentScreen(), zx0);
     if (!result.ok) {
         host_.showError(cannotWriteMessage(name, result.reason));
         return false;
@@ -100,8 +100,8 @@ bool Editor::saveAs() {
     const std::vector<const FileFormat*> offered = saveFormats();
     const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
     if (!chosen) return false;
-    const auto [name, format] = savedChoice(*chosen, offered);
-    if (!writeDocument(name, *format)) return false;
+    const auto [name, format, zx0] = savedChoice(*chosen, offered);
+    if (!writeDocument(name, *format, zx0)) return false;
     // An export is a copy: the document still has the same unsaved changes and name.
     if (format->role != FormatRole::Project) return false;
     edit(EditKind::Saved).markSaved(name);

@@ -41,8 +41,8 @@ void FontCommands::saveFont() {
     const std::vector<const FileFormat*> offered = fontFormats();
     const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
     if (!chosen) return;
-    const auto [name, format] = savedChoice(*chosen, offered);
-    saveFontFile(name, *format->font);
+    const FileChoice saved = savedChoice(*chosen, offered);
+    saveFontFile(saved.name, *saved.format->font);
 }
 
 bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {

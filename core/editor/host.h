@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // The report of an import done, shown without waiting for the user.
     virtual void showImportReport(const QString& text) = 0;
     virtual void closeMainWindow() = 0;
+    // Starts `program` (a full path) with `arguments` beside the editor, detached: the
+    // editor does not wait for it. False when it could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
 };
 
 }  // namespace mosaikon

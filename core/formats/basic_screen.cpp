@@ -22,7 +22,6 @@ constexpr int LINE_STEP = 10;
 constexpr int UPPER_ROWS = 22;  // the lower two rows belong to the lower screen
 // zmakebas reads lines of about 2,000 characters; an escaped byte takes at most 6.
 constexpr int STRING_BYTES_A_LINE = 250;
-constexpr int CHARS_VARIABLE = 23606, UDG_VARIABLE = 23675;
 
 struct Line {
     QString before;
@@ -51,10 +50,6 @@ int commonAttribute(const QByteArray& attrs) {
         }
     return best;
 }
-
-// The attribute the ROM gives the lower screen after BORDER: the border as paper,
-// white ink on the four dark colours.
-int lowerScreenAttribute(int border) { return border * 8 | (border < 4 ? 7 : 0); }
 
 class PrintLines {
 public:
@@ -183,21 +178,17 @@ QString pokeWord(int variable, int value) {
 
 BasicScreen basicScreen(const Document& doc, const QString& name) {
     const ScreenBytes screen = screenBytes(doc);
-    Charset builtIn;
-    INISIMBOL(builtIn);
     const auto* own = reinterpret_cast<const char*>(doc.SIMBOL.data());
-    const auto* rom = reinterpret_cast<const char*>(builtIn.data());
-    const int fontSize = SIZE_SYMBOL - BLOCK_BYTES;
-    const bool fontEdited = QByteArrayView(own, fontSize) != QByteArrayView(rom, fontSize);
-    const bool blocksEdited = QByteArrayView(own + fontSize, BLOCK_BYTES) != QByteArrayView(rom + fontSize, BLOCK_BYTES);
+    const GlyphEdits edits = glyphEdits(doc.SIMBOL);
+    const bool fontEdited = edits.font, blocksEdited = edits.blocks;
 
     std::vector<Line> lines;
     BasicScreen result;
     if (fontEdited || blocksEdited) {
         result.glyphs = QByteArray(own, SIZE_SYMBOL);
         QString load = QStringLiteral("CLEAR %1: LOAD \"\" CODE").arg(GLYPHS_ADDRESS - 1);
-        if (fontEdited) load += pokeWord(CHARS_VARIABLE, GLYPHS_ADDRESS - 256);  // CHARS points 32 glyphs early
-        if (blocksEdited) load += pokeWord(UDG_VARIABLE, GLYPHS_ADDRESS + fontSize);
+        if (fontEdited) load += pokeWord(CHARS_VARIABLE, EDITED_CHARS);
+        if (blocksEdited) load += pokeWord(UDG_VARIABLE, EDITED_UDG);
         lines.push_back({load, std::nullopt, {}});
     }
     const int common = commonAttribute(screen.attrs);

@@ -15,6 +15,10 @@
 namespace mosaikon {
 
 constexpr int GLYPHS_ADDRESS = 64000;  // where the program loads edited glyphs, above a CLEAR below it
+// The system variables that point at the glyphs, and where they point at edited ones:
+// CHARS 32 glyphs before code 32, UDG at the blocks after the font's 96 glyphs.
+constexpr int CHARS_VARIABLE = 23606, UDG_VARIABLE = 23675;
+constexpr int EDITED_CHARS = GLYPHS_ADDRESS - 256, EDITED_UDG = GLYPHS_ADDRESS + 768;
 
 struct BasicScreen {
     QString text;       // the program as zmakebas reads it, with a comment header

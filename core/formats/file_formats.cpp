@@ -7,11 +7,14 @@
 #include "formats/basic_screen.h"
 #include "formats/gif_export.h"
 #include "formats/loader_tape.h"
+#include "formats/packed_screen.h"
 #include "formats/picture_export.h"
 #include "formats/program_source.h"
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
 #include "formats/screens_file.h"
+#include "formats/snapshot_export.h"
+#include "formats/zx0_tape.h"
 
 namespace mosaikon {
 
@@ -61,16 +64,29 @@ const std::vector<FileFormat>& fileFormats() {
          .role = FormatRole::Export, .write = SAVESGIFFILE, .writeAll = saveScreensGif},
         {.id = "asm", .description = "Assembler source", .patterns = {"*.asm"},
          .help = "z80 assembler: NAME_codes: defb $20, $41, ... then NAME_attrs, NAME_border, edited glyphs",
-         .role = FormatRole::Export, .write = SAVESASMFILE},
+         .role = FormatRole::Export, .write = SAVESASMFILE, .writeZx0 = savePackedAssembler},
         {.id = "h", .description = "C header", .patterns = {"*.h"},
          .help = "c header: static const unsigned char NAME_codes[768] = {0x20, ...}; and the rest", .role = FormatRole::Export,
-         .write = SAVESHFILE},
+         .write = SAVESHFILE, .writeZx0 = savePackedHeader},
+        {.id = "zx0", .description = "ZX0-packed SCR", .patterns = {"*.zx0"},
+         .help = "the screen dump packed with zx0 (version 2), as zx programs unpack it", .role = FormatRole::Export,
+         .write = savePackedScreen},
         {.id = "bas", .description = "BASIC program", .patterns = {"*.bas"},
          .help = "basic text for zmakebas: 30 PRINT \"\\{16}\\{2}HELLO\";", .role = FormatRole::Export,
          .write = SAVESBASFILE, .note = basicSizeLine},
         {.id = "basic-tap", .description = "BASIC program tape", .patterns = {"*.tap"},
          .help = "basic program tape: runs itself, PRINT draws the screen (cli: export --basic)",
          .role = FormatRole::Export, .write = SAVESBASICTAPFILE, .note = basicSizeLine},
+        {.id = "zx0-tap", .description = "Self-unpacking tape", .patterns = {"*.tap"},
+         .help = "tape that unpacks itself: the screen zx0-compressed, loaded in a tenth of the time (cli: export --zx0)",
+         .role = FormatRole::Export, .write = saveZx0Tap, .writeAll = saveScreensZx0Tap},
+        {.id = "z80", .description = "Z80 snapshot", .patterns = {"*.z80"},
+         .help = "48k snapshot: an emulator shows the screen, held still", .role = FormatRole::Export,
+         .write = saveZ80Snapshot},
+        {.id = "sna", .description = "SNA snapshot", .patterns = {"*.sna"}, .help = "the same snapshot as sna",
+         .role = FormatRole::Export, .write = saveSnaSnapshot},
+        {.id = "szx", .description = "SZX snapshot", .patterns = {"*.szx"}, .help = "the same snapshot as szx",
+         .role = FormatRole::Export, .write = saveSzxSnapshot},
         {.id = "screen", .description = "ZX screen", .patterns = {"*.scr"},
          .help = "zx spectrum screen (6912 or 6144 bytes)", .role = FormatRole::Import, .import = ImportKind::Screen},
         {.id = "tape", .description = "Tape or snapshot", .patterns = {"*.tap", "*.tzx", "*.sna", "*.z80", "*.szx"},
@@ -79,6 +95,8 @@ const std::vector<FileFormat>& fileFormats() {
         {.id = "picture", .description = "Picture",
          .patterns = {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp", "*.tga"},
          .help = "a picture, fitted cell by cell", .role = FormatRole::Import, .import = ImportKind::Picture},
+        {.id = "packed-screen", .description = "ZX0-packed screen", .patterns = {"*.zx0"},
+         .help = "a zx spectrum screen packed with zx0", .role = FormatRole::Import, .import = ImportKind::PackedScreen},
         {.id = "ch8", .description = "ZX font, codes 32-127, 768 bytes", .patterns = {"*.ch8"},
          .help = "zx font, codes 32-127 (768 bytes)", .role = FormatRole::Font,
          .write = writeFontOf<FontLayout::ZxFont>, .font = FontLayout::ZxFont, .holdsGlyphs = true},
@@ -89,9 +107,19 @@ const std::vector<FileFormat>& fileFormats() {
     return formats;
 }
 
-WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current) {
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current,
+                         bool zx0) {
+    const Document& doc = screens[static_cast<std::size_t>(current)].document;
+    if (zx0 && format.writeZx0) return format.writeZx0(name, doc);
     if (format.writeAll) return format.writeAll(name, screens);
-    return format.write(name, screens[static_cast<std::size_t>(current)].document);
+    return format.write(name, doc);
+}
+
+std::vector<const FileFormat*> zx0Formats() {
+    std::vector<const FileFormat*> formats;
+    for (const FileFormat& format : fileFormats())
+        if (format.writeZx0) formats.push_back(&format);
+    return formats;
 }
 
 const FileFormat& projectFormat() { return fileFormats().front(); }
@@ -99,6 +127,11 @@ const FileFormat& projectFormat() { return fileFormats().front(); }
 const FileFormat& basicTapeFormat() {
     static const FileFormat& basic = *std::ranges::find(fileFormats(), &SAVESBASICTAPFILE, &FileFormat::write);
     return basic;
+}
+
+const FileFormat& zx0TapeFormat() {
+    static const FileFormat& zx0 = *std::ranges::find(fileFormats(), &saveZx0Tap, &FileFormat::write);
+    return zx0;
 }
 
 std::vector<const FileFormat*> formatsOf(FormatRole role) {
@@ -127,8 +160,8 @@ const FileFormat* exportFormatFor(const QString& name) { return formatNamed(form
 FileChoice savedChoice(const FileChoice& chosen, const std::vector<const FileFormat*>& offered) {
     // Two rows may share an extension: the chosen one keeps a name that already has it.
     if (chosen.format->names(chosen.name)) return chosen;
-    if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed};
-    return {chosen.name + chosen.format->extension(), chosen.format};
+    if (const FileFormat* typed = formatNamed(offered, chosen.name)) return {chosen.name, typed, chosen.zx0};
+    return {chosen.name + chosen.format->extension(), chosen.format, chosen.zx0};
 }
 
 std::optional<ImportKind> importKindOf(const QString& fileName) {

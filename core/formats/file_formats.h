@@ -46,6 +46,7 @@ struct FileFormat {
     // The line a written file is told with ("BASIC program 1,143 bytes"), if any.
     QString (*note)(const Document& doc) = nullptr;
     ScreensWriter writeAll = nullptr;    // how a project's every screen is written, where the format holds them
+    Writer writeZx0 = nullptr;           // the same with its tables packed with ZX0: --zx0, Save As's check box
     // The extension a written file gets: the first pattern without its star.
     QString extension() const { return patterns.value(0).mid(1); }
     // True when the extension of `name` (in any case) is one of the patterns.
@@ -57,6 +58,8 @@ const FileFormat& projectFormat();
 // The BASIC program tape: a ".tap" as the loader tape is, chosen by name in Save As
 // and by --basic on the command line.
 const FileFormat& basicTapeFormat();
+// The self-unpacking tape: a ".tap" too, chosen by name in Save As and by --zx0.
+const FileFormat& zx0TapeFormat();
 // The formats of one role, in the table's order.
 std::vector<const FileFormat*> formatsOf(FormatRole role);
 // The formats Save As offers, in the order of its list: the project file first.
@@ -65,8 +68,12 @@ std::vector<const FileFormat*> saveFormats();
 std::vector<const FileFormat*> fontFormats();
 // The first of `formats` whose patterns name the extension of `name`, if any.
 const FileFormat* formatNamed(const std::vector<const FileFormat*>& formats, const QString& name);
-// Writes `screens` as `format`: all of them where it holds them, else screen `current`.
-WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current);
+// Writes `screens` as `format`: all of them where it holds them, else screen `current`; packed
+// with ZX0 when asked and the format packs.
+WriteResult writeScreens(const FileFormat& format, const QString& name, const Screens& screens, int current,
+                         bool zx0 = false);
+// The formats that can be written packed with ZX0.
+std::vector<const FileFormat*> zx0Formats();
 // The export whose extension the name ends with (case does not matter), if any.
 const FileFormat* exportFormatFor(const QString& name);
 
@@ -75,6 +82,7 @@ const FileFormat* exportFormatFor(const QString& name);
 struct FileChoice {
     QString name;
     const FileFormat* format = nullptr;
+    bool zx0 = false;  // Save As's check box: written packed, where the format packs
 };
 
 // Where Save As and Save font write: a typed extension that one of the offered

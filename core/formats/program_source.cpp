@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/screen_bytes.h"
+#include "formats/packed_screen.h"
 
 namespace mosaikon {
 
@@ -33,86 +34,118 @@ QString byteLines(const QByteArray& bytes, const char* lead, const char* prefix,
 }
 
 struct Table {
-    const char* label;  // after the name and '_'
+    QString label;  // after the name and '_'
     QByteArray bytes;
 };
 
-std::vector<Table> tablesOf(const ScreenBytes& screen) {
+// The tables as they are, or each packed and labelled with "_zx0" after its name.
+std::vector<Table> tablesOf(const ScreenBytes& screen, Packing packing) {
     std::vector<Table> tables = {{"codes", screen.codes}, {"attrs", screen.attrs}};
     if (screen.glyphsEdited()) {
         tables.push_back({"font", screen.font});
         tables.push_back({"blocks", screen.blocks});
     }
+    if (packing == Packing::Zx0)
+        for (Table& table : tables) table = {table.label + QStringLiteral("_zx0"), packedWithZx0(table.bytes)};
     return tables;
 }
 
-QString sizeNote(const ScreenBytes& screen) {
-    const int size = screen.glyphsEdited() ? 2 * SIZE_MONITOR + 1 + SIZE_MONITOR + BLOCK_BYTES : 2 * SIZE_MONITOR + 1;
+bool isAttributes(const Table& table) { return table.label.startsWith(QLatin1String("attrs")); }
+
+QString sizeNote(const std::vector<Table>& tables) {
+    qsizetype size = 1;  // the border
+    for (const Table& table : tables) size += table.bytes.size();
     return QStringLiteral("%1 bytes").arg(groupedNumber(size));
 }
 
-WriteResult writeSource(const QString& NAME, const Document& doc, QByteArray (*source)(const Document&, const QString&)) {
-    return writeFileAtomically(NAME, source(doc, programName(NAME)));
+// The labels' suffix, and the line that tells how the tables unpack.
+QString suffixOf(Packing packing) { return packing == Packing::Zx0 ? QStringLiteral("_zx0") : QString(); }
+
+QString packingNote(const ScreenBytes& screen, Packing packing, const char* lead) {
+    if (packing == Packing::Plain) return {};
+    return QStringLiteral("%1Each table but the border is packed with ZX0 (format version 2): unpacked, %2.\n")
+        .arg(QLatin1String(lead),
+             screen.glyphsEdited() ? QStringLiteral("the codes, attributes and font have 768 bytes each, the blocks 128")
+                                   : QStringLiteral("the codes and the attributes have 768 bytes each"));
+}
+
+template <QByteArray (*source)(const Document&, const QString&, Packing), Packing packing>
+WriteResult writeSource(const QString& NAME, const Document& doc) {
+    return writeFileAtomically(NAME, source(doc, programName(NAME), packing));
 }
 
 }  // namespace
 
-QByteArray assemblerSource(const Document& doc, const QString& name) {
+QByteArray assemblerSource(const Document& doc, const QString& name, Packing packing) {
     const ScreenBytes screen = screenBytes(doc);
+    const std::vector<Table> tables = tablesOf(screen, packing);
+    const QString zx0 = suffixOf(packing);
     QString text = QStringLiteral(
                        "; %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
-                       "; %1_codes: the character code (32-143) of each cell, a row of 32 a line, top row first.\n"
-                       "; %1_attrs: the attribute byte of each cell in the same order.\n"
+                       "; %1_codes%3: the character code (32-143) of each cell, a row of 32 a line, top row first.\n"
+                       "; %1_attrs%3: the attribute byte of each cell in the same order.\n"
                        "; %1_border: the border colour, 0-7.\n")
-                       .arg(name, sizeNote(screen));
+                       .arg(name, sizeNote(tables), zx0);
     if (screen.glyphsEdited())
         text += QStringLiteral(
-                    "; %1_font: the glyphs of codes 32-127, 8 rows each, top first: point CHARS (23606) at %1_font-256.\n"
-                    "; %1_blocks: the glyphs of codes 128-143, 8 rows each, as user-defined graphics take them.\n")
-                    .arg(name);
+                    "; %1_font%2: the glyphs of codes 32-127, 8 rows each, top first: point CHARS (23606) %3.\n"
+                    "; %1_blocks%2: the glyphs of codes 128-143, 8 rows each, as user-defined graphics take them.\n")
+                    .arg(name, zx0,
+                         packing == Packing::Zx0 ? QStringLiteral("256 bytes before where they are unpacked")
+                                                 : QStringLiteral("at %1_font-256").arg(name));
+    text += packingNote(screen, packing, "; ");
     text += QStringLiteral(
                 "; Use: INCLUDE it in your source; print the codes with the ROM's RST $10, then copy the\n"
                 "; 768 attributes to $5800 (LDIR) and OUT ($FE) the border.\n");
-    for (const Table& table : tablesOf(screen)) {
-        text += QStringLiteral("\n%1_%2:\n").arg(name, QLatin1String(table.label));
+    for (const Table& table : tables) {
+        text += QStringLiteral("\n%1_%2:\n").arg(name, table.label);
         text += byteLines(table.bytes, "        defb ", "$", "");
-        if (QLatin1String(table.label) == QLatin1String("attrs"))
+        if (isAttributes(table))
             text += QStringLiteral("\n%1_border:\n        defb %2\n").arg(name, hexByte(screen.border, "$"));
     }
     return text.toLatin1();
 }
 
-QByteArray cHeader(const Document& doc, const QString& name) {
+QByteArray cHeader(const Document& doc, const QString& name, Packing packing) {
     const ScreenBytes screen = screenBytes(doc);
+    const std::vector<Table> tables = tablesOf(screen, packing);
+    const QString zx0 = suffixOf(packing);
     // A guard of our own prefix: a name with a leading underscore and a capital is the compiler's.
     const QString guard = QStringLiteral("MOSAIKON_") + name.toUpper() + QStringLiteral("_H");
     QString text = QStringLiteral(
                        "/* %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
-                       " * %1_codes: the character code (32-143) of each cell, row by row, top row first.\n"
-                       " * %1_attrs: the attribute byte of each cell in the same order.\n"
+                       " * %1_codes%3: the character code (32-143) of each cell, row by row, top row first.\n"
+                       " * %1_attrs%3: the attribute byte of each cell in the same order.\n"
                        " * %1_border: the border colour, 0-7.\n")
-                       .arg(name, sizeNote(screen));
+                       .arg(name, sizeNote(tables), zx0);
     if (screen.glyphsEdited())
         text += QStringLiteral(
-                    " * %1_font: the glyphs of codes 32-127, 8 rows each, top first.\n"
-                    " * %1_blocks: the glyphs of codes 128-143, 8 rows each.\n")
-                    .arg(name);
+                    " * %1_font%2: the glyphs of codes 32-127, 8 rows each, top first.\n"
+                    " * %1_blocks%2: the glyphs of codes 128-143, 8 rows each.\n")
+                    .arg(name, zx0);
+    text += packingNote(screen, packing, " * ");
     text += QStringLiteral(" * Include it in one source file of your program. */\n#ifndef %1\n#define %1\n").arg(guard);
-    for (const Table& table : tablesOf(screen)) {
-        text += QStringLiteral("\nstatic const unsigned char %1_%2[%3] = {\n")
-                    .arg(name, QLatin1String(table.label))
-                    .arg(table.bytes.size());
+    for (const Table& table : tables) {
+        text += QStringLiteral("\nstatic const unsigned char %1_%2[%3] = {\n").arg(name, table.label).arg(table.bytes.size());
         text += byteLines(table.bytes, "    ", "0x", ",");
         text += QStringLiteral("};\n");
-        if (QLatin1String(table.label) == QLatin1String("attrs"))
+        if (isAttributes(table))
             text += QStringLiteral("\nstatic const unsigned char %1_border = %2;\n").arg(name, hexByte(screen.border, "0x"));
     }
     text += QStringLiteral("\n#endif\n");
     return text.toLatin1();
 }
 
-WriteResult SAVESASMFILE(const QString& NAME, const Document& doc) { return writeSource(NAME, doc, assemblerSource); }
+WriteResult SAVESASMFILE(const QString& NAME, const Document& doc) {
+    return writeSource<assemblerSource, Packing::Plain>(NAME, doc);
+}
 
-WriteResult SAVESHFILE(const QString& NAME, const Document& doc) { return writeSource(NAME, doc, cHeader); }
+WriteResult SAVESHFILE(const QString& NAME, const Document& doc) { return writeSource<cHeader, Packing::Plain>(NAME, doc); }
+
+WriteResult savePackedAssembler(const QString& NAME, const Document& doc) {
+    return writeSource<assemblerSource, Packing::Zx0>(NAME, doc);
+}
+
+WriteResult savePackedHeader(const QString& NAME, const Document& doc) { return writeSource<cHeader, Packing::Zx0>(NAME, doc); }
 
 }  // namespace mosaikon

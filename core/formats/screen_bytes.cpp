@@ -33,6 +33,14 @@ ScreenBytes screenBytes(const Document& doc) {
     return bytes;
 }
 
+GlyphEdits glyphEdits(const Charset& glyphs) {
+    Charset builtIn;
+    INISIMBOL(builtIn);
+    const auto fontEnd = glyphs.begin() + (SIZE_SYMBOL - BLOCK_BYTES);
+    return {.font = !std::equal(glyphs.begin(), fontEnd, builtIn.begin()),
+            .blocks = !std::equal(fontEnd, glyphs.end(), builtIn.begin() + (SIZE_SYMBOL - BLOCK_BYTES))};
+}
+
 QString programName(const QString& fileName) {
     QString name = QFileInfo(fileName).completeBaseName();
     for (QChar& c : name) {

@@ -32,6 +32,18 @@ struct ScreenBytes {
 
 ScreenBytes screenBytes(const Document& doc);
 
+// Which parts of a glyph set differ from the built-in one: codes 32-127, the blocks 128-143.
+struct GlyphEdits {
+    bool font = false;
+    bool blocks = false;
+    bool any() const { return font || blocks; }
+};
+GlyphEdits glyphEdits(const Charset& glyphs);
+
+// The attribute the ROM gives the lower screen after BORDER (and keeps in BORDCR):
+// the border as paper, white ink on the four dark colours.
+constexpr int lowerScreenAttribute(int border) { return border * 8 | (border < 4 ? 7 : 0); }
+
 // A name a program can use for the screen: the file's base name with letters,
 // digits and '_' kept, any other character turned into '_', and '_' before a
 // leading digit; "screen" when the base name is empty.

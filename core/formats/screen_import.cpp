@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "formats/bounded_read.h"
+#include "formats/packed_screen.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_recognition.h"
 #include "formats/tape_snapshot_screen.h"
@@ -64,6 +65,11 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
                                           .arg(SCREEN_DUMP_SIZE)
                                           .arg(SCREEN_PIXEL_BYTES)};
             return recognised(bytes, std::nullopt, charset, options);
+        case ImportKind::PackedScreen: {
+            const UnpackedScreen unpacked = unpackScreen(bytes);
+            if (!unpacked.dump) return {std::nullopt, unpacked.message};
+            return recognised(*unpacked.dump, std::nullopt, charset, options);
+        }
         case ImportKind::TapeOrSnapshot: {
             if (options.block < 1) return {std::nullopt, QStringLiteral("Tape blocks are counted from 1")};
             const ZxScreenOrMessage found = screenOfTapeOrSnapshot(bytes, fileName, options.block);

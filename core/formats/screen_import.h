@@ -15,7 +15,7 @@
 
 namespace mosaikon {
 
-enum class ImportKind { Screen, TapeOrSnapshot, Picture };
+enum class ImportKind { Screen, PackedScreen, TapeOrSnapshot, Picture };
 
 // Larger files are not read: no screen, tape or sensible picture comes near it.
 constexpr qint64 MAX_IMPORT_FILE_SIZE = qint64{256} << 20;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -8,7 +9,10 @@
 #include <sys/wait.h>
 #include <thread>
 
+#include "formats/packed_screen.h"
+#include "formats/zx0_tape.h"
 #include "formats/picture_export.h"
+#include "formats/program_source.h"
 #include "program_run.h"
 #include "formats/project_file.h"
 #include "formats/screen_dump.h"
@@ -51,6 +55,50 @@ TEST_F(CliTest, ExportWritesWhatTheCoreWrites) {
         ASSERT_TRUE(c.write(path("expected"), doc).ok);
         EXPECT_EQ(fileBytes(path(c.out)), fileBytes(path("expected")));
     }
+}
+
+// --zx0 packs the tables of the program sources; the screen dump packed is a format of its own,
+// and the import reads it back.
+TEST_F(CliTest, ExportPacksWithZx0) {
+    const Document doc = sampleDocument();
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), doc).ok);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("expected"));
+    struct Case {
+        QStringList args;
+        WriteResult (*write)(const QString&, const Document&);
+    };
+    for (const Case& c : {Case{{"out.zx0"}, savePackedScreen}, Case{{"out.asm", "--zx0"}, savePackedAssembler},
+                          Case{{"--zx0", "out.h"}, savePackedHeader}, Case{{"out.tap", "--zx0"}, saveZx0Tap}}) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = {"export", path("in.zxt")};
+        for (const QString& arg : c.args) args << (arg.startsWith("--") ? arg : path(arg));
+        const Outcome result = run(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        const QString out = c.args.filter(".").constFirst();  // the labels come from its name
+        ASSERT_TRUE(c.write(path("expected/" + out), doc).ok);
+        EXPECT_EQ(fileBytes(path(out)), fileBytes(path("expected/" + out)));
+    }
+    // Imported into a fresh project, whose glyphs are the built-in ones.
+    const Document builtIn = variedCells(1, 13);
+    ASSERT_TRUE(savePackedScreen(path("plain.zx0"), builtIn).ok);
+    const Outcome back = run({"import", path("plain.zx0"), path("back.zxt")});
+    EXPECT_EQ(back.status, 0) << back.err.constData();
+    Document imported;
+    ASSERT_FALSE(parseProject(fileBytes(path("back.zxt")), imported));
+    EXPECT_EQ(screenDumpBytes(imported), screenDumpBytes(builtIn));
+
+    const Outcome refused = run({"export", path("in.zxt"), path("out.png"), "--zx0"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.toStdString(),
+              ("mosaikon-cli: --zx0 packs the tables of .asm or .h files and makes a .tap unpack itself, not " +
+               path("out.png") + " (see mosaikon-cli --help)\n")
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(path("out.png")));
+    const Outcome both = run({"export", path("in.zxt"), path("both.tap"), "--zx0", "--basic"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "mosaikon-cli: --basic and --zx0 are two kinds of tape, give one (see mosaikon-cli --help)\n");
+    EXPECT_FALSE(QFileInfo::exists(path("both.tap")));
 }
 
 TEST_F(CliTest, CheckTellsAValidFile) {

@@ -95,6 +95,7 @@ TEST(CommandTableTest, KeyWords) {
         {CommandId::Mirror, -1, "Ctrl+Shift+M"},
         {CommandId::Help, -1, "F1"},
         {CommandId::Quit, -1, "Alt+F4"},
+        {CommandId::RunInEmulator, -1, "F9"},
         {CommandId::ScreenDelete, -1, "Delete"},
     };
     for (const auto& c : CASES)

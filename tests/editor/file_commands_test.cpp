@@ -43,7 +43,9 @@ TEST(FileCommandFilters, AreTheDialogsLists) {
     EXPECT_EQ(listed(rowsOf(saveFormats())),
               "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
               "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif|Assembler source|*.asm|C header|*.h|"
-              "BASIC program|*.bas|BASIC program tape|*.tap");
+              "ZX0-packed SCR|*.zx0|"
+              "BASIC program|*.bas|BASIC program tape|*.tap|Self-unpacking tape|*.tap|"
+              "Z80 snapshot|*.z80|SNA snapshot|*.sna|SZX snapshot|*.szx");
 }
 
 // Fonts are rows of the same table: Save font offers them, Load font lists every

@@ -27,8 +27,8 @@ Document pictureDocument() {
 TEST(ImportFilter, ListsAllImportableFilesFirst) {
     EXPECT_EQ(listed(importRows()),
               "All importable files|*.scr;*.tap;*.tzx;*.sna;*.z80;*.szx;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;"
-              "*.webp;*.tga|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
-              "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga");
+              "*.webp;*.tga;*.zx0|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
+              "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga|ZX0-packed screen|*.zx0");
 }
 
 TEST_F(EditorTest, ImportReplacesTheCellsAsOneActionAndKeepsNameBorderAndHistory) {
@@ -96,6 +96,7 @@ TEST_F(EditorTest, FailedImportShowsWhyAndChangesNothing) {
                                 QStringLiteral(MOSAIKON_TEST_DATA "/damaged/z80-short-screen-page.z80"),
                                 QStringLiteral(MOSAIKON_TEST_DATA "/damaged/z80-one-byte-body.z80"),
                                 QStringLiteral(MOSAIKON_TEST_DATA "/damaged/font-spelling-a-project-signature.tap"),
+                                QStringLiteral(MOSAIKON_TEST_DATA "/packed-screen-cut-short.zx0"),
                                 path("short.scr"), path("broken.png"), path("missing.tap")}) {
         SCOPED_TRACE(name.toStdString());
         host.errors.clear();

@@ -93,14 +93,14 @@ SLIDESHOW_DELAY = 25  # what a one-screen file joined into a project gets
 SLIDESHOW_END_FRAME = 300  # the second screen is in by about frame 210
 
 
-def debugger_commands(end_frame=END_FRAME):
+def debugger_commands(end_frame=END_FRAME, key_frames=KEY_FRAMES):
     """Breakpoints at chosen frames that press the keys, then one that ends fuse.
     Each commands block ends with `continue`, or fuse stops in the debugger for good."""
     lines = []
-    for number, (frame, key) in enumerate(KEY_FRAMES, start=1):
+    for number, (frame, key) in enumerate(key_frames, start=1):
         lines += [f"break time 100 if spectrum:frames=={frame}", f"commands {number}",
                   f"set {LAST_K} {key}", f"set {FLAGS} [{FLAGS}]|32", "continue", "end"]
-    lines += [f"break time 100 if spectrum:frames=={end_frame}", f"commands {len(KEY_FRAMES) + 1}",
+    lines += [f"break time 100 if spectrum:frames=={end_frame}", f"commands {len(key_frames) + 1}",
               f"exit {EXIT_BASE}+(([{BORDCR}]/8)&7)", "end"]
     return "\n".join(lines)
 
@@ -156,14 +156,17 @@ def check_cells_show_glyphs(name, screen, project):
           f"{len(changed)} of them changed)")
 
 
-def load_in_fuse(tape, work, rom=ROM, end_frame=END_FRAME):
-    """Runs fuse on the tape; returns the movie's path and the border fuse kept in BORDCR."""
+def load_in_fuse(tape, work, rom=ROM, end_frame=END_FRAME, snapshot=False):
+    """Runs fuse on the tape, or the snapshot, which needs no keys pressed; returns
+    the movie's path and the border fuse kept in BORDCR."""
     movie = os.path.join(work, os.path.basename(tape) + ".fmf")
     # A home of its own, so no settings file of the user's changes the machine.
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=work)
+    media = ["--snapshot", tape] if snapshot else ["--traps", "--no-auto-load", "--tape", tape]
+    keys = [] if snapshot else KEY_FRAMES
     command = ["timeout", "-s", "KILL", str(RUN_SECONDS), FUSE, "--machine", "48", "--rom-48", rom,
-               "--no-sound", "--speed", "2000", "--traps", "--no-auto-load", "--tape", tape,
-               "--movie-start", movie, "--debugger-command", debugger_commands(end_frame)]
+               "--no-sound", "--speed", "2000"] + media + [
+               "--movie-start", movie, "--debugger-command", debugger_commands(end_frame, keys)]
     result = run(command, env=env, cwd=work)
     if not EXIT_BASE <= result.returncode < EXIT_BASE + 8:
         fail(f"fuse did not reach frame {end_frame} (exit code {result.returncode}): "
@@ -183,8 +186,10 @@ def movie_frames(movie, work, kind):
     return frames
 
 
-def check_tape(tape, expected_screen, border_index, work, project=None, rom=ROM):
-    movie, bordcr = load_in_fuse(tape, work, rom)
+def check_tape(tape, expected_screen, border_index, work, project=None, rom=ROM, snapshot=False):
+    """Checks the last frame's screen memory and border; gives the frame's picture and
+    the screens of all frames."""
+    movie, bordcr = load_in_fuse(tape, work, rom, snapshot=snapshot)
     name = os.path.basename(tape)
 
     screens = movie_frames(movie, work, "scr")
@@ -198,7 +203,10 @@ def check_tape(tape, expected_screen, border_index, work, project=None, rom=ROM)
     loaded_at = len(contents)
     while loaded_at > 1 and contents[loaded_at - 2] == expected_screen:
         loaded_at -= 1
-    if loaded_at <= KEY_FRAMES[-1][0]:
+    # The movie's first frame is the machine fuse made before it loaded the snapshot.
+    if snapshot and loaded_at != 2:
+        fail(f"{name}: the screen was there from frame {loaded_at}, not from the first after loading")
+    if not snapshot and loaded_at <= KEY_FRAMES[-1][0]:
         fail(f"{name}: the screen was there at frame {loaded_at}, before ENTER was pressed")
     print(f"{name}: screen memory equals the {len(expected_screen)}-byte screen dump "
           f"from frame {loaded_at} to the last, {len(contents)}")
@@ -217,7 +225,7 @@ def check_tape(tape, expected_screen, border_index, work, project=None, rom=ROM)
         fail(f"{name}: BORDCR holds border {bordcr}, not {border_index}")
     print(f"{name}: all {len(border)} border pixels {COLOUR_NAMES[border_index]} {border[0]}, "
           f"BORDCR border {bordcr}")
-    return picture
+    return picture, contents
 
 
 ROM_FONT_AT = 0x3D00
@@ -348,8 +356,9 @@ def rom_with_font(cli, work):
     return patched, font
 
 
-def check_slideshow(cli, first, second, work):
-    """The tape of two screens shows the first for its pause, then the second to the end."""
+def check_slideshow(cli, first, second, work, options=()):
+    """The tape of two screens (written with the export's `options`) shows the first for
+    its pause, then the second to the end."""
     joined = os.path.join(work, "two_screens.zxt")
     cli_run(cli, ["screens", "join", first, second, joined], joined)
     dumps = []
@@ -361,7 +370,7 @@ def check_slideshow(cli, first, second, work):
     if dumps[0] == dumps[1]:
         fail("the two screens of the slideshow are the same")
     tape = os.path.join(work, "two_screens.tap")
-    export(cli, joined, tape)
+    cli_run(cli, ["export", joined, tape] + list(options), tape)
     movie, _ = load_in_fuse(tape, work, end_frame=SLIDESHOW_END_FRAME)
     contents = [open(path, "rb").read() for path in movie_frames(movie, work, "scr")]
     shown = [next((i for i, c in enumerate(contents) if c == dump), None) for dump in dumps]
@@ -407,7 +416,7 @@ def main():
         for extension in ["tap", "tzx"]:
             tape = os.path.join(work, "loader_screen." + extension)
             export(cli, fixture, tape)
-            picture = check_tape(tape, expected_screen, border_index, work)
+            picture, _ = check_tape(tape, expected_screen, border_index, work)
             if screenshot and extension == "tap":
                 picture.resize((2 * picture.width, 2 * picture.height), Image.NEAREST).save(screenshot)
                 print(f"wrote {screenshot}")

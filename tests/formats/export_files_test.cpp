@@ -11,6 +11,7 @@
 #include "file_helpers.h"
 #include "formats/gif_export.h"
 #include "formats/loader_tape.h"
+#include "formats/snapshot_export.h"
 #include "varied_cells.h"
 
 namespace mosaikon {
@@ -22,6 +23,7 @@ const std::pair<const char*, Writer> WRITERS[] = {
     {"out.tap", SAVESTAPFILE},
     {"out.tzx", SAVESTZXFILE},
     {"out.gif", SAVESGIFFILE},
+    {"out.z80", saveZ80Snapshot},
 };
 
 // A busy screen with FLASH cells, so every writer has a few kilobytes to write.

@@ -11,6 +11,9 @@
 #include "file_helpers.h"
 #include "formats/loader_tape.h"
 #include "formats/screen_dump.h"
+#include "formats/zx0.h"
+#include "formats/zx0_tape.h"
+#include "formats/zx0_unpacker_code.h"
 #include "varied_cells.h"
 
 namespace mosaikon {
@@ -157,6 +160,55 @@ TEST(LoaderTape, ProgramSetsTheBorderByItsPlaceAmongTheNormalColours) {
             readTape(loaderTapeBytes(sampleDocument(other), "x", TapeFormat::Tap), TapeFormat::Tap);
         ASSERT_EQ(blocks.size(), 4u);
         expectData(blocks[1], loaderProgram(0));
+    }
+}
+
+// The tape that unpacks itself: one program line a screen, then the unpacker with the
+// first screen compressed behind it, then each later screen's compressed dump where the
+// first one lay. Each stream unpacks to its screen's dump exactly.
+TEST(UnpackingTape, HoldsTheLoaderThenTheUnpackerAndEachScreenCompressed) {
+    Screens screens(3);
+    const Colour borders[] = {RED_COLOR_NORMAL, GREEN_COLOR_NORMAL, WHITE_COLOR_NORMAL};
+    for (int i = 0; i < 3; ++i) {
+        screens[i].document = sampleDocument(borders[i]);
+        screens[i].document.SIMBOL_NEW[5] = static_cast<std::uint8_t>(i);
+        screens[i].delay = 50 + i;
+    }
+    const QByteArray clear = "CLEAR " + QByteArray::number(ZX0_UNPACKER_START - 1) + ": ";
+    const QByteArray run = "LOAD \"\" CODE : RANDOMIZE USR " + QByteArray::number(ZX0_UNPACKER_START) + ": PAUSE ";
+    const struct {
+        std::size_t screens;
+        QByteArray program;
+    } cases[] = {
+        {1, basicLine(10, "BORDER 2: " + clear + run + "0")},
+        {3, basicLine(10, "BORDER 2: " + clear + run + "50") + basicLine(20, "BORDER 4: " + run + "51") +
+                basicLine(30, "BORDER 7: " + run + "0")},
+    };
+    const QByteArray unpacker(reinterpret_cast<const char*>(ZX0_UNPACKER), sizeof ZX0_UNPACKER);
+    ASSERT_EQ(ZX0_UNPACKER_START + unpacker.size(), ZX0_UNPACKER_STREAM);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screens);
+        const Screens shown(screens.begin(), screens.begin() + static_cast<std::ptrdiff_t>(c.screens));
+        const std::vector<Block> blocks = readTape(zx0TapeBytes(shown, "Packed", TapeFormat::Tap), TapeFormat::Tap);
+        ASSERT_EQ(blocks.size(), 2 + 2 * c.screens);
+        ASSERT_FALSE(c.program.isEmpty());
+        expectHeader(blocks[0], 0, "Packed    ", c.program.size(), 10, c.program.size());
+        expectData(blocks[1], c.program);
+        for (std::size_t i = 0; i < c.screens; ++i) {
+            const QByteArray data = blocks[3 + 2 * i].bytes.sliced(1, blocks[3 + 2 * i].bytes.size() - 2);
+            const int address = i == 0 ? ZX0_UNPACKER_START : ZX0_UNPACKER_STREAM;
+            expectHeader(blocks[2 + 2 * i], 3, "Packed    ", data.size(), address, 32768);
+            const QByteArray stream = i == 0 ? data.sliced(unpacker.size()) : data;
+            if (i == 0) {
+                EXPECT_EQ(data.first(unpacker.size()), unpacker);
+            }
+            const auto unpacked = decompressZx0(
+                std::span(reinterpret_cast<const std::uint8_t*>(stream.constData()), stream.size()), SCREEN_DUMP_SIZE);
+            ASSERT_TRUE(unpacked);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(unpacked->data()), static_cast<qsizetype>(unpacked->size())),
+                      screenDumpBytes(shown[i].document));
+            EXPECT_LE(ZX0_UNPACKER_STREAM + stream.size(), ZX0_UNPACKER_BUFFER);
+        }
     }
 }
 

@@ -64,6 +64,34 @@ TEST_F(GuiTest, SaveAsWritesTheProjectAndExportsAPicture) {
     EXPECT_EQ(window->StatusBar1->message(), "Exported picture.png");
 }
 
+// The check box under the list of formats shows for those that can be packed, and packs them.
+TEST_F(GuiTest, SaveAsPacksTheProgramSourcesWhenTicked) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto saveAs = [this](const QString& name, const QString& filter, bool tick) {
+        bool shown = false;
+        whenModalShows<QFileDialog>([&, name, filter, tick](QFileDialog* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>("Zx0Box");
+            ASSERT_NE(box, nullptr);
+            const QStringList filters = dialog->nameFilters().filter(filter);
+            ASSERT_EQ(filters.size(), 1);
+            dialog->selectNameFilter(filters[0]);
+            shown = box->isVisibleTo(dialog);
+            box->setChecked(tick);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        clickTool(Tool::SaveAS);
+        return shown;
+    };
+    EXPECT_TRUE(saveAs(dir.filePath("title.asm"), "Assembler source", true));
+    EXPECT_TRUE(fileBytes(dir.filePath("title.asm")).contains("\ntitle_codes_zx0:\n"));
+    EXPECT_TRUE(saveAs(dir.filePath("title.h"), "C header", false));
+    EXPECT_TRUE(fileBytes(dir.filePath("title.h")).contains(" title_codes[768] = {"));
+    EXPECT_FALSE(saveAs(dir.filePath("title.png"), "Portable Network Graphic", true));
+    EXPECT_EQ(QImage(dir.filePath("title.png")).size(), QSize(256, 192));
+}
+
 // Both save dialogs' buttons say what they do, though no name is typed yet.
 TEST_F(GuiTest, SaveDialogsAcceptButtonReadsSave) {
     QStringList labels;
@@ -200,7 +228,7 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     });
     QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif "
-                                "*.tif *.tiff *.webp *.tga)");
+                                "*.tif *.tiff *.webp *.tga *.zx0)");
     EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.tga)");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 

@@ -50,6 +50,7 @@ public:
     std::vector<ImportOptions> offeredImportOptions;  // what each options box started at
     std::deque<std::optional<int>> fontBlockChoices;  // for chooseFontBlock; cancelled when empty
     std::vector<int> fontBlockCounts;                 // what chooseFontBlock was asked
+    std::vector<QStringList> programsStarted;         // each program startProgram was asked for, then its arguments
 
     void showError(const QString& text) override { errors.push_back(text); }
     void invalidateMonitor() override { ++invalidations; }
@@ -62,6 +63,10 @@ public:
         return take(confirmations).value_or(false);
     }
     void showStatus(const QString& text) override { statusLines.push_back(text); }
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        programsStarted.push_back(QStringList{program} + arguments);
+        return true;
+    }
     std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override {
         lastOpenRows = rows;
         lastOpenName = lastName;
