@@ -32,10 +32,12 @@ import time
 
 from PIL import Image
 
-# Layout of the window in client pixels (the window's construction places them so):
-# the monitor control inside the "MONITOR" group box at (0, 48), whose client area
-# starts 2 pixels right and 18 below its frame.
-WINDOW_SIZE = (1074, 811)
+# The menu bar across the window's top, of a fixed height. The places below are in the
+# window's body under it (the window's construction places them so): the monitor control
+# inside the "MONITOR" group box at (0, 48), whose client area starts 2 pixels right and
+# 18 below its frame. Input and screenshots take the body's top left as their origin.
+MENU_BAR = 22
+WINDOW_SIZE = (1074, 811)        # the body; the window is MENU_BAR higher
 MONITOR = (2, 66)                # top-left of the 896 x 720 OpenGL control
 PALETTE = (903, 80)              # the 168 x 218 palette image
 PICKER = (903, 402)              # the 168 x 384 symbol picker image
@@ -348,9 +350,10 @@ class Editor:
         self.parking = 0
         self.window = self.wait_window(MAIN_TITLE)[0]
         geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", self.window).split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
-        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW_SIZE:
-            raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, expected 1074 x 811")
+        self.origin = (int(geometry["X"]), int(geometry["Y"]) + MENU_BAR)
+        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != (WINDOW_SIZE[0], WINDOW_SIZE[1] + MENU_BAR):
+            raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, "
+                          f"expected {WINDOW_SIZE[0]} x {WINDOW_SIZE[1] + MENU_BAR}")
 
     def stop(self):
         if self.proc.poll() is None:
@@ -1210,7 +1213,7 @@ def main():
     parts = sys.argv[2:] or PARTS
     keep_server = held_server(sys.argv)
     width, height = (int(v) for v in xdo("getdisplaygeometry").split())
-    if width < 230 + WINDOW_SIZE[0] or height < WINDOW_SIZE[1]:
+    if width < 230 + WINDOW_SIZE[0] or height < MENU_BAR + WINDOW_SIZE[1]:
         sys.exit(f"the screen ({width} x {height}) is too small for the window")
 
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
