@@ -144,7 +144,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .toolbar = {Tool::GridBTN, "GRID", 333, K::Toggle}, .menu = {Menu::View, "&Grid", 10}},
         // Digit n: ink of the palette's row n; with Shift the paper of row n, listed in reverse.
         {.id = Ink, .words = "select ink color", .key = keyRun(KEY_1, KEY_8, CTRL),
-         .menu = {Menu::Draw, "&Ink", 30, INK_ITEMS}},
+         .menu = {Menu::Draw, "&Ink", 30, ZX_COLOUR_NAMES}},
         {.id = Paper, .words = "select paper color", .key = keyRun(KEY_1, KEY_8, CTRL | SHIFT),
          .menu = {Menu::Draw, "P&aper", 31, PAPER_ITEMS}},
         {.id = Erase, .words = "fill selected area with the pen", .key = keyChord(KEY_E, CTRL),

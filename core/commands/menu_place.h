@@ -28,9 +28,9 @@ struct MenuPlace {
 
 constexpr MenuPlace noMenuItem(const char* why) { return {.noItem = why}; }
 
-// The names of the runs' keys as their items show them.
-// Ctrl+1...8: the ink of the palette's rows, the ZX colours 0-7.
-inline constexpr const char* INK_ITEMS[] = {"Black", "Blue", "Red", "Magenta", "Green", "Cyan", "Yellow", "White"};
+// The ZX colours 0-7 by their names; Ctrl+1...8, the ink of the palette's rows, shows them in this order.
+inline constexpr const char* ZX_COLOUR_NAMES[] = {"Black", "Blue", "Red", "Magenta", "Green", "Cyan", "Yellow", "White"};
+// The names of the other runs' keys as their items show them.
 // Ctrl+Shift+1...8: the paper of the palette's rows, which list the colours in reverse.
 inline constexpr const char* PAPER_ITEMS[] = {"White", "Yellow", "Cyan", "Green", "Magenta", "Red", "Blue", "Black"};
 // Alt+1...5: the parts of a cell a tool applies, in the order of CellPart.
