@@ -6,8 +6,8 @@
 
 namespace mosaikon {
 
-// The menu bar's menus, left to right.
-enum class Menu { None, File, Edit, View, Draw, Screens, Tools, Help };
+// The menu bar's menus, left to right ("Screens" is ScreensMenu: the project's Screens is a type).
+enum class Menu { None, File, Edit, View, Draw, ScreensMenu, Tools, Help };
 constexpr int MENU_COUNT = static_cast<int>(Menu::Help);  // the menus, None left out
 
 struct MenuPlace {

@@ -10,7 +10,7 @@ QString menuTitle(Menu menu) {
         case Menu::Edit: return QStringLiteral("&Edit");
         case Menu::View: return QStringLiteral("&View");
         case Menu::Draw: return QStringLiteral("&Draw");
-        case Menu::Screens: return QStringLiteral("&Screens");
+        case Menu::ScreensMenu: return QStringLiteral("&Screens");
         case Menu::Tools: return QStringLiteral("&Tools");
         case Menu::Help: return QStringLiteral("&Help");
         case Menu::None: break;
@@ -31,15 +31,16 @@ std::vector<MenuItem> makeMenuItems() {
     const Command* previous = nullptr;
     for (const Command* row : rows) {
         const MenuPlace& place = row->menu;
-        const bool newGroup = previous && previous->menu.menu == place.menu && previous->menu.place / 10 != place.place / 10;
+        const bool newGroup =
+            previous && previous->menu.menu == place.menu && previous->menu.place / 10 != place.place / 10;
         const QString text = QString::fromUtf8(place.text);
         const QString keys = row->key.has() ? keyWords(row->key) : QString();
         if (place.runNames.empty()) {
             items.push_back({place.menu, row->id, 0, text, keys, {}, newGroup});
         } else {
             for (int n = 0; n < static_cast<int>(place.runNames.size()); ++n)
-                items.push_back({place.menu, row->id, n, QString::fromUtf8(place.runNames[n]), keyWords(row->key, n), text,
-                                 newGroup && n == 0});
+                items.push_back({place.menu, row->id, n, QString::fromUtf8(place.runNames[n]), keyWords(row->key, n),
+                                 text, newGroup && n == 0});
         }
         previous = row;
     }

@@ -84,8 +84,10 @@ QString tapeFault(const QByteArray& bytes, libspectrum_id_t type, libspectrum_er
     if (found) return *found;
     switch (error) {
         case LIBSPECTRUM_ERROR_SIGNATURE: return QStringLiteral("The file does not begin as a tape of its kind does");
-        case LIBSPECTRUM_ERROR_UNKNOWN: return QStringLiteral("The tape holds a kind of block this editor does not know");
-        case LIBSPECTRUM_ERROR_CORRUPT: return QStringLiteral("The tape is damaged: its blocks do not hold what their headers say");
+        case LIBSPECTRUM_ERROR_UNKNOWN:
+            return QStringLiteral("The tape holds a kind of block this editor does not know");
+        case LIBSPECTRUM_ERROR_CORRUPT:
+            return QStringLiteral("The tape is damaged: its blocks do not hold what their headers say");
         default: return QStringLiteral("The tape cannot be read");
     }
 }
