@@ -115,6 +115,7 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
           Case{tzxHead + QByteArray("\x10\0\0\0\x01", 5) + QByteArray(10, '\xff'), "cut.tzx",
                "The block at byte 10 runs past the end of the file"},
           Case{tzxHead + QByteArray("\x11\0\0", 3), "head.tzx", "The block at byte 10 runs past the end of the file"},
+          Case{QByteArray("ZXTape?\x1a\x01\x14\x10\0\0\0\0", 15), "wrong.tzx", "The file does not begin as a TZX tape does"},
           Case{QByteArray(1000, 'x'), "short.sna", "The file cannot be read as a snapshot (SNA)"},
           Case{QByteArray(1000, 'x'), "short.z80", "The file cannot be read as a snapshot (Z80)"},
           Case{QByteArray(), "empty.z80", "The file is empty"},
