@@ -23,6 +23,7 @@
 #include "help_window.h"
 #include "indicator_shape.h"
 #include "key_map.h"
+#include "menu_bar.h"
 #include "reference_window.h"
 #include "monitor_widget.h"
 #include "canvas_widget.h"
@@ -109,6 +110,7 @@ TZX_form::TZX_form()
     buildPalette();
     ZX_SIMBOLS = groupBox(this, "ZX_SIMBOLS", QStringLiteral("SYMBOL"));
     Simbol = place(new CanvasWidget(editor_->picker().Simbol, ZX_SIMBOLS), "Simbol", {0, 0});
+    menuBar = new MenuBar(this);
     ToolBar1 = new ToolBar(this);
     StatusBar1 = new StatusBar(this);
     layOut();
@@ -130,6 +132,7 @@ TZX_form::~TZX_form() { qApp->removeEventFilter(this); }
 
 void TZX_form::layOut() {
     const WindowLayout layout = layOutWindow(size());
+    menuBar->setGeometry(layout.menuBar);
     ToolBar1->setGeometry(layout.toolbar);
     ZX_MONITOR->setGeometry(layout.monitor);
     OpenGLC->setGeometry(layout.monitorControl);
@@ -171,6 +174,7 @@ void TZX_form::connectEvents() {
         const Command& command = toolCommand(tool);
         run([&] { command.showWindow ? command.showWindow(host_) : runCommand(e, command.id); });
     });
+    connect(menuBar, &MenuBar::chosen, this, [this, &e](CommandId id, int n) { run([&] { e.runMenuItem(id, n); }); });
     connect(ToolBar1->MenuFull1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFull1Click(); }); });
     connect(ToolBar1->MenuOne1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuOne1Click(); }); });
     connect(ToolBar1->MenuFlasing2, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFlasing2Click(); }); });
@@ -201,6 +205,7 @@ void TZX_form::connectEvents() {
 
 void TZX_form::sync() {
     const WindowState ui = editor_->window();
+    menuBar->mirror(ui);
     ToolBar1->mirror(ui);
     // The boxes report only clicks, so showing the pen's bits runs no handler.
     BRING->setChecked(ui.BRING);
@@ -266,7 +271,7 @@ bool TZX_form::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return previewKey(widget, static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::MouseMove) {
-        if (watched == ToolBar1 || watched == ZX_MONITOR || watched == ZX_PALIT || watched == ZX_SIMBOLS ||
+        if (watched == menuBar || watched == ToolBar1 || watched == ZX_MONITOR || watched == ZX_PALIT || watched == ZX_SIMBOLS ||
             watched == StatusBar1)
             run([this] { editor_->FormMouseMove(); });
     }

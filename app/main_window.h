@@ -22,6 +22,7 @@ class ReferenceWindow;
 class ScreensWindow;
 struct RecoveryCopy;
 class IndicatorShape;
+class MenuBar;
 class MonitorWidget;
 class CanvasWidget;
 class StatusBar;
@@ -57,6 +58,7 @@ public:
     // name, back on the screen that was being edited.
     void recoverAtStart(const RecoveryCopy& recovered);
 
+    MenuBar* menuBar = nullptr;
     ToolBar* ToolBar1 = nullptr;
     QGroupBox* ZX_MONITOR = nullptr;
     MonitorWidget* OpenGLC = nullptr;

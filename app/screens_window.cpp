@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,6 +18,20 @@ namespace mosaikon {
 
 namespace {
 constexpr int THUMB_WIDTH = 128, THUMB_HEIGHT = 96;
+}  // namespace
+
+// A window manager draws a small box's title in a larger, bold font, beside its icon
+// and buttons, and cuts what does not fit: the box is made as wide as that needs. Its
+// layout sets the box's own least size, so the width goes to the labels across it.
+void wideEnoughForItsTitle(QDialog& box, const QString& title) {
+    box.setWindowTitle(title);
+    box.ensurePolished();
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(QFontInfo(box.font()).pixelSize() * 3 / 2);
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    const int width = QFontMetrics(titleFont).horizontalAdvance(title) + TITLE_BAR_ROOM - margins.left() - margins.right();
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setMinimumWidth(width);
 }
 
 ScreensWindow::ScreensWindow(RunHandler run, Describe<ScreensWindowState, const std::vector<ScreenStamp>&> describe,
@@ -67,15 +83,24 @@ void ScreensWindow::use(ScreensControlId id) {
         const ScreensWindowState now = state();
         const ScreenLine& current = now.screens[static_cast<std::size_t>(now.current)];
         bool ok = false;
+        QInputDialog ask(this);
         if (id == ScreensControlId::Rename) {
-            const QString name = QInputDialog::getText(this, QStringLiteral("Rename screen"),
-                                                       QStringLiteral("Name of screen %1:").arg(current.number),
-                                                       QLineEdit::Normal, current.name, &ok);
+            ask.setLabelText(QStringLiteral("Name of screen %1:").arg(current.number));
+            ask.setTextValue(current.name);
+            wideEnoughForItsTitle(ask, QStringLiteral("Rename screen"));
+            ok = ask.exec() == QDialog::Accepted;
+            const QString name = ask.textValue();
             if (ok) run_([&](Editor& e) { e.renameScreen(name); });
         } else {
-            const int delay = QInputDialog::getInt(this, QStringLiteral("Screen delay"),
-                                                   QStringLiteral("Delay of screen %1 in 1/50 s:").arg(current.number),
-                                                   current.delay, MIN_DELAY, MAX_DELAY, 1, &ok);
+            ask.setInputMode(QInputDialog::DoubleInput);
+            ask.setLabelText(QStringLiteral("Delay of screen %1 in seconds:").arg(current.number));
+            ask.setDoubleDecimals(2);
+            ask.setDoubleStep(DELAY_STEP_SECONDS);
+            ask.setDoubleRange(delaySeconds(MIN_DELAY), delaySeconds(MAX_DELAY));
+            ask.setDoubleValue(delaySeconds(current.delay));
+            wideEnoughForItsTitle(ask, QStringLiteral("Screen delay"));
+            ok = ask.exec() == QDialog::Accepted;
+            const std::int32_t delay = delayFiftieths(ask.doubleValue());
             if (ok) run_([&](Editor& e) { e.setScreenDelay(delay); });
         }
         return;

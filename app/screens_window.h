@@ -13,9 +13,15 @@
 #include "window_doors.h"
 
 class QAbstractButton;
+class QDialog;
 class QListWidget;
 
 namespace mosaikon {
+
+// The room a title bar takes besides its title: the icon and the buttons.
+constexpr int TITLE_BAR_ROOM = 160;
+// Sets a box's title and makes it wide enough for a window manager to show it whole.
+void wideEnoughForItsTitle(QDialog& box, const QString& title);
 
 class ScreensWindow : public QWidget {
     Q_OBJECT

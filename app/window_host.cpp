@@ -79,8 +79,8 @@ bool WindowHost::startProgram(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments);
 }
 
-std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const QString& lastName) {
-    QFileDialog dialog(&window_.window);
+std::optional<FileChoice> WindowHost::chooseOpenFile(const QString& title, const FileRows& rows, const QString& lastName) {
+    QFileDialog dialog(&window_.window, title);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -92,8 +92,8 @@ std::optional<FileChoice> WindowHost::chooseOpenFile(const FileRows& rows, const
     return FileChoice{dialog.selectedFiles().constFirst(), row < 0 ? nullptr : rows[row].format};
 }
 
-std::optional<FileChoice> WindowHost::chooseSaveFile(const std::vector<const FileFormat*>& formats) {
-    QFileDialog dialog(&window_.window);
+std::optional<FileChoice> WindowHost::chooseSaveFile(const QString& title, const std::vector<const FileFormat*>& formats) {
+    QFileDialog dialog(&window_.window, title);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -51,8 +51,8 @@ public:
     Answer askToSave(const QString& text) override;
     bool confirm(const QString& text, const QString& action) override;
     void showStatus(const QString& text) override;
-    std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override;
-    std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override;
+    std::optional<FileChoice> chooseOpenFile(const QString& title, const FileRows& rows, const QString& lastName) override;
+    std::optional<FileChoice> chooseSaveFile(const QString& title, const std::vector<const FileFormat*>& formats) override;
     std::optional<ImportOptions> chooseImportOptions(const ImportPreview& preview, const ImportOptions& last) override;
     std::optional<int> chooseFontBlock(int count) override;
     void showImportReport(const QString& text) override;

@@ -1,6 +1,8 @@
 #include "describe/screens_description.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 
 #include "commands/commands.h"
 #include "editor/editor.h"
@@ -9,6 +11,17 @@
 namespace mosaikon {
 
 const QString SCREENS_TITLE = QStringLiteral("Screens");
+
+double delaySeconds(std::int32_t fiftieths) { return fiftieths / 50.0; }
+
+std::int32_t delayFiftieths(double seconds) {
+    const double fiftieths = std::clamp(std::round(seconds * 50), double{MIN_DELAY}, double{MAX_DELAY});
+    return static_cast<std::int32_t>(fiftieths);
+}
+
+QString delayText(std::int32_t fiftieths) {
+    return QStringLiteral("%1 s").arg(delaySeconds(fiftieths), 0, 'f', 2);
+}
 
 namespace {
 
@@ -30,7 +43,7 @@ ScreensWindowState describeScreens(const Editor& e, const std::vector<ScreenStam
         const std::int32_t delay = project.screenDelay(i);
         QString text = QString::number(i + 1);
         if (!name.isEmpty()) text += QStringLiteral("  ") + name;
-        text += QStringLiteral("  %1/50 s").arg(delay);
+        text += QStringLiteral("  ") + delayText(delay);
         const Document& doc = project.screenDocument(i);
         const ScreenStamp stamp = thumbnailStamp(doc);
         const auto line = static_cast<std::size_t>(i);
@@ -46,7 +59,7 @@ ScreensWindowState describeScreens(const Editor& e, const std::vector<ScreenStam
         {ScreensControlId::MoveUp, "Up", "", "Move this screen one place earlier", current > 0},
         {ScreensControlId::MoveDown, "Down", "", "Move this screen one place later", current + 1 < count},
         {ScreensControlId::Rename, "Rename...", "", "Name this screen (up to 64 bytes)", true},
-        {ScreensControlId::Delay, "Delay...", "", "How long an animation shows this screen, in 1/50 s", true},
+        {ScreensControlId::Delay, "Delay...", "", "How long an animation shows this screen, in seconds", true},
         {ScreensControlId::Undo, "Undo delete", keyWords(CommandId::ScreenRestore), "Bring back the screen deleted last",
          project.canRestoreDeletedScreen() && room},
     };

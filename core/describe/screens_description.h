@@ -16,6 +16,13 @@ class Editor;
 
 extern const QString SCREENS_TITLE;  // "Screens"
 
+// A screen's delay, kept in fiftieths of a second, as the user reads it: "0.50 s".
+QString delayText(std::int32_t fiftieths);
+// The seconds the Delay box offers, in its steps of a fiftieth, and back.
+constexpr double DELAY_STEP_SECONDS = 0.02;
+double delaySeconds(std::int32_t fiftieths);
+std::int32_t delayFiftieths(double seconds);
+
 enum class ScreensControlId { Add, Duplicate, Delete, MoveUp, MoveDown, Rename, Delay, Undo };
 
 struct ScreensControl {
@@ -33,7 +40,7 @@ struct ScreenLine {
     QString name;
     std::int32_t delay = 0;
     bool current = false;
-    QString text;  // "2  walk  25/50 s"
+    QString text;  // "2  walk  0.50 s"
     ScreenStamp stamp = 0;
     QImage picture{};  // the screen as a picture; null when the window shows this stamp already
 };

@@ -269,6 +269,8 @@ public:
     // Key is a virtual-key code; it becomes 0 when the key is consumed. A key of a command
     // that only shows a window (F1) is handed on to the host.
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
+    // A menu item chosen (editor_menu.cpp): its command, the nth of a run, runs as its key runs it.
+    void runMenuItem(CommandId id, int n);
 
     // A new listener hears every later announcement of the document and the pen.
     void addListener(ChangeListener* listener) { edited_.addListener(listener); }

@@ -44,7 +44,7 @@ void Editor::NewBTNClick() {
 
 void Editor::OpenBTNClick() {
     if (!confirmStep(LeavingStep::Open)) return;
-    const std::optional<FileChoice> chosen = host_.chooseOpenFile(openRows(), openDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(QStringLiteral("Open"), openRows(), openDialogName_);
     if (!chosen) return;
     openDialogName_ = chosen->name;
     if (!QFileInfo::exists(chosen->name)) return;
@@ -52,7 +52,7 @@ void Editor::OpenBTNClick() {
 }
 
 bool Editor::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(cannotReadMessage(name, reason));
+    host_.showError(cannotReadMessage(name, asSentence(reason)));
     return false;
 }
 
@@ -70,6 +70,8 @@ bool Editor::openFile(const QString& name) {
     if (result.status != ReadStatus::Accepted) return cannotRead(name, result.reason);
 
     edit(EditKind::Replace).replaceScreens(loaded, 0, name, false);
+    // Said first, so that a note on the reference picture brought back is the line left shown.
+    host_.showStatus(QStringLiteral("Opened ") + shownFileName(name));
     bringReferenceBack(name);
     invalidate();
     return true;
@@ -98,7 +100,7 @@ bool Editor::save() {
 
 bool Editor::saveAs() {
     const std::vector<const FileFormat*> offered = saveFormats();
-    const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
+    const std::optional<FileChoice> chosen = host_.chooseSaveFile(QStringLiteral("Save As"), offered);
     if (!chosen) return false;
     const auto [name, format, zx0] = savedChoice(*chosen, offered);
     if (!writeDocument(name, *format, zx0)) return false;

@@ -12,7 +12,7 @@
 namespace mosaikon {
 
 void Editor::ImportBTNClick() {
-    const std::optional<FileChoice> chosen = host_.chooseOpenFile(importRows(), importDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(QStringLiteral("Import"), importRows(), importDialogName_);
     if (!chosen) return;
     importDialogName_ = chosen->name;
     const std::optional<QByteArray> bytes = readImported(chosen->name);

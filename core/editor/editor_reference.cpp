@@ -41,7 +41,7 @@ void Editor::referenceKey() {
 }
 
 void Editor::loadReference() {
-    const std::optional<FileChoice> chosen = host_.chooseOpenFile(pictureRows(), referenceDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(QStringLiteral("Reference picture"), pictureRows(), referenceDialogName_);
     if (!chosen) return;
     referenceDialogName_ = chosen->name;
     if (loadReferenceFile(chosen->name)) host_.showReferenceWindow();
@@ -67,8 +67,10 @@ void Editor::toggleReference() {
 
 void Editor::removeReference() {
     if (!reference_.loaded()) return;
+    const QString name = shownFileName(reference_.settings().path);
     reference_.remove();
     invalidate();
+    host_.showStatus(QStringLiteral("Removed the reference picture %1").arg(name));
 }
 
 void Editor::setReferenceOpacity(int percent) {
@@ -114,6 +116,10 @@ bool Editor::pickReferenceColour(MouseButton Button, ShiftState Shift, int x, in
     if (Button == MouseButton::Left) pen_.ATRIBUT = (pen_.ATRIBUT & ~0x07) | nearest;
     else pen_.ATRIBUT = (pen_.ATRIBUT & ~0x38) | nearest << 3;
     announcePen();
+    host_.showStatus(QStringLiteral("%1 from the reference picture: %2%3")
+                         .arg(Button == MouseButton::Left ? QStringLiteral("Ink") : QStringLiteral("Paper"),
+                              bright ? QStringLiteral("bright ") : QString(),
+                              QString::fromLatin1(ZX_COLOUR_NAMES[nearest]).toLower()));
     return true;
 }
 
@@ -147,6 +153,11 @@ void Editor::traceReference() {
     }
     pointAtCursorCell();
     invalidate();
+    const bool whole = area.width == COLUMNS && area.height == ROWS;
+    host_.showStatus(whole ? QStringLiteral("Traced the reference picture over the whole screen")
+                           : QStringLiteral("Traced the reference picture into the block of %1 \u00D7 %2 cells")
+                                 .arg(area.width)
+                                 .arg(area.height));
 }
 
 void Editor::keepReferenceBeside(const QString& projectName) {

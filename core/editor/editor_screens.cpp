@@ -25,7 +25,12 @@ void Editor::duplicateScreen() {
 }
 
 void Editor::deleteScreen() {
-    if (edit(EditKind::ScreenList).deleteScreen(edited_.currentScreen())) invalidate();
+    const int deleted = edited_.currentScreen();
+    if (!edit(EditKind::ScreenList).deleteScreen(deleted)) return;
+    invalidate();
+    host_.showStatus(QStringLiteral("Deleted screen %1; %2 in the Screens window brings it back")
+                         .arg(deleted + 1)
+                         .arg(keyWords(CommandId::ScreenRestore)));
 }
 
 void Editor::restoreDeletedScreen() {

@@ -53,7 +53,7 @@ bool Editor::chooseTextFont(const QString& name) {
 void Editor::openTextFont() {
     const FileRows rows{{QStringLiteral("Fonts of big letters"), {QStringLiteral("*.flf"), QStringLiteral("*.tlf")}},
                         {QStringLiteral("All files"), {QStringLiteral("*")}}};
-    const std::optional<FileChoice> chosen = host_.chooseOpenFile(rows, textFontDialogName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(QStringLiteral("Font of big letters"), rows, textFontDialogName_);
     if (!chosen) return;
     textFontDialogName_ = chosen->name;
     chooseTextFont(chosen->name);

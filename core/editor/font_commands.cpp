@@ -10,7 +10,7 @@
 namespace mosaikon {
 
 void FontCommands::loadFont() {
-    const std::optional<FileChoice> chosen = host_.chooseOpenFile(fontOpenRows(), lastName_);
+    const std::optional<FileChoice> chosen = host_.chooseOpenFile(QStringLiteral("Load font"), fontOpenRows(), lastName_);
     if (!chosen) return;
     lastName_ = chosen->name;
     loadFontFile(chosen->name);
@@ -34,12 +34,13 @@ bool FontCommands::loadFontFile(const QString& name) {
     Charset loaded = glyphs_.glyphs();
     if (const std::optional<QString> message = readFont(*bytes, name, block, loaded)) return cannotRead(name, *message);
     glyphs_.replaceSet(loaded);
+    host_.showStatus(QStringLiteral("Loaded the font of ") + shownFileName(name));
     return true;
 }
 
 void FontCommands::saveFont() {
     const std::vector<const FileFormat*> offered = fontFormats();
-    const std::optional<FileChoice> chosen = host_.chooseSaveFile(offered);
+    const std::optional<FileChoice> chosen = host_.chooseSaveFile(QStringLiteral("Save font"), offered);
     if (!chosen) return;
     const FileChoice saved = savedChoice(*chosen, offered);
     saveFontFile(saved.name, *saved.format->font);
@@ -55,7 +56,7 @@ bool FontCommands::saveFontFile(const QString& name, FontLayout layout) {
 }
 
 bool FontCommands::cannotRead(const QString& name, const QString& reason) {
-    host_.showError(cannotReadMessage(name, reason));
+    host_.showError(cannotReadMessage(name, asSentence(reason)));
     return false;
 }
 

@@ -36,13 +36,15 @@ public:
     virtual bool confirm(const QString& text, const QString& action) = 0;
     // A short line in the status bar saying what was just done ("Saved screen.zxt").
     virtual void showStatus(const QString& text) = 0;
-    // Open dialog offering `rows` in order; `lastName` is the name chosen last time.
-    // Gives the full path and the chosen row's format; empty when cancelled.
-    virtual std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) = 0;
-    // Save dialog with an empty name, offering `formats` in order, the first one
-    // chosen. Gives the name as typed and the chosen format (savedChoice then reads
-    // a typed extension); empty when cancelled.
-    virtual std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) = 0;
+    // Open dialog titled for what it does ("Import"), offering `rows` in order; `lastName`
+    // is the name chosen last time. Gives the full path and the chosen row's format;
+    // empty when cancelled.
+    virtual std::optional<FileChoice> chooseOpenFile(const QString& title, const FileRows& rows,
+                                                     const QString& lastName) = 0;
+    // Save dialog titled `title` with an empty name, offering `formats` in order, the
+    // first one chosen. Gives the name as typed and the chosen format (savedChoice then
+    // reads a typed extension); empty when cancelled.
+    virtual std::optional<FileChoice> chooseSaveFile(const QString& title, const std::vector<const FileFormat*>& formats) = 0;
     // The choices for bringing in the picture that `preview` holds, with its file's
     // name, decoded once; the box starts at `last`, the choices made the time before.
     // Empty when cancelled.

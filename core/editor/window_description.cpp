@@ -5,6 +5,7 @@
 
 #include "editor/command_handlers.h"
 #include "editor/editor.h"
+#include "editor/menu_description.h"
 
 namespace mosaikon {
 
@@ -79,6 +80,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_PLACE] = placeText(e);
     w.Timer1 = e.flash().timerOn;
     w.playTimer = e.screenShow().playing;
+    w.menuItems = describeMenuItems(e);
     w.title = QStringLiteral("Mosaikon editor \u2014 ") + shownFileName(e.currentFileName()) + (e.hasUnsavedChanges() ? QStringLiteral(" *") : QString());
     return w;
 }

@@ -33,16 +33,18 @@ QRect fitMonitor(const QRect& room) {
 
 QSize minimumWindow() {
     return {std::max(TOOLBAR_WIDTH, 2 * (PANEL_WIDTH + GAP) + MONITOR_WIDTH / 2),
-            PANEL_TOP + SYMBOLS_HEIGHT + STATUS_HEIGHT};
+            MENU_BAR_HEIGHT + PANEL_TOP + SYMBOLS_HEIGHT + STATUS_HEIGHT};
 }
 
 WindowLayout layOutWindow(QSize window) {
     window = window.expandedTo(minimumWindow());
     const int width = window.width(), height = window.height();
     WindowLayout layout;
+    layout.menuBar = {0, 0, width, MENU_BAR_HEIGHT};
+    // The parts below the menu bar, first laid out from the top of the room they share.
     layout.toolbar = {0, 0, width, TOOLBAR_HEIGHT};
-    layout.statusBar = {0, height - STATUS_HEIGHT, width, STATUS_HEIGHT};
-    const int bottom = layout.statusBar.top() - 1;  // the frames' last row: 787 at the full size
+    layout.statusBar = {0, height - MENU_BAR_HEIGHT - STATUS_HEIGHT, width, STATUS_HEIGHT};
+    const int bottom = layout.statusBar.top() - 1;  // the frames' last row: 787 under the menu bar at the full size
     const int right = width - PANEL_WIDTH - GAP;    // 901 at the full size
     if (panelsStacked(window)) {
         layout.palette = {right, PANEL_TOP, PANEL_WIDTH, PALETTE_HEIGHT};
@@ -54,6 +56,8 @@ WindowLayout layOutWindow(QSize window) {
         layout.monitor = QRect(QPoint(0, PANEL_TOP), QPoint(layout.palette.left() - GAP - 1, bottom));
     }
     layout.monitorControl = fitMonitor(QRect(QPoint(0, 0), layout.monitor.size()).marginsRemoved(GROUP_FRAME));
+    for (QRect* part : {&layout.toolbar, &layout.monitor, &layout.palette, &layout.symbols, &layout.statusBar})
+        part->translate(0, MENU_BAR_HEIGHT);
     return layout;
 }
 

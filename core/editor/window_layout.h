@@ -8,11 +8,14 @@
 
 namespace mosaikon {
 
-constexpr QSize FULL_WINDOW(1074, 811);
+// The menu bar across the top, of a fixed height so that the parts below it lie where
+// the rules put them; below it the parts lie as they did before there was one.
+constexpr int MENU_BAR_HEIGHT = 22;
+constexpr QSize FULL_WINDOW(1074, MENU_BAR_HEIGHT + 811);
 
 // The parts' frames in the window's client pixels.
 struct WindowLayout {
-    QRect toolbar, monitor, palette, symbols, statusBar;
+    QRect menuBar, toolbar, monitor, palette, symbols, statusBar;
     QRect monitorControl;  // the monitor's picture inside its frame, of the full monitor's shape
 };
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "commands/commands.h"
 #include "model/attributes.h"
@@ -24,6 +25,14 @@ constexpr int INDEX_NAME = 4;
 constexpr int INDEX_PLACE = 5;  // where the user is: "Pen", "Filled ellipse, mirror both ways, screen 2 of 3"
 constexpr int STATUS_PANELS = 6;
 
+// A menu item as the window shows it: offered or not and, for an on/off command, its check mark.
+struct MenuItemState {
+    bool enabled = true;
+    bool checkable = false;
+    bool checked = false;
+    bool operator==(const MenuItemState&) const = default;
+};
+
 struct WindowState {
     std::array<ToolState, TOOL_COUNT> tools;
     bool BRING = false;  // check box "BRIGHT"
@@ -35,6 +44,7 @@ struct WindowState {
     bool undoWholeActions = true;
     bool flashTimerMode = true;
     bool playTimer = false;  // Play's timer runs, a tick every fiftieth of a second
+    std::vector<MenuItemState> menuItems;  // one for each of menuItems(), in its order
     // "Mosaikon editor — NAME", with " *" while unsaved; "untitled" before the first save.
     QString title;
 

@@ -46,7 +46,7 @@ bool FileFormat::names(const QString& name) const {
 
 const std::vector<FileFormat>& fileFormats() {
     static const std::vector<FileFormat> formats = {
-        {.id = "zxt", .description = "mosaikon file", .patterns = {"*.zxt"}, .help = "mosaikon file",
+        {.id = "zxt", .description = "Mosaikon project", .patterns = {"*.zxt"}, .help = "mosaikon file",
          .role = FormatRole::Project, .write = SAVESFILE, .read = static_cast<Reader>(OPENFILE),
          .holdsGlyphs = true, .writeAll = SAVESFILE},
         {.id = "scr", .description = "SCR", .patterns = {"*.scr"}, .help = "standard zx spectrum screen (6912)",
@@ -190,16 +190,19 @@ FileRows rowsOf(const std::vector<const FileFormat*>& formats) {
 
 FileRows openRows() {
     FileRows rows = rowsOf(formatsOf(FormatRole::Project));
-    rows.push_back({QStringLiteral("All File"), {EVERY_FILE}});
+    rows.push_back({QStringLiteral("All files"), {EVERY_FILE}});
     return rows;
 }
 
 FileRows importRows() {
-    const std::vector<const FileFormat*> imports = formatsOf(FormatRole::Import);
+    // A project's screens are imported too: they go in after the current one.
+    std::vector<const FileFormat*> imports = formatsOf(FormatRole::Import);
+    imports.push_back(&projectFormat());
     QStringList all;
     for (const FileFormat* format : imports) addPatterns(all, format->patterns);
     FileRows rows{{QStringLiteral("All importable files"), all}};
     for (const FileRow& row : rowsOf(imports)) rows.push_back(row);
+    rows.push_back({QStringLiteral("All files"), {EVERY_FILE}});
     return rows;
 }
 

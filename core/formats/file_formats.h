@@ -109,7 +109,8 @@ using FileRows = std::vector<FileRow>;
 FileRows rowsOf(const std::vector<const FileFormat*>& formats);
 // Open: the project file, then every file.
 FileRows openRows();
-// Import: every importable file first, then each import format.
+// Import: every importable file first, then each import format, a project's screens
+// and every file.
 FileRows importRows();
 // The reference picture: the rows of the pictures the import reads.
 FileRows pictureRows();

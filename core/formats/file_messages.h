@@ -13,6 +13,13 @@ inline QString cannotReadMessage(const QString& name, const QString& reason) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), reason);
 }
 
+// A reason, which other messages take in mid-sentence, as a sentence of its own:
+// the editor's boxes say "NAME: Reason".
+inline QString asSentence(QString reason) {
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    return reason;
+}
+
 // A file as the user knows it: its name without the folder, or "untitled" before
 // the first save.
 inline QString shownFileName(const QString& path) {

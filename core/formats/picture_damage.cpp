@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <QString>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -151,11 +152,71 @@ bool gifCutShort(const QByteArray& bytes) {
     }
 }
 
+// A PNG is chunks after its signature, each a length, a type, the data and a
+// checksum; the last is IEND.
+bool pngCutShort(const QByteArray& bytes) {
+    constexpr qsizetype SIGNATURE = 8, CHUNK_FRAME = 12;
+    qsizetype at = SIGNATURE;
+    while (at + CHUNK_FRAME <= bytes.size()) {
+        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (bytes.mid(at + 4, 4) == "IEND") return false;
+        at += CHUNK_FRAME + length;
+    }
+    return true;
+}
+
+// A JPEG ends with the marker FF D9; one without it anywhere stops short.
+bool jpegCutShort(const QByteArray& bytes) { return !bytes.contains(QByteArrayView("\xff\xd9", 2)); }
+
+// A TIFF's first directory and the strips it names must lie inside the file.
+bool tiffCutShort(const QByteArray& bytes) {
+    constexpr quint16 STRIP_OFFSETS = 273, STRIP_BYTE_COUNTS = 279;
+    constexpr qsizetype ENTRY = 12;
+    if (bytes.size() < 8) return true;
+    const bool little = bytes.startsWith("II");
+    const auto number = [&](qsizetype at, int size) -> quint32 {
+        if (at < 0 || at + size > bytes.size()) return 0;
+        const char* p = bytes.constData() + at;
+        if (size == 2) return little ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p);
+        return little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
+    };
+    const qsizetype directory = number(4, 4);
+    if (directory + 2 > bytes.size()) return true;
+    const quint32 entries = number(directory, 2);
+    if (directory + 2 + qsizetype{entries} * ENTRY > bytes.size()) return true;
+    // The values of a tag: SHORT (3) or LONG (4), inline when they fit in four bytes.
+    const auto values = [&](quint16 tag) {
+        std::vector<quint32> found;
+        for (quint32 i = 0; i < entries; ++i) {
+            const qsizetype entry = directory + 2 + qsizetype{i} * ENTRY;
+            if (number(entry, 2) != tag) continue;
+            const int size = number(entry + 2, 2) == 3 ? 2 : 4;
+            const quint32 count = std::min<quint32>(number(entry + 4, 4), MAX_PICTURE_PIXELS);
+            const qsizetype at = qsizetype{count} * size <= 4 ? entry + 8 : number(entry + 8, 4);
+            for (quint32 k = 0; k < count && at + (k + 1) * size <= bytes.size(); ++k) found.push_back(number(at + k * size, size));
+        }
+        return found;
+    };
+    const std::vector<quint32> offsets = values(STRIP_OFFSETS), counts = values(STRIP_BYTE_COUNTS);
+    for (std::size_t i = 0; i < offsets.size() && i < counts.size(); ++i)
+        if (qsizetype{offsets[i]} + counts[i] > bytes.size()) return true;
+    return false;
+}
+
+// A WebP is one RIFF chunk, whose size its header gives.
+bool webpCutShort(const QByteArray& bytes) {
+    return bytes.size() < 12 || qsizetype{qFromLittleEndian<quint32>(bytes.constData() + 4)} + 8 > bytes.size();
+}
+
 }  // namespace
 
 bool isCutShort(const QByteArray& bytes, const QByteArray& format) {
     if (format == "bmp") return bmpCutShort(bytes);
     if (format == "gif") return gifCutShort(bytes);
+    if (format == "png") return pngCutShort(bytes);
+    if (format == "jpeg" || format == "jpg") return jpegCutShort(bytes);
+    if (format == "tiff" || format == "tif") return tiffCutShort(bytes);
+    if (format == "webp") return webpCutShort(bytes);
     return false;
 }
 

@@ -27,9 +27,11 @@ private:
     bool damage_ = false;
 };
 
-// True when the bytes of a picture that Qt decoded in `format` ("bmp", "gif", as
-// QImageReader names it) end before its first picture does: a BMP shorter than
-// its rows of pixels, a GIF whose first frame's pixels or their end are missing.
+// True when the bytes of a picture in `format` ("bmp", "gif", as QImageReader names
+// it) end before its first picture does: a BMP shorter than its rows of pixels, a
+// GIF whose first frame's pixels or their end are missing, a PNG without its last
+// chunk, a JPEG without its end marker, a TIFF whose strips run past the end, a
+// WebP shorter than its header says. Other formats are not told.
 bool isCutShort(const QByteArray& bytes, const QByteArray& format);
 
 }  // namespace mosaikon

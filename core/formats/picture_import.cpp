@@ -30,6 +30,8 @@ void admitPicturesWithinLimit() {
 
 }  // namespace
 
+const QString PICTURE_CUT_SHORT = QStringLiteral("The picture is cut short");
+
 QByteArray pictureFormatOf(const QByteArray& bytes) {
     struct Signature {
         const char* format;
@@ -59,14 +61,16 @@ DecodedPicture decodeAs(const QByteArray& bytes, const QByteArray& format, bool 
     reader.setAutoDetectImageFormat(autoDetect);
     reader.setAutoTransform(true);  // photos stand as they were taken
     const QSize size = reader.size();
-    const QByteArray decoder = reader.format();  // the reader forgets it once it has read
     if (size.isValid() && !withinLimit(size)) return {std::nullopt, tooLarge(size)};
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return {std::nullopt, QStringLiteral("The picture cannot be decoded (%1)").arg(reader.errorString())};
+    // Our own words, never the decoder's: they name its internals.
+    const bool read = reader.read(&image) && !image.isNull();
+    // Told only of bytes that begin as a picture of the format does: others are no such picture at all.
+    if (const QByteArray named = pictureFormatOf(bytes); !named.isEmpty() && isCutShort(bytes, named))
+        return {std::nullopt, PICTURE_CUT_SHORT};
+    if (!read) return {std::nullopt, QStringLiteral("The picture cannot be decoded")};
     if (!withinLimit(image.size())) return {std::nullopt, tooLarge(image.size())};
-    if (watch.sawDamage() || isCutShort(bytes, decoder))
-        return {std::nullopt, QStringLiteral("The picture is incomplete or damaged")};
+    if (watch.sawDamage()) return {std::nullopt, QStringLiteral("The picture is damaged")};
     return {image, {}};
 }
 

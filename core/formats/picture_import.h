@@ -13,6 +13,9 @@ namespace mosaikon {
 // worth, at most 256 MB even for a picture decoded at 8 bytes a pixel.
 constexpr qint64 MAX_PICTURE_PIXELS = qint64{1} << 25;
 
+// What is said of a picture whose bytes end before its pixels do.
+extern const QString PICTURE_CUT_SHORT;
+
 struct DecodedPicture {
     std::optional<QImage> image;
     QString message;  // why there is none
@@ -22,8 +25,8 @@ struct DecodedPicture {
 // "jpeg", "gif", "bmp", "tiff", "webp"); empty for bytes without such a signature.
 QByteArray pictureFormatOf(const QByteArray& bytes);
 
-// Refused when too large, when the decoder fails, and when the picture is
-// incomplete or damaged though the decoder made something of it. Only one
+// Refused when too large, when it is cut short, when the decoder fails, and when
+// the picture is damaged though the decoder made something of it. Only one
 // decoder is loaded: the one the signature names, else the one the format hint
 // names ("tga", as a file's extension names it). Only when neither tells, or
 // the hinted decoder fails, is every decoder asked.

@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "formats/bounded_read.h"
+#include "formats/file_messages.h"
 #include "formats/packed_screen.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_recognition.h"
@@ -123,7 +124,9 @@ QString importSummary(const ImportedScreen& screen) {
 }
 
 QString importReport(const ImportedScreen& screen) {
-    return (QStringList{importSummary(screen)} + screen.warnings).join(QLatin1Char('\n'));
+    QStringList lines{importSummary(screen)};
+    for (const QString& warning : screen.warnings) lines << asSentence(warning);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace mosaikon

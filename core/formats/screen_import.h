@@ -55,7 +55,7 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
 // 231 block graphics, 537 spaces".
 QString importSummary(const ImportedScreen& screen);
 
-// The summary, then each warning on a line of its own: "block 2 fails its checksum".
+// The summary, then each warning on a line of its own: "Block 2 fails its checksum".
 QString importReport(const ImportedScreen& screen);
 
 }  // namespace mosaikon

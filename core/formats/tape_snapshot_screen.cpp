@@ -11,6 +11,7 @@
 #include "formats/little_endian.h"
 #include "formats/screen_dump.h"
 #include "formats/snapshot_sizes.h"
+#include "formats/tape_faults.h"
 #include "formats/zx_file_library.h"
 
 namespace mosaikon {
@@ -124,8 +125,9 @@ bool checksumHolds(QByteArrayView block) {
 
 ZxScreenOrMessage screenOfTape(const QByteArray& bytes, const ZxType& type, const char* name, int block) {
     if (!isReadTapeKind(type.id)) return {std::nullopt, TAPE_KIND_NOT_READ};
-    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type.id, name);
-    if (!tape) return {std::nullopt, cannotRead(type)};
+    libspectrum_error error = LIBSPECTRUM_ERROR_NONE;
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type.id, name, &error);
+    if (!tape) return {std::nullopt, tapeFault(bytes, type.id, error)};
     int found = 0;
     std::optional<ZxScreen> screen;
     forEachBytesBlock(tape.get(), [&](QByteArrayView data) {

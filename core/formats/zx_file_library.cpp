@@ -1,5 +1,7 @@
 #include "formats/zx_file_library.h"
 
+#include "formats/tape_faults.h"
+
 #include <libspectrum.h>
 
 #include <cstdarg>
@@ -21,10 +23,6 @@ bool libspectrumReady() {
         return libspectrum_init() == LIBSPECTRUM_ERROR_NONE;
     }();
     return ready;
-}
-
-QString libspectrumRejection(const char* what) {
-    return QStringLiteral("The %1 cannot be read").arg(QLatin1String(what));
 }
 
 const libspectrum_byte* libspectrumBytes(const QByteArray& bytes) {
@@ -70,18 +68,21 @@ bool isReadTapeKind(libspectrum_id_t type) {
 
 const QString TAPE_KIND_NOT_READ = QStringLiteral("tapes of this kind are not read");
 
-std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name) {
+std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name,
+                                                     libspectrum_error* error) {
     if (!isReadTapeKind(type)) return nullptr;
     std::unique_ptr<libspectrum_tape, TapeFree> tape(libspectrum_tape_alloc());
-    if (libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type, name) != LIBSPECTRUM_ERROR_NONE)
-        return nullptr;
+    const libspectrum_error read = libspectrum_tape_read(tape.get(), libspectrumBytes(bytes), bytes.size(), type, name);
+    if (error) *error = read;
+    if (read != LIBSPECTRUM_ERROR_NONE) return nullptr;
     return tape;
 }
 
 TapeBlock savedTapeBlock(const QByteArray& bytes, libspectrum_id_t type, const char* name, int length, int block) {
     if (!isReadTapeKind(type)) return {std::nullopt, 0, TAPE_KIND_NOT_READ};
-    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type, name);
-    if (!tape) return {std::nullopt, 0, libspectrumRejection("tape")};
+    libspectrum_error error = LIBSPECTRUM_ERROR_NONE;
+    const std::unique_ptr<libspectrum_tape, TapeFree> tape = readTape(bytes, type, name, &error);
+    if (!tape) return {std::nullopt, 0, tapeFault(bytes, type, error)};
     TapeBlock chosen;
     libspectrum_tape_iterator it;
     for (libspectrum_tape_block* b = libspectrum_tape_iterator_init(&it, tape.get()); b;

@@ -15,9 +15,6 @@ namespace mosaikon {
 // True once libspectrum is initialised and may be used.
 bool libspectrumReady();
 
-// "The WHAT cannot be read", with libspectrum's complaint when it made one.
-QString libspectrumRejection(const char* what);
-
 const libspectrum_byte* libspectrumBytes(const QByteArray& bytes);
 
 // True for the tape blocks that hold bytes (ROM, turbo and pure data blocks).
@@ -41,8 +38,10 @@ bool isReadTapeKind(libspectrum_id_t type);
 extern const QString TAPE_KIND_NOT_READ;
 
 // The tape libspectrum reads from the bytes, or none when it cannot read them
-// or they are not of a kind that is read.
-std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name);
+// (`error`, when given, tells libspectrum's kind of fault) or they are not of a
+// kind that is read.
+std::unique_ptr<libspectrum_tape, TapeFree> readTape(const QByteArray& bytes, libspectrum_id_t type, const char* name,
+                                                     libspectrum_error* error = nullptr);
 
 struct TapeBlock {
     std::optional<QByteArray> bytes;  // the block asked for

@@ -204,9 +204,9 @@ TEST_F(ImportCliTest, DamagedEmptyAndUnknownInputGetOneLine) {
         QString input = "/dev/null";
     };
     for (const Case& c :
-         {Case{file("cut.bmp", bmp.first(6000)), path("cut.bmp") + ": The picture is incomplete or damaged"},
-          Case{file("cut.png", png.first(png.size() / 2)), path("cut.png") + ": The picture cannot be decoded"},
-          Case{file("cut.tif", tiff.first(tiff.size() / 2)), path("cut.tif") + ": The picture cannot be decoded"},
+         {Case{file("cut.bmp", bmp.first(6000)), path("cut.bmp") + ": The picture is cut short"},
+          Case{file("cut.png", png.first(png.size() / 2)), path("cut.png") + ": The picture is cut short"},
+          Case{file("cut.tif", tiff.first(tiff.size() / 2)), path("cut.tif") + ": The picture is cut short"},
           Case{file("empty.png", {}), path("empty.png") + ": The file is empty"},
           Case{"-", "-: The file is empty"},
           Case{"-", "-: not a screen dump, tape, snapshot or picture that can be imported",

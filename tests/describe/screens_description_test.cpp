@@ -129,8 +129,24 @@ TEST_F(ScreensDescriptionTest, TheCurrentLineHoldsWhatRenameAndDelayStartFrom) {
     EXPECT_EQ(line.number, 2);
     EXPECT_EQ(line.name, "walk");
     EXPECT_EQ(line.delay, 50);
-    EXPECT_EQ(line.text, "2  walk  50/50 s");
+    EXPECT_EQ(line.text, "2  walk  1.00 s");
     EXPECT_FALSE(state.screens[0].current || state.screens[2].current);
+}
+
+// Delays are kept in fiftieths and read in seconds; the Delay box's seconds come back
+// to the nearest fiftieth, within the limits.
+TEST(ScreenDelayWords, SecondsBothWays) {
+    const struct {
+        std::int32_t fiftieths;
+        const char* text;
+    } CASES[] = {{1, "0.02 s"}, {25, "0.50 s"}, {50, "1.00 s"}, {51, "1.02 s"}, {MAX_DELAY, "1310.70 s"}};
+    for (const auto& c : CASES) {
+        EXPECT_EQ(delayText(c.fiftieths), c.text);
+        EXPECT_EQ(delayFiftieths(delaySeconds(c.fiftieths)), c.fiftieths);
+    }
+    EXPECT_EQ(delayFiftieths(0.509), 25);
+    EXPECT_EQ(delayFiftieths(0), MIN_DELAY);
+    EXPECT_EQ(delayFiftieths(1e9), MAX_DELAY);
 }
 
 }  // namespace

@@ -32,8 +32,11 @@ import time
 
 from PIL import Image
 
-# Layout of the window in client pixels, as the window lays itself out for its size: at the
-# full size (1074 x 811) the palette stands above the symbol panel right of the monitor, on
+# The menu bar across the window's top, of a fixed height. The places below are in the
+# window's body under it: input and screenshots take the body's top left as their origin.
+MENU_BAR = 22
+# Layout of the body in its pixels, as the window lays itself out for its size: at the
+# full size (a body of 1074 x 811) the palette stands above the symbol panel right of the monitor, on
 # a smaller screen the window fills it with the two panels side by side and the monitor takes
 # the room left, its OpenGL control keeping the full one's shape (896 x 720) inside the
 # "MONITOR" group box, whose client area starts 2 pixels right and 18 below its frame.
@@ -102,8 +105,10 @@ def display_size():
 
 SIZE_CONNECTION = None
 SCREEN = display_size()
-# The window opens at its full size where that fits, else at the screen's size (no window manager here).
-WINDOW_SIZE = FULL_SIZE if SCREEN[0] >= FULL_SIZE[0] and SCREEN[1] >= FULL_SIZE[1] else SCREEN
+# The window opens at its full size where that fits, else at the screen's size (no window manager
+# here); WINDOW_SIZE is its body's.
+WINDOW_SIZE = (FULL_SIZE if SCREEN[0] >= FULL_SIZE[0] and SCREEN[1] >= FULL_SIZE[1] + MENU_BAR
+               else (SCREEN[0], SCREEN[1] - MENU_BAR))
 _palette, _symbols, _monitor = window_layout(*WINDOW_SIZE)
 _control = monitor_control(_monitor)
 MONITOR = _control[:2]                      # top-left of the OpenGL control
@@ -401,10 +406,10 @@ class Editor:
         self.parking = 0
         self.window = self.wait_window(MAIN_TITLE)[0]
         geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", self.window).split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
-        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW_SIZE:
+        self.origin = (int(geometry["X"]), int(geometry["Y"]) + MENU_BAR)
+        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != (WINDOW_SIZE[0], WINDOW_SIZE[1] + MENU_BAR):
             raise Failure(f"window is {geometry['WIDTH']} x {geometry['HEIGHT']}, "
-                          f"expected {WINDOW_SIZE[0]} x {WINDOW_SIZE[1]}")
+                          f"expected {WINDOW_SIZE[0]} x {WINDOW_SIZE[1] + MENU_BAR}")
 
     def stop(self):
         if self.proc.poll() is None:
@@ -1287,7 +1292,7 @@ def main():
     parts = sys.argv[2:] or PARTS
     keep_server = held_server(sys.argv)
     # The scenario's side windows open beside the window only where the screen has room for both.
-    if SCREEN[0] < 230 + FULL_SIZE[0] or SCREEN[1] < FULL_SIZE[1]:
+    if SCREEN[0] < 230 + FULL_SIZE[0] or SCREEN[1] < FULL_SIZE[1] + MENU_BAR:
         sys.exit(f"the screen ({SCREEN[0]} x {SCREEN[1]}) is too small for the window at its full size")
     workdir = tempfile.mkdtemp(prefix="mosaikon-e2e-")
     started = time.monotonic()

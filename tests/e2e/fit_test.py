@@ -4,8 +4,9 @@
 Usage: fit_test.py <path of the mosaikon executable>
 
 Runs on the X server in DISPLAY, whatever its size (tests/support/own_display makes one of
-the size in MOSAIKON_SCREEN). Where the window's full size (1074 x 811) fits at (230, 0), it
-must open there at that size; otherwise it fills the screen. Either way the whole window lies on
+the size in MOSAIKON_SCREEN). Where the window's full size (1074 x 833: the menu bar and the body
+of 1074 x 811 under it) fits at (230, 0), it must open there at that size; otherwise it fills the
+screen. Places are in the body's pixels, as the end-to-end driver gives them. Either way the whole window lies on
 the screen, the last block of the symbol panel can be chosen and drawn with, a resize gives the
 monitor's picture another size, and the side windows (the symbol editor, the drawing tools,
 the screens, help and the reference picture's) open wholly on the screen, clear of the
@@ -24,10 +25,15 @@ from PIL import Image
 import e2e_test as e2e
 from e2e_test import BLACK, WHITE, Failure, close, xdo
 
-FULL = e2e.FULL_SIZE
+FULL = e2e.FULL_SIZE  # the body under the menu bar
 HELP_AND_EXIT = (881, 1, 933 + 48 - 881, 48)  # the two buttons' frame in the window
 LAST_BLOCK = 111                               # block graphic 143, the picker's last cell
 layout = e2e.window_layout
+
+
+def window_size(body):
+    """The window's size for a body of this size under the menu bar."""
+    return body[0], body[1] + e2e.MENU_BAR
 
 
 def overlaps(a, b):
@@ -68,14 +74,15 @@ class Fit:
 
     def whole_window(self, expected_size):
         x, y, w, h = geometry(self.ed.window)
-        if (w, h) != expected_size:
-            raise Failure(f"the window is {w} x {h}, expected {expected_size[0]} x {expected_size[1]}")
+        if (w, h) != window_size(expected_size):
+            raise Failure(f"the window is {w} x {h}, expected {window_size(expected_size)}")
         if x < 0 or y < 0 or x + w > self.screen[0] or y + h > self.screen[1]:
             raise Failure(f"the window at ({x}, {y}), {w} x {h}, runs off the {self.screen} screen")
-        _, symbols, _ = layout(w, h)
+        body = h - e2e.MENU_BAR
+        _, symbols, _ = layout(w, body)
         last_row = (symbols[0] + 2, symbols[1] + 18 + 15 * 24)
-        for what, (px, py) in (("status bar", (2, h - 2)), ("symbol panel's last row", last_row),
-                               ("Exit button", (933 + 47, 47))):
+        for what, (px, py) in (("menu bar", (2, 2 - e2e.MENU_BAR)), ("status bar", (2, body - 2)),
+                               ("symbol panel's last row", last_row), ("Exit button", (933 + 47, 47))):
             if not self.window_pixel_on_screen(px, py):
                 raise Failure(f"the {what} is off the screen")
         print(f"window at ({x}, {y}), {w} x {h}: wholly on the screen", flush=True)
@@ -94,9 +101,9 @@ class Fit:
     def resize_changes_the_monitor(self, size, to):
         _, _, monitor = layout(*size)
         before = picture_span(self.ed.shot(), monitor)
-        xdo("windowsize", self.ed.window, *to)
+        xdo("windowsize", self.ed.window, *window_size(to))
         end = time.monotonic() + e2e.POLL_TIMEOUT
-        while geometry(self.ed.window)[2:] != to:
+        while geometry(self.ed.window)[2:] != window_size(to):
             if time.monotonic() > end:
                 raise Failure(f"the window did not take the size {to}")
             time.sleep(0.1)
@@ -113,8 +120,8 @@ class Fit:
         self.ed.wait_until(other_picture, f"resized to {to[0]} x {to[1]}: the picture has another size")
         self.whole_window(to)
         e2e.WINDOW_SIZE = size
-        xdo("windowsize", self.ed.window, *size)
-        while geometry(self.ed.window)[2:] != size:
+        xdo("windowsize", self.ed.window, *window_size(size))
+        while geometry(self.ed.window)[2:] != window_size(size):
             if time.monotonic() > end:
                 raise Failure(f"the window did not take its size {size} again")
             time.sleep(0.1)
@@ -123,7 +130,7 @@ class Fit:
         picture = os.path.join(workdir, "reference.png")
         Image.new("RGB", (320, 240), (0, 0, 255)).save(picture)
         self.ed.main_keys("ctrl+alt+r")
-        self.ed.file_dialog("Open", picture)
+        self.ed.file_dialog("Reference picture", picture)
 
     def side_windows(self, size, workdir):
         palette, _, _ = layout(*size)
@@ -154,15 +161,15 @@ def main():
     exe = os.path.abspath(sys.argv[1])
     keep_server = e2e.held_server(sys.argv)
     screen = tuple(int(v) for v in xdo("getdisplaygeometry").split())
-    fits = screen[0] >= 230 + FULL[0] and screen[1] >= FULL[1]
-    size = FULL if fits else screen
+    fits = screen[0] >= 230 + FULL[0] and screen[1] >= window_size(FULL)[1]
+    size = FULL if fits else (screen[0], screen[1] - e2e.MENU_BAR)
     e2e.WINDOW_SIZE = size  # the editor's start checks the window's size, and its shots are this size
     workdir = tempfile.mkdtemp(prefix="mosaikon-fit-")
     ed = None
     try:
         ed = e2e.Editor(exe, workdir)
-        if fits and ed.origin != (230, 0):
-            raise Failure(f"the window opened at {ed.origin}, not at (230, 0)")
+        if fits and ed.origin != (230, e2e.MENU_BAR):
+            raise Failure(f"the window's body opened at {ed.origin}, not at (230, {e2e.MENU_BAR})")
         fit = Fit(ed, screen)
         fit.whole_window(size)
         fit.draws_with_the_last_block(size)

@@ -78,7 +78,7 @@ def reference_window(ed, workdir):
     picture = os.path.join(workdir, "white.png")
     Image.new("RGB", (320, 240), (255, 255, 255)).save(picture)
     ed.main_keys("ctrl+alt+r")
-    ed.file_dialog("Open", picture)
+    ed.file_dialog("Reference picture", picture)
     return ed.wait_window("^Reference$")[0]
 
 

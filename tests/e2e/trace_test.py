@@ -95,7 +95,7 @@ def reference(ed, workdir):
     picture = os.path.join(workdir, "blue.png")
     Image.new("RGB", (320, 240), blue).save(picture)
     ed.main_keys("ctrl+alt+r")
-    ed.file_dialog("Open", picture)
+    ed.file_dialog("Reference picture", picture)
     ed.wait_window("^Reference$")
     ed.park()
     ed.wait_until(monitor_shows(blended(blue, 0.5), "reference at 50 %"), "blue reference blended at 50 %")

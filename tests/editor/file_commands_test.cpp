@@ -39,9 +39,9 @@ bool namesFileAndReason(const QString& message, const QString& file) {
 }
 
 TEST(FileCommandFilters, AreTheDialogsLists) {
-    EXPECT_EQ(listed(openRows()), "mosaikon file|*.zxt|All File|*.*");
+    EXPECT_EQ(listed(openRows()), "Mosaikon project|*.zxt|All files|*.*");
     EXPECT_EQ(listed(rowsOf(saveFormats())),
-              "mosaikon file|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
+              "Mosaikon project|*.zxt|SCR|*.scr|Bitmap Picture|*.bmp|Portable Network Graphic|*.png|"
               "Tape with loader|*.tap|TZX tape|*.tzx|Animated GIF|*.gif|Assembler source|*.asm|C header|*.h|"
               "ZX0-packed SCR|*.zx0|"
               "BASIC program|*.bas|BASIC program tape|*.tap|Self-unpacking tape|*.tap|"
@@ -422,7 +422,7 @@ TEST_F(EditorTest, OpenRefusesWhatIsNotARegularFileAtOnce) {
         host.openChoices.push_back(name);
         editor.OpenBTNClick();
         ASSERT_EQ(host.errors.size(), 1u);
-        EXPECT_EQ(host.errors[0], QStringLiteral("%1: not a regular file").arg(name));
+        EXPECT_EQ(host.errors[0], QStringLiteral("%1: Not a regular file").arg(name));
         EXPECT_EQ(editor.document(), before);
         EXPECT_EQ(editor.history().UNDOCNT(), 1);
     }
@@ -587,11 +587,11 @@ TEST_P(FailedOpenTest, LeavesDocumentHistoryAndName) {
     case OpenFailure::Cancelled:
     case OpenFailure::Missing: EXPECT_TRUE(host.errors.empty()); break;
     case OpenFailure::WrongFormat:
-        EXPECT_EQ(host.errors, std::vector<QString>{chosen + ": not a Mosaikon project (it starts with \u201Cxxxxxxxx\u201D)"});
+        EXPECT_EQ(host.errors, std::vector<QString>{chosen + ": Not a Mosaikon project (it starts with \u201Cxxxxxxxx\u201D)"});
         break;
     case OpenFailure::WrongChecksum:
         EXPECT_EQ(host.errors,
-                  std::vector<QString>{chosen + ": the file is damaged: its checksum does not match its contents"});
+                  std::vector<QString>{chosen + ": The file is damaged: its checksum does not match its contents"});
         break;
     case OpenFailure::Unreadable:
         ASSERT_EQ(host.errors.size(), 1u);

@@ -81,7 +81,7 @@ TEST_F(FontCommandsTest, RefusedFilesShowTheErrorAndChangeNothing) {
     for (const Case& c : {Case{file("odd.ch8", filled(700, 1)), file("odd.ch8", filled(700, 1)) + ": Not a font: "},
                           Case{dir.filePath("missing.ch8"),
                                QDir::toNativeSeparators(dir.filePath("missing.ch8")) + ": "},
-                          Case{folder, QDir::toNativeSeparators(folder) + ": not a regular file"}}) {
+                          Case{folder, QDir::toNativeSeparators(folder) + ": Not a regular file"}}) {
         SCOPED_TRACE(c.name.toStdString());
         host.errors.clear();
         EXPECT_FALSE(commands.loadFontFile(c.name));

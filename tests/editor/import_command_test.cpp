@@ -27,8 +27,9 @@ Document pictureDocument() {
 TEST(ImportFilter, ListsAllImportableFilesFirst) {
     EXPECT_EQ(listed(importRows()),
               "All importable files|*.scr;*.tap;*.tzx;*.sna;*.z80;*.szx;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;"
-              "*.webp;*.tga;*.zx0|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
-              "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga|ZX0-packed screen|*.zx0");
+              "*.webp;*.tga;*.zx0;*.zxt|ZX screen|*.scr|Tape or snapshot|*.tap;*.tzx;*.sna;*.z80;*.szx|"
+              "Picture|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff;*.webp;*.tga|ZX0-packed screen|*.zx0|"
+              "Mosaikon project|*.zxt|All files|*.*");
 }
 
 TEST_F(EditorTest, ImportReplacesTheCellsAsOneActionAndKeepsNameBorderAndHistory) {
@@ -121,7 +122,7 @@ TEST_F(EditorTest, ImportTellsAKindByContentAndReportsFailedChecksums) {
     ASSERT_TRUE(writeBytes(path("bad.tap"), tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screen}})));
     EXPECT_TRUE(editor.importFile(path("bad.tap"), ImportOptions{}));
     ASSERT_EQ(host.importReports.size(), 2u);
-    EXPECT_TRUE(host.importReports.back().contains("block 1 fails its checksum"));
+    EXPECT_TRUE(host.importReports.back().contains("Block 1 fails its checksum"));
 }
 
 // A tape's BORDER comes in with its screen, as mosaikon-cli import takes it, and

@@ -144,6 +144,7 @@ TEST_F(ReferenceTest, SettingsAreKeptBesideTheProjectAndNeverInIt) {
     const ReferenceSettings kept = editor.reference().settings();
 
     editor.removeReference();
+    host.statusLines.clear();  // the removal says what it did; what follows must say nothing of it
     ASSERT_TRUE(editor.openFile(path("with.zxt")));
     EXPECT_TRUE(editor.reference().loaded());
     EXPECT_EQ(editor.reference().settings(), kept);

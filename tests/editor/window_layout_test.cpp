@@ -14,16 +14,17 @@ namespace {
 
 QRect whole(QSize size) { return {QPoint(0, 0), size}; }
 
-// At the full size every part lies where it always has.
+// At the full size every part lies where it always has, below the menu bar.
 TEST(WindowLayoutTest, FullSizeIsTheFixedLayout) {
     const WindowLayout layout = layOutWindow(FULL_WINDOW);
-    EXPECT_EQ(FULL_WINDOW, QSize(1074, 811));
-    EXPECT_EQ(layout.toolbar, QRect(0, 0, 1074, 50));
-    EXPECT_EQ(layout.monitor, QRect(0, 48, 900, 740));
+    EXPECT_EQ(FULL_WINDOW, QSize(1074, 22 + 811));
+    EXPECT_EQ(layout.menuBar, QRect(0, 0, 1074, 22));
+    EXPECT_EQ(layout.toolbar, QRect(0, 22, 1074, 50));
+    EXPECT_EQ(layout.monitor, QRect(0, 22 + 48, 900, 740));
     EXPECT_EQ(layout.monitorControl, QRect(2, 18, MONITOR_WIDTH, MONITOR_HEIGHT));
-    EXPECT_EQ(layout.palette, QRect(901, 48, 172, 334));
-    EXPECT_EQ(layout.symbols, QRect(901, 384, 172, 404));
-    EXPECT_EQ(layout.statusBar, QRect(0, 788, 1074, 23));
+    EXPECT_EQ(layout.palette, QRect(901, 22 + 48, 172, 334));
+    EXPECT_EQ(layout.symbols, QRect(901, 22 + 384, 172, 404));
+    EXPECT_EQ(layout.statusBar, QRect(0, 22 + 788, 1074, 23));
 }
 
 // At any size from the smallest up, every part lies inside the window and clear of
@@ -38,13 +39,17 @@ TEST(WindowLayoutTest, EveryPartShowsAtEverySize) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         const WindowLayout l = layOutWindow(size);
         const QRect window = whole(size);
-        for (const QRect& part : {l.toolbar, l.monitor, l.palette, l.symbols, l.statusBar})
+        for (const QRect& part : {l.menuBar, l.toolbar, l.monitor, l.palette, l.symbols, l.statusBar})
             EXPECT_TRUE(window.contains(part)) << testing::PrintToString(part);
+        // The menu bar across the top, the toolbar right under it.
+        EXPECT_EQ(l.menuBar, QRect(0, 0, size.width(), MENU_BAR_HEIGHT));
+        EXPECT_EQ(l.toolbar.top(), l.menuBar.bottom() + 1);
         EXPECT_EQ(l.palette.size(), QSize(172, 334));
         EXPECT_EQ(l.symbols.size(), QSize(172, 404));
         EXPECT_GE(l.toolbar.width(), 1034);
         EXPECT_EQ(l.statusBar.bottom(), size.height() - 1);
-        for (const auto& [a, b] : {std::pair{l.monitor, l.palette}, {l.monitor, l.symbols}, {l.palette, l.symbols},
+        for (const auto& [a, b] : {std::pair{l.menuBar, l.toolbar}, {l.menuBar, l.monitor}, {l.menuBar, l.palette},
+                                   {l.menuBar, l.symbols}, {l.monitor, l.palette}, {l.monitor, l.symbols}, {l.palette, l.symbols},
                                    {l.monitor, l.statusBar}, {l.palette, l.statusBar}, {l.symbols, l.statusBar}})
             EXPECT_FALSE(a.intersects(b));
         // The monitor takes the room the panels leave.
@@ -61,14 +66,14 @@ TEST(WindowLayoutTest, EveryPartShowsAtEverySize) {
 TEST(WindowLayoutTest, LargerAndSmallerWindowsGiveTheMonitorTheRoom) {
     // 1366 x 768: too low for the panels one above the other, so they stand side by side.
     const WindowLayout laptop = layOutWindow({1366, 768});
-    EXPECT_EQ(laptop.symbols, QRect(1193, 48, 172, 404));
-    EXPECT_EQ(laptop.palette, QRect(1020, 48, 172, 334));
-    EXPECT_EQ(laptop.monitor, QRect(0, 48, 1019, 697));
-    EXPECT_EQ(laptop.monitorControl.height(), 677);
+    EXPECT_EQ(laptop.symbols, QRect(1193, 22 + 48, 172, 404));
+    EXPECT_EQ(laptop.palette, QRect(1020, 22 + 48, 172, 334));
+    EXPECT_EQ(laptop.monitor, QRect(0, 22 + 48, 1019, 675));
+    EXPECT_EQ(laptop.monitorControl.height(), 655);
     // A larger window: a larger monitor, the panels at the right as at the full size.
     const WindowLayout large = layOutWindow({1920, 1050});
-    EXPECT_EQ(large.palette, QRect(1747, 48, 172, 334));
-    EXPECT_EQ(large.symbols, QRect(1747, 384, 172, 404));
+    EXPECT_EQ(large.palette, QRect(1747, 22 + 48, 172, 334));
+    EXPECT_EQ(large.symbols, QRect(1747, 22 + 384, 172, 404));
     EXPECT_GT(large.monitorControl.width(), MONITOR_WIDTH);
     EXPECT_GT(large.monitorControl.height(), MONITOR_HEIGHT);
 }
@@ -79,7 +84,7 @@ TEST(WindowLayoutTest, OpensAtTheFullSizeWhereItFits) {
         QSize expected;
     } CASES[] = {
         {QRect(0, 0, 1920, 1080), FULL_WINDOW},
-        {QRect(0, 0, 1074, 811), FULL_WINDOW},       // just fits
+        {QRect(0, 0, 1074, 833), FULL_WINDOW},       // just fits
         {QRect(0, 0, 1366, 768), QSize(1366, 768)},  // too low: the free area
         {QRect(0, 27, 1366, 741), QSize(1366, 741)}, // below a panel
         {QRect(0, 0, 1280, 720), QSize(1280, 720)},

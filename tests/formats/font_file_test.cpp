@@ -123,7 +123,7 @@ TEST(FontRead, BadInputLeavesTheSetAsItWas) {
         {"font on a header block", headerOnlyFont, "header.tap", 1, "The tape holds no 768-byte block"},
         {"tape block beyond the last", tapeOfTwo, "fonts.tap", 3,
          "The tape holds 2 blocks of 768 bytes; there is no block 3"},
-        {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The tape cannot be read"},
+        {"tape cut short", tapeOfTwo.first(800), "cut.tap", 1, "The block at byte 0 runs past the end of the file"},
         // Sampled sound, with no blocks of bytes; libspectrum would keep memory it allocated for these.
         {"CSW tape", QByteArray("Compressed Square Wave\x1a\x02\x00", 25) + QByteArray(40, 2), "font.csw", 1,
          "tapes of this kind are not read"},

@@ -90,12 +90,10 @@ TEST(PictureFiles, PicturesCutShortAreRefused) {
     struct Case {
         const char* format;
         QByteArray bytes;
-        bool decodedAnyway;  // what Qt's decoder makes of the file when cut
     };
-    for (const Case& c : {Case{"BMP", encoded(picture, "BMP"), true}, Case{"JPEG", encoded(picture, "JPG"), true},
-                          Case{"GIF", gif(), true}, Case{"PNG", encoded(picture, "PNG"), false},
-                          Case{"TIFF", encoded(picture, "TIFF"), false},
-                          Case{"WebP", encoded(picture, "WEBP"), false}}) {
+    for (const Case& c : {Case{"BMP", encoded(picture, "BMP")}, Case{"JPEG", encoded(picture, "JPG")},
+                          Case{"GIF", gif()}, Case{"PNG", encoded(picture, "PNG")},
+                          Case{"TIFF", encoded(picture, "TIFF")}, Case{"WebP", encoded(picture, "WEBP")}}) {
         SCOPED_TRACE(c.format);
         const ImportResult whole = importPicture(c.bytes);
         EXPECT_TRUE(whole.screen) << whole.message.toStdString();
@@ -103,12 +101,8 @@ TEST(PictureFiles, PicturesCutShortAreRefused) {
             SCOPED_TRACE(cut);
             const ImportResult result = importPicture(c.bytes.first(cut));
             EXPECT_FALSE(result.screen);
-            if (c.decodedAnyway && cut > 1000)
-                EXPECT_EQ(result.message, "The picture is incomplete or damaged");
-            else
-                EXPECT_TRUE(result.message == "The picture is incomplete or damaged" ||
-                            result.message.startsWith("The picture cannot be decoded"))
-                    << result.message.toStdString();
+            // Whether the decoder makes something of it or not, the words are ours.
+            EXPECT_EQ(result.message, "The picture is cut short");
         }
     }
 }

@@ -94,16 +94,28 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
                                            {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, QByteArray(100, 'x'))}});
     const QByteArray screenTape =
         tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, screenDumpBytes(first))}});
+    // A header (21 bytes with its length) and a block of 1,003: the next block starts at byte 1,024.
+    const QByteArray header = tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()}});
+    const QByteArray kilobyte =
+        tapeFile(LIBSPECTRUM_ID_TAPE_TAP, {{LIBSPECTRUM_TAPE_BLOCK_ROM, screenHeader()},
+                                           {LIBSPECTRUM_TAPE_BLOCK_ROM, tapeBlock(0xFF, QByteArray(999, 'x'))}});
+    const QByteArray tzxHead("ZXTape!\x1a\x01\x14", 10);
     struct Case {
         QByteArray bytes;
         const char* name;
         const char* message;
     };
-    // The library's own words name its internals; the message names what the file was taken for.
+    // The library's own words name its internals; the message says what is wrong and where.
     for (const Case& c :
          {Case{tape, "noscreen.tap", "The tape holds no 6912-byte block"},
-          Case{screenTape.first(3000), "cut.tap", "The file cannot be read as a tape (TAP)"},
-          Case{QByteArray("ZXTape!\x1a\x01\x14\x99", 11), "bad.tzx", "The file cannot be read as a tape (TZX)"},
+          Case{screenTape.first(3000), "cut.tap", "The block at byte 0 runs past the end of the file"},
+          Case{kilobyte + screenTape.first(500), "long.tap", "The block at byte 1,024 runs past the end of the file"},
+          Case{header + QByteArray(1, '\x13'), "odd.tap", "The file ends at byte 21, inside the length of a block"},
+          Case{tzxHead + QByteArray("\x99", 1), "bad.tzx", "The block at byte 10 is of a kind this editor does not know (ID 99)"},
+          Case{tzxHead + QByteArray("\x10\0\0\0\x01", 5) + QByteArray(10, '\xff'), "cut.tzx",
+               "The block at byte 10 runs past the end of the file"},
+          Case{tzxHead + QByteArray("\x11\0\0", 3), "head.tzx", "The block at byte 10 runs past the end of the file"},
+          Case{QByteArray("ZXTape?\x1a\x01\x14\x10\0\0\0\0", 15), "wrong.tzx", "The file does not begin as a TZX tape does"},
           Case{QByteArray(1000, 'x'), "short.sna", "The file cannot be read as a snapshot (SNA)"},
           Case{QByteArray(1000, 'x'), "short.z80", "The file cannot be read as a snapshot (Z80)"},
           Case{QByteArray(), "empty.z80", "The file is empty"},
@@ -113,7 +125,7 @@ TEST_F(TapeSnapshotImport, RefusedFilesSayWhy) {
         SCOPED_TRACE(c.name);
         const ImportResult result = import(c.bytes, c.name);
         EXPECT_FALSE(result.screen);
-        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.message, c.message) << result.message.toStdString();
     }
     EXPECT_EQ(import(screenTape, "screen.tap", 0).message, "Tape blocks are counted from 1");
 }
@@ -305,7 +317,7 @@ TEST_F(TapeSnapshotImport, BlockFailingItsChecksumComesInWithAWarning) {
     const ImportResult bad = import(tape, "game.tzx");
     ASSERT_TRUE(bad.screen);
     EXPECT_EQ(bad.screen->warnings, QStringList{"block 1 fails its checksum"});
-    EXPECT_EQ(importReport(*bad.screen), importSummary(*bad.screen) + "\nblock 1 fails its checksum");
+    EXPECT_EQ(importReport(*bad.screen), importSummary(*bad.screen) + "\nBlock 1 fails its checksum");
     const ImportResult good = import(tape, "game.tzx", 2);
     expectScreen(good, second, std::nullopt);
     EXPECT_TRUE(good.screen->warnings.isEmpty());
@@ -365,7 +377,7 @@ TEST_F(TapeSnapshotImport, SnapshotsAndTapesToldByContent) {
     EXPECT_EQ(importKindOfContent(sna128 + QByteArray(147487 - 131103, '\0')), ImportKind::TapeOrSnapshot);
     EXPECT_EQ(importKindOfContent(tap), ImportKind::TapeOrSnapshot);
     // A tape cut short is still told for one, and said to be damaged.
-    EXPECT_EQ(import(tap.first(tap.size() - 1), QString()).message, "The file cannot be read as a tape (TAP)");
+    EXPECT_EQ(import(tap.first(tap.size() - 1), QString()).message, "The block at byte 21 runs past the end of the file");
     // A compressed file, even of a tape, is not unpacked to look inside.
     const QByteArray gzippedTzx(
         "\x1f\x8b\x08\0\0\0\0\0\x02\x03\x8b\x8a\x08\x49\x2c\x48\x55\x94\x62\x14\x01\0\xc9\xd9\x95\x28\x0a\0\0\0", 30);

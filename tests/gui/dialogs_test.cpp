@@ -208,10 +208,12 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
         for (int x = 0; x < 320; ++x) picture.setPixel(x, y, qRgb(x * 255 / 320, 60 + y / 2, 255 - y));
     ASSERT_TRUE(picture.save(dir.filePath("scene.png")));
     QStringList filters;
+    QString title;
     QImage plainPreview, patternPreview;
     bool glyphsWithPattern = true;
     whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
+        title = dialog->windowTitle();
         dialog->selectFile(dir.filePath("scene.png"));
         static_cast<QDialog*>(dialog)->accept();
         whenModalShows<ImportOptionsDialog>([&](ImportOptionsDialog* options) {
@@ -227,8 +229,10 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
         });
     });
     QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(title, "Import");
     EXPECT_EQ(filters.value(0), "All importable files (*.scr *.tap *.tzx *.sna *.z80 *.szx *.png *.jpg *.jpeg *.bmp *.gif "
-                                "*.tif *.tiff *.webp *.tga *.zx0)");
+                                "*.tif *.tiff *.webp *.tga *.zx0 *.zxt)");
+    EXPECT_EQ(filters.value(5), "Mosaikon project (*.zxt)");
     EXPECT_EQ(filters.value(3), "Picture (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.tga)");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 

@@ -3,6 +3,7 @@
 // deleted screen comes back with Insert in the Screens window, where Ctrl+Z is the
 // drawing's Undo as everywhere.
 #include <QAbstractButton>
+#include <QInputDialog>
 #include <QListWidget>
 
 #include "gui_fixture.h"
@@ -105,6 +106,41 @@ TEST_F(ScreensWindowTest, EachScreenKeepsItsDrawingAndItsUndoAndADeletedOneComes
     EXPECT_NEAR(qBlue(blended), 0.7 * 255, 2);
     key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(shown(1, 1), white);
+}
+
+// Rename and Delay ask in boxes wide enough for their titles; the delay is asked and
+// shown in seconds.
+TEST_F(ScreensWindowTest, RenameAndDelayBoxesShowTheirTitlesAndSeconds) {
+    clickTool(Tool::BaseBTN);
+    ScreensWindow* screens = window->screens;
+    ASSERT_NE(screens, nullptr);
+    QString title;
+    bool wideEnough = false;
+    const auto answer = [&](const std::function<void(QInputDialog*)>& fill) {
+        whenModalShows<QInputDialog>([&, fill](QInputDialog* box) {
+            title = box->windowTitle();
+            // A title bar's font is often bold and larger than the box's own.
+            wideEnough = box->width() >= box->fontMetrics().horizontalAdvance(title) * 7 / 5 + TITLE_BAR_ROOM;
+            fill(box);
+            box->accept();
+        });
+    };
+    answer([](QInputDialog* box) { box->setTextValue("walk"); });
+    QTest::mouseClick(screens->control(ScreensControlId::Rename), Qt::LeftButton);
+    EXPECT_EQ(title, "Rename screen");
+    EXPECT_TRUE(wideEnough);
+    EXPECT_TRUE(screens->list()->item(0)->text().endsWith("1  walk  0.50 s")) << screens->list()->item(0)->text().toStdString();
+
+    answer([](QInputDialog* box) {
+        EXPECT_EQ(box->inputMode(), QInputDialog::DoubleInput);
+        EXPECT_DOUBLE_EQ(box->doubleValue(), 0.5);
+        box->setDoubleValue(1.5);
+    });
+    QTest::mouseClick(screens->control(ScreensControlId::Delay), Qt::LeftButton);
+    EXPECT_EQ(title, "Screen delay");
+    EXPECT_TRUE(wideEnough);
+    EXPECT_EQ(editor().project().screenDelay(0), 75);
+    EXPECT_TRUE(screens->list()->item(0)->text().endsWith("1  walk  1.50 s"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "gui_fixture.h"
+#include "menu_bar.h"
 #include "indicator_shape.h"
 #include "status_bar.h"
 #include "canvas_widget.h"
@@ -33,7 +34,7 @@ TEST(StartingPlaceTest, WholeOnTheScreen) {
 
 TEST_F(GuiTest, WindowHasItsFixedLayout) {
     EXPECT_EQ(window->windowTitle(), "Mosaikon editor \u2014 untitled");
-    EXPECT_EQ(window->size(), QSize(1074, 811));
+    EXPECT_EQ(window->size(), QSize(1074, 22 + 811));
     // It may be made smaller, down to what a 1280 x 720 screen holds with a panel and a title bar, and larger.
     EXPECT_LE(window->minimumWidth(), 1280);
     EXPECT_LE(window->minimumHeight(), 720 - 80);
@@ -41,14 +42,16 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
     EXPECT_GT(window->maximumHeight(), 1080);
     EXPECT_FALSE(window->windowIcon().isNull());
 
-    EXPECT_EQ(inWindow(window->ToolBar1), QRect(0, 0, 1074, 50));
-    EXPECT_EQ(inWindow(window->ZX_MONITOR), QRect(0, 48, 900, 740));
-    EXPECT_EQ(inWindow(window->OpenGLC), QRect(2, 66, 896, 720));
-    EXPECT_EQ(inWindow(window->ZX_PALIT), QRect(901, 48, 172, 334));
-    EXPECT_EQ(inWindow(window->Palitr), QRect(903, 80, 168, 218));
-    EXPECT_EQ(inWindow(window->ZX_SIMBOLS), QRect(901, 384, 172, 404));
-    EXPECT_EQ(inWindow(window->Simbol), QRect(903, 402, 168, 384));
-    EXPECT_EQ(inWindow(window->StatusBar1), QRect(0, 788, 1074, 23));
+    // The menu bar on top; below it the parts lie where they lay before it was there.
+    EXPECT_EQ(inWindow(window->menuBar), QRect(0, 0, 1074, 22));
+    EXPECT_EQ(inWindow(window->ToolBar1), QRect(0, 22, 1074, 50));
+    EXPECT_EQ(inWindow(window->ZX_MONITOR), QRect(0, 22 + 48, 900, 740));
+    EXPECT_EQ(inWindow(window->OpenGLC), QRect(2, 22 + 66, 896, 720));
+    EXPECT_EQ(inWindow(window->ZX_PALIT), QRect(901, 22 + 48, 172, 334));
+    EXPECT_EQ(inWindow(window->Palitr), QRect(903, 22 + 80, 168, 218));
+    EXPECT_EQ(inWindow(window->ZX_SIMBOLS), QRect(901, 22 + 384, 172, 404));
+    EXPECT_EQ(inWindow(window->Simbol), QRect(903, 22 + 402, 168, 384));
+    EXPECT_EQ(inWindow(window->StatusBar1), QRect(0, 22 + 788, 1074, 23));
 
     const int x[TOOL_COUNT] = {1, 53, 105, 157, 213, 277, 333, 385, 449, 505, 557, 609, 665, 717, 769, 825, 881, 933, 985};
     for (int i = 0; i < TOOL_COUNT; ++i) {

@@ -133,7 +133,7 @@ TEST(PictureImport, UnreadableAndHugePicturesAreRefused) {
     };
     for (const Case& c : {Case{emptyPng(50000, 40000), "The picture is too large (50000 \u00d7 40000 pixels)"},
                           Case{QByteArray("not a picture at all"), "The picture cannot be decoded"},
-                          Case{encoded(bands(64, 64)).first(100), "The picture cannot be decoded"}}) {
+                          Case{encoded(bands(64, 64)).first(100), "The picture is cut short"}}) {
         const ImportResult result = importPicture(c.bytes);
         EXPECT_FALSE(result.screen);
         EXPECT_TRUE(result.message.startsWith(QString::fromUtf8(c.message))) << result.message.toStdString();

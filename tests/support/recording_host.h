@@ -43,6 +43,7 @@ public:
     std::deque<bool> confirmations;                    // for confirm; Cancel (false) when empty
     std::vector<QString> questions;                    // what confirm asked, "action: text"
     std::vector<QString> statusLines;                  // what showStatus said
+    std::vector<QString> dialogTitles;                 // of each file dialog shown
     std::deque<std::optional<QString>> openChoices;    // for chooseOpenFile; cancelled when empty
     std::deque<std::optional<DialogAnswer>> saveChoices;  // for chooseSaveFile; cancelled when empty
     std::deque<std::optional<ImportOptions>> importChoices;  // for chooseImportOptions; defaults when empty
@@ -67,14 +68,16 @@ public:
         programsStarted.push_back(QStringList{program} + arguments);
         return true;
     }
-    std::optional<FileChoice> chooseOpenFile(const FileRows& rows, const QString& lastName) override {
+    std::optional<FileChoice> chooseOpenFile(const QString& title, const FileRows& rows, const QString& lastName) override {
+        dialogTitles.push_back(title);
         lastOpenRows = rows;
         lastOpenName = lastName;
         const std::optional<QString> name = take(openChoices).value_or(std::nullopt);
         if (!name) return std::nullopt;
         return FileChoice{*name, rows.front().format};
     }
-    std::optional<FileChoice> chooseSaveFile(const std::vector<const FileFormat*>& formats) override {
+    std::optional<FileChoice> chooseSaveFile(const QString& title, const std::vector<const FileFormat*>& formats) override {
+        dialogTitles.push_back(title);
         lastSaveFormats = formats;
         lastSaveSuffix = formats.front()->extension();
         const std::optional<DialogAnswer> answer = take(saveChoices).value_or(std::nullopt);
