@@ -63,7 +63,8 @@ QString suffixOf(Packing packing) { return packing == Packing::Zx0 ? QStringLite
 
 QString packingNote(const ScreenBytes& screen, Packing packing, const char* lead) {
     if (packing == Packing::Plain) return {};
-    return QStringLiteral("%1Each table but the border is packed with ZX0 (format version 2): unpacked, %2.\n")
+    return QStringLiteral("%1Each table but the border is packed with ZX0 (format version 2): unpack it before use;\n"
+                          "%1unpacked, %2.\n")
         .arg(QLatin1String(lead),
              screen.glyphsEdited() ? QStringLiteral("the codes, attributes and font have 768 bytes each, the blocks 128")
                                    : QStringLiteral("the codes and the attributes have 768 bytes each"));
@@ -82,10 +83,11 @@ QByteArray assemblerSource(const Document& doc, const QString& name, Packing pac
     const QString zx0 = suffixOf(packing);
     QString text = QStringLiteral(
                        "; %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
-                       "; %1_codes%3: the character code (32-143) of each cell, a row of 32 a line, top row first.\n"
+                       "; %1_codes%3: the character code (32-143) of each cell, %4, top row first.\n"
                        "; %1_attrs%3: the attribute byte of each cell in the same order.\n"
                        "; %1_border: the border colour, 0-7.\n")
-                       .arg(name, sizeNote(tables), zx0);
+                       .arg(name, sizeNote(tables), zx0,
+                            packing == Packing::Zx0 ? QStringLiteral("row by row") : QStringLiteral("a row of 32 a line"));
     if (screen.glyphsEdited())
         text += QStringLiteral(
                     "; %1_font%2: the glyphs of codes 32-127, 8 rows each, top first: point CHARS (23606) %3.\n"

@@ -72,7 +72,7 @@ public:
             if (!stop) return std::nullopt;
             if (*stop) return value;
             const auto next = bit();
-            if (!next) return std::nullopt;
+            if (!next || value > ceiling / 2) return std::nullopt;
             value = value * 2 + ((*next != inverted) ? 1 : 0);
             if (value > ceiling) return std::nullopt;
         }

@@ -9,7 +9,9 @@
 // That is exact because an optimal parse never ends a copy before a literal run while the next byte
 // still repeats at its offset (one byte more in the copy costs at most 2 bits, one byte less in the
 // literal saves at least 8), and likewise never starts a copy from the last offset while the byte
-// before it repeats at that offset.
+// before it repeats at that offset. Only the parse taken in the end needs its steps: those through
+// an offset's own parses are found by running that offset's part again, which is cheaper than
+// remembering every step of the millions that are never taken.
 #include "formats/zx0_parse.h"
 
 #include <algorithm>
@@ -37,7 +39,8 @@ Cost newOffsetBits(int blockCode, int lengthCode) { return CHOICE_BIT + blockCod
 
 // The last element of a parse, and the parse before it.
 struct Node {
-    int parent;
+    int parent;  // -1 at the start; -2 - start for a copy from the last offset beginning at `start`,
+                 // whose literal run and what comes before are found only when the parse is taken
     int end;
     int offset;  // 0: a literal run
 };
@@ -75,8 +78,9 @@ private:
     std::vector<std::vector<int>> levels_;
 };
 
-// For a cost that is gammaBits(distance) plus a value at `at = base - distance`, with distance in
-// [shortest, longest]: the least over all such, found one gamma code length at a time.
+// Calls `consider(from, to, code)` for each span of [shortest, longest] whose numbers have gamma
+// codes of one length, `code` bits: a cost that adds a length's code to a value depends on the
+// length only through that, so the least is one span's minimum for each code length.
 template <typename Consider>
 void byCodeLength(int shortest, int longest, Consider consider) {
     for (int low = std::bit_floor(static_cast<unsigned>(shortest)); low <= longest; low *= 2) {
@@ -85,14 +89,50 @@ void byCodeLength(int shortest, int longest, Consider consider) {
     }
 }
 
-// A parse ending in a copy from `offset` at `end`, for a literal run and another copy from there.
-// Most are never taken, so its nodes are made only when one is.
+// A parse ending in a copy from some offset at `end`, for a literal run and a copy from that offset
+// again. The programme keeps no nodes for them: most are never taken, and the few that the
+// shortest parse takes are found again (see Parser::chainBefore).
 struct Source {
     int end;
     Cost base;  // its cost less 8 bits a byte up to `end`, so that literal runs compare
-    int node;   // -1 until made
-    int from;   // a copy from a new offset: the position it starts at; -1 for one from the last offset,
-    int literalFrom, start;  // whose literal run, from start, follows that node
+    int from;   // a copy from a new offset: the position it starts at; -1 for one from the last offset
+    int node;   // made only when found again
+};
+
+// The sources of one offset, the cheapest first; within each stretch of bytes that repeat at the
+// offset, the literal run that leads to it.
+class OffsetSources {
+public:
+    OffsetSources(Source* sources, int spread) : sources_(sources), spread_(spread) {}
+
+    // The cheapest literal run after a source up to `start`, with the bit that says a copy from
+    // the last offset follows; `chosen` tells which source.
+    Cost literalBefore(int count, int start, int& chosen) const {
+        Cost cheapest = NONE;
+        for (int i = 0; i < count; ++i) {
+            const int length = start - sources_[i].end;
+            const Cost cost = sources_[i].base + BYTE * start + CHOICE_BIT + gammaBits(static_cast<std::uint32_t>(length));
+            if (cost < cheapest) cheapest = cost, chosen = i;
+        }
+        return cheapest < NONE ? cheapest + CHOICE_BIT : NONE;
+    }
+
+    // Keeps `source` unless it can never be the cheapest start of a literal run: a later source
+    // that costs no more is always better (its literal runs are shorter), and one costing as much
+    // more as a gamma code can grow is never better. The new count, or -1 when it is not kept.
+    int keep(int count, const Source& source) const {
+        while (count > 0 && sources_[count - 1].base >= source.base) --count;
+        if (count > 0 && source.base >= sources_[0].base + spread_) return -1;
+        sources_[count] = source;
+        return count + 1;
+    }
+
+    const Source& operator[](int i) const { return sources_[i]; }
+    Source& operator[](int i) { return sources_[i]; }
+
+private:
+    Source* sources_;
+    int spread_;
 };
 
 class Parser {
@@ -106,25 +146,27 @@ public:
           copyBase_(data.size() + 1),
           run_(window_ + 1, 0),
           repeatCost_(window_ + 1, NONE),
-          repeatFrom_(window_ + 1, 0),
           sources_(static_cast<std::size_t>(window_ + 1) * sourcesEach_),
           sourceCount_(window_ + 1, 0) {
-        nodes_.reserve(4 * data.size() + 16);
-        nodes_.push_back({-1, 0, 0});  // the start: as after a copy, from the offset 1
+        nodes_.reserve(2 * data.size() + 16);
+        nodes_.push_back({-1, 0, 0});  // the start
         bestNode_.reserve(data.size() + 1);
         copyNode_.reserve(data.size() + 1);
         best_.push(0);
         bestNode_.push_back(0);
         copyBase_.push(0);
         copyNode_.push_back(0);
-        // The start, as after a copy from the offset 1, is the first node.
-        if (window_ >= 1) sources_[sourcesEach_] = {0, 0, 0, 0, 0, 0}, sourceCount_[1] = 1;
+        if (window_ >= 1) sources_[sourcesEach_] = START, sourceCount_[1] = 1;
     }
 
     std::vector<Zx0Element> parse() {
         for (int end = 1; end <= size_; ++end) step(end);
         std::vector<Zx0Element> elements;
-        for (int at = bestNode_[size_]; nodes_[at].parent >= 0; at = nodes_[at].parent) {
+        for (int at = bestNode_[size_]; nodes_[at].parent != -1; at = nodes_[at].parent) {
+            if (nodes_[at].parent < -1) {
+                const int parent = chainBefore(nodes_[at].offset, -2 - nodes_[at].parent);
+                nodes_[at].parent = parent;
+            }
             const Node& node = nodes_[at];
             elements.push_back({node.end - nodes_[node.parent].end, node.offset});
         }
@@ -133,6 +175,9 @@ public:
     }
 
 private:
+    // The start is as after a copy from the offset 1.
+    static constexpr Source START = {0, 0, -1, 0};
+
     // Everything that ends at `end`, the byte before it taken in.
     void step(int end) {
         const int last = end - 1;
@@ -145,7 +190,10 @@ private:
             const int lastOfClass = std::min(reach, ((2 << cls) - 1) * 128);
             for (int offset = first; offset <= lastOfClass; ++offset) {
                 if (data_[last - offset] == byte) {
-                    if (run_[offset] == 0) repeatCost_[offset] = literalBefore(offset, last);
+                    if (run_[offset] == 0) {
+                        int chosen = 0;
+                        repeatCost_[offset] = sourcesOf(offset).literalBefore(sourceCount_[offset], last, chosen);
+                    }
                     const int length = ++run_[offset];
                     if (repeatCost_[offset] < NONE) {
                         const Cost cost = repeatCost_[offset] + gammaBits(static_cast<std::uint32_t>(length));
@@ -153,7 +201,11 @@ private:
                     }
                     if (length > longest[cls]) longest[cls] = length, longestOffset[cls] = offset;
                 } else if (run_[offset] > 0) {
-                    endRun(offset, last);
+                    const Source source = copyEndingAt(offset, last, run_[offset], repeatCost_[offset]);
+                    if (source.base < NONE) {
+                        const int count = sourcesOf(offset).keep(sourceCount_[offset], source);
+                        if (count >= 0) sourceCount_[offset] = count;
+                    }
                     run_[offset] = 0;
                 }
             }
@@ -175,7 +227,8 @@ private:
         }
         int copyNode = 0;
         if (copy < NONE) {
-            const int parent = copyFrom >= 0 ? bestNode_[copyFrom] : repeatNode(copyOffset, end);
+            // A copy from the last offset: what comes before it is found again if it is taken.
+            const int parent = copyFrom >= 0 ? bestNode_[copyFrom] : -2 - (end - run_[copyOffset]);
             copyNode = addNode(parent, end, copyOffset);
         }
 
@@ -195,73 +248,55 @@ private:
         bestNode_.push_back(copy < literal ? copyNode : literalNode);
     }
 
-    // A stretch repeating at `offset` starts at `start`: the cheapest literal run up to it after a
-    // copy from that offset, with the bit that says a copy from the last offset follows.
-    Source* sourcesOf(int offset) { return &sources_[static_cast<std::size_t>(offset) * sourcesEach_]; }
-
-    Cost literalBefore(int offset, int start) {
-        Source* sources = sourcesOf(offset);
-        Cost cheapest = NONE;
-        int chosen = -1;
-        for (int i = 0; i < sourceCount_[offset]; ++i) {
-            const int length = start - sources[i].end;
-            const Cost cost = sources[i].base + BYTE * start + CHOICE_BIT + gammaBits(static_cast<std::uint32_t>(length));
-            if (cost < cheapest) cheapest = cost, chosen = i;
-        }
-        if (chosen < 0) return NONE;
-        // The offset's sources stay as they are while its stretch lasts.
-        repeatFrom_[offset] = chosen;
-        return cheapest + CHOICE_BIT;
+    OffsetSources sourcesOf(int offset) {
+        return {&sources_[static_cast<std::size_t>(offset) * sourcesEach_], sourcesEach_ - 2};
     }
 
-    int nodeOf(Source& source, int offset) {
-        if (source.node < 0) {
-            const int parent = source.from >= 0 ? bestNode_[source.from] : addNode(source.literalFrom, source.start, 0);
-            source.node = addNode(parent, source.end, offset);
-        }
-        return source.node;
-    }
-
-    // The nodes of a copy from the last offset ending at `end`, and of the literal run before it.
-    int repeatNode(int offset, int end) {
-        const int start = end - run_[offset];
-        return addNode(nodeOf(sourcesOf(offset)[repeatFrom_[offset]], offset), start, 0);
-    }
-
-    // The stretch repeating at `offset` ends before `end`: the cheapest copy from that offset ending
-    // there, from the last offset over all the stretch or from a new offset within it.
-    void endRun(int offset, int end) {
-        const int length = run_[offset];
-        Cost cost = repeatCost_[offset] < NONE
-                        ? repeatCost_[offset] + gammaBits(static_cast<std::uint32_t>(length))
-                        : NONE;
-        int from = -1;
+    // A stretch of `length` bytes repeating at `offset` ends before `end`: the cheapest copy from
+    // that offset ending there, from the last offset over all the stretch (`repeatCost` is the
+    // literal run before it) or from a new offset within it. NONE when there is none.
+    Source copyEndingAt(int offset, int end, int length, Cost repeatCost) const {
+        Source source = {end, NONE, -1, -1};
+        Cost cost = repeatCost < NONE ? repeatCost + gammaBits(static_cast<std::uint32_t>(length)) : NONE;
         if (length >= 2) {
             const int code = offsetBits(offset);
             byCodeLength(1, length - 1, [&](int shortest, int longest, int lengthCode) {
                 const int start = best_.least(end - 1 - longest, end - 1 - shortest);
                 const Cost newCost = best_[start] + newOffsetBits(code, lengthCode);
-                if (newCost < cost) cost = newCost, from = start;
+                if (newCost < cost) cost = newCost, source.from = start;
             });
         }
-        if (cost >= NONE) return;
-        keepSource(offset, end, cost, from);
+        if (cost < NONE) source.base = cost - BYTE * end;
+        return source;
     }
 
-    // Keeps the parse ending in a copy from `offset` at `end` unless it can never be the cheapest
-    // start of a literal run: a later source that costs no more is always better (its literal runs
-    // are shorter), and one costing as much more as a gamma code can grow is never better.
-    void keepSource(int offset, int end, Cost cost, int from) {
-        Source* sources = sourcesOf(offset);
-        const Cost base = cost - BYTE * end;
-        int kept = sourceCount_[offset];
-        while (kept > 0 && sources[kept - 1].base >= base) --kept;
-        if (kept > 0 && base >= sources[0].base + sourcesEach_ - 2) return;
-        // A copy from the last offset follows the literal run after the source its stretch chose,
-        // which the pushing below may drop: its node is made first.
-        const int literalFrom = from >= 0 ? 0 : nodeOf(sources[repeatFrom_[offset]], offset);
-        sourceCount_[offset] = kept + 1;
-        sources[kept] = {end, base, -1, from, literalFrom, end - run_[offset]};
+    // The node of the literal run before the copy from the last offset `offset` that starts at
+    // `start`, and of the parse before it: the programme for that offset alone, run again up to
+    // there over the same costs, makes the same choices and this time keeps their nodes.
+    int chainBefore(int offset, int start) {
+        std::vector<Source> kept(static_cast<std::size_t>(sourcesEach_));
+        OffsetSources sources(kept.data(), sourcesEach_ - 2);
+        int count = 0, run = 0, chosen = 0;
+        Cost repeatCost = NONE;
+        if (offset == 1) kept[0] = START, count = 1;
+        for (int at = offset; at < start; ++at) {
+            if (data_[at] == data_[at - offset]) {
+                if (run++ == 0) repeatCost = sources.literalBefore(count, at, chosen);
+            } else if (run > 0) {
+                Source source = copyEndingAt(offset, at, run, repeatCost);
+                if (source.base < NONE) {
+                    // Its node, while the source its literal run follows is still kept.
+                    const int parent =
+                        source.from >= 0 ? bestNode_[source.from] : addNode(sources[chosen].node, at - run, 0);
+                    source.node = addNode(parent, at, offset);
+                    const int counted = sources.keep(count, source);
+                    if (counted >= 0) count = counted;
+                }
+                run = 0;
+            }
+        }
+        sources.literalBefore(count, start, chosen);
+        return addNode(sources[chosen].node, start, 0);
     }
 
     int addNode(int parent, int end, int offset) {
@@ -276,7 +311,6 @@ private:
     std::vector<int> bestNode_, copyNode_;
     std::vector<int> run_;          // by offset: how many bytes up to here repeat at it
     std::vector<Cost> repeatCost_;  // by offset: the literal run before its stretch, and the copy's bit
-    std::vector<int> repeatFrom_;   // by offset: the source that literal run follows
     std::vector<Source> sources_;   // by offset, sourcesEach_ apiece
     std::vector<int> sourceCount_;
     std::vector<Node> nodes_;
