@@ -125,6 +125,14 @@ void DrawingToolsWindow::sync() {
     }
 }
 
+void DrawingToolsWindow::changeEvent(QEvent* event) {
+    // The window may become active only after the line was given the keys, and a window
+    // manager may hand the focus to another of its widgets then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && lineFocused_ && !line_->hasFocus())
+        line_->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget::changeEvent(event);
+}
+
 void DrawingToolsWindow::syncText() {
     const TextToolView view = describeText_();
     const QSignalBlocker blockFont(font_);

@@ -31,6 +31,10 @@ public:
     QComboBox* textFont() const { return font_; }
     QLineEdit* textLine() const { return line_; }
 
+protected:
+    // Brought forward while the text tool is active, the window gives its line the keys.
+    void changeEvent(QEvent* event) override;
+
 private:
     // The text tool's rows, under its button: the font with a button to open one, and the line.
     void addTextRows(QGridLayout* layout, int& row);
