@@ -1,7 +1,6 @@
 // ZX pixels through the editor's handlers: the switch, strokes and fills across
 // cell edges, every cell left a glyph of its set, the refusal when no glyph is free,
 // and one Undo taking a stroke back with the glyphs it made, on every screen sharing them.
-#include <cmath>
 #include <set>
 
 #include "editing_fixture.h"
@@ -27,11 +26,6 @@ public:
         std::uint16_t k = code;
         e.FormKeyDown(k, shift, false);
     }
-    // Control pixels near the middle of ZX pixel (x, y) at the start zoom: 3.5 x 3.75 full-size pixels each.
-    static int zx(int x) { return 112 + static_cast<int>(std::lround((3.5 * x + 1.75) * 0.75)); }
-    static int zy(int y) { return 90 + static_cast<int>(std::lround((3.75 * y + 1.875) * 0.75)); }
-    void pressPixel(GridPoint p, MouseButton button = MouseButton::Left) { e.OpenGLCMouseDown(button, zx(p.x), zy(p.y)); }
-    void moveToPixel(GridPoint p) { e.OpenGLCMouseMove(zx(p.x), zy(p.y)); }
 
     // The pixels of the screen showing the pen's ink.
     std::set<std::pair<int, int>> inkPixels() const {
