@@ -59,7 +59,9 @@ TEST(ZxPixels, EachCellFindsItsBitmapItsInverseOrANewGlyph) {
         EXPECT_FALSE(edit.refused);
         const bool unchanged = c.glyph == c.startGlyph && c.attribute == WHITE_PAPER;
         ASSERT_EQ(edit.cells.size(), unchanged ? 0u : 1u);
-        if (!unchanged) EXPECT_EQ(edit.cells[0], (PaintedCell{0, {std::uint8_t(c.glyph), c.attribute}}));
+        if (!unchanged) {
+            EXPECT_EQ(edit.cells[0], (PaintedCell{0, {std::uint8_t(c.glyph), c.attribute}}));
+        }
         if (c.made) {
             EXPECT_EQ(edit.glyphs, (std::vector<GlyphChange>{{c.glyph, *c.made}}));
         } else {
