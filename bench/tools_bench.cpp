@@ -100,14 +100,18 @@ QPoint pointPixel(Resolution resolution, int x, int y) {
 }
 
 // A stroke over a blank screen, one point of the resolution further each step, row
-// by row; a new stroke on a blank screen starts when the screen is full.
+// by row; when the screen is full it is filled blank again and a new stroke starts.
+// With several screens (the argument), the others share the set and show no glyph
+// the stroke may make, so that each made glyph is theirs too.
 void strokeStep(benchmark::State& state, Resolution resolution, std::uint16_t resolutionKey) {
     Bench b;
+    EditorSetup::penSymbol(b.e, 0);
+    for (std::int64_t n = 1; n < state.range(0); ++n) b.e.addScreen();
+    b.e.selectScreen(0);
     b.key(resolutionKey);
     const int columns = gridColumns(resolution), points = columns * gridRows(resolution);
     const auto start = [&] {
-        EditorSetup::document(b.e, Document{});
-        EditorSetup::resetHistory(b.e);
+        b.e.FillScreenBTNClick();
         const QPoint at = pointPixel(resolution, 0, 0);
         b.e.OpenGLCMouseDown(MouseButton::Left, at.x(), at.y());
     };
@@ -138,8 +142,8 @@ BENCHMARK(ShapePreviewStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapePreviewStep_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionFillScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionFillScreen_floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PixelStrokeStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PixelStrokeStep_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PixelStrokeStep)->Arg(1)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PixelStrokeStep_floor)->Arg(1)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaikon

@@ -151,12 +151,21 @@ void DocumentEdit::redefineGlyph(int k, const GlyphBitmap& glyph) {
 }
 
 void DocumentEdit::setSharedGlyph(int k, const GlyphBitmap& glyph) {
-    const Document& own = target_.doc_;
-    for (int i = 0; i < target_.screenCount(); ++i) {
-        Document& other = target_.screens_[static_cast<std::size_t>(i)].screen.document;
-        if (i == target_.current_ || other.SIMBOL != own.SIMBOL) continue;
-        if (std::ranges::find(other.SIMBOL_NEW, k) == other.SIMBOL_NEW.end()) putGlyph(other.SIMBOL, k, glyph);
+    if (glyphAt(target_.doc_.SIMBOL, k) == glyph) return;
+    if (!sharing_) {
+        sharing_.emplace();
+        for (int i = 0; i < target_.screenCount(); ++i) {
+            const Document& other = target_.screens_[static_cast<std::size_t>(i)].screen.document;
+            if (i == target_.current_ || other.SIMBOL != target_.doc_.SIMBOL) continue;
+            SharingScreen& sharing = sharing_->emplace_back(SharingScreen{.index = i, .shown = {}});
+            for (const std::uint8_t shown : other.SIMBOL_NEW)
+                if (shown < GLYPHS) sharing.shown.set(shown);
+        }
     }
+    // A screen showing glyph k keeps its own, and from now on its set differs.
+    std::erase_if(*sharing_, [k](const SharingScreen& other) { return other.shown[static_cast<std::size_t>(k)]; });
+    for (const SharingScreen& other : *sharing_)
+        putGlyph(target_.screens_[static_cast<std::size_t>(other.index)].screen.document.SIMBOL, k, glyph);
     setGlyph(k, glyph);
 }
 

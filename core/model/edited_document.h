@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -102,6 +103,14 @@ private:
     const bool wasUnsaved_;
     const QString oldName_;
     std::optional<Charset> glyphsBefore_;  // the set at the first glyph written
+    // The other screens sharing the set, found at the first glyph shared, each with the
+    // glyphs its cells show: no cell of theirs changes while this edit is open, so each
+    // further glyph costs a look at a bit for each of them.
+    struct SharingScreen {
+        int index = 0;
+        std::bitset<GLYPHS> shown;
+    };
+    std::optional<std::vector<SharingScreen>> sharing_;
 };
 
 class EditedDocument {

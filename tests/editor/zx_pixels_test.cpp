@@ -154,6 +154,17 @@ TEST_F(ZxPixelsTest, UndoAndRedoTakeTheGlyphsOfEveryScreenSharingThemAlong) {
     EXPECT_EQ(e.document().SIMBOL_NEW[cellIndex(0, 0)], FIRST_BLOCK + 1);
     EXPECT_EQ(e.project().screenDocument(1).SIMBOL, e.document().SIMBOL);
     EXPECT_NE(e.document().SIMBOL, before[0].document.SIMBOL);
+
+    // Once screen 2 shows a glyph the stroke made, undoing the stroke leaves screen 2 its glyph:
+    // its cell keeps its picture, and its set goes its own way.
+    const GlyphBitmap made = glyphAt(e.document().SIMBOL, FIRST_BLOCK + 2);
+    e.selectScreen(1);
+    key(KEY_X, CTRL | SHIFT);
+    EditorSetup::recordedCell(e, cellIndex(9, 9), FIRST_BLOCK + 2, 0x38);
+    e.selectScreen(0);
+    e.UndoClick();
+    EXPECT_EQ(e.project().screenDocument(0), before[0].document);
+    EXPECT_EQ(glyphAt(e.project().screenDocument(1).SIMBOL, FIRST_BLOCK + 2), made);
 }
 
 }  // namespace
