@@ -23,7 +23,7 @@ std::uint64_t pixelBit(int column, int row) { return std::uint64_t{1} << (63 - (
 // without it, its paper) is applied and already is the cell's other colour. A
 // pixel then takes the colour the cell shows in the pen's colour, and a cell that
 // was given an inverse glyph draws on as the picture it shows, not as its bits.
-bool pensOtherWay(std::uint8_t a, const PixelInk& ink) {
+bool swappedForPen(std::uint8_t a, const PixelInk& ink) {
     const std::uint8_t cellInk = inkOf(a), cellPaper = paperOf(a);
     if (cellInk == cellPaper) return false;
     if (ink.parts.ink && (inkOf(ink.penAttribute) == cellInk || inkOf(ink.penAttribute) == cellPaper))
@@ -68,7 +68,7 @@ bool PixelCanvas::drawPixel(GridPoint p, const PixelInk& ink) {
     const std::uint8_t glyph = doc_.SIMBOL_NEW[K], attribute = doc_.ATRIBUT_NEW[K];
     const std::uint64_t stored = glyph < GLYPHS ? packed_[glyph] : 0;
     // The cell as it looks: its bitmap set where it shows its ink.
-    const bool swapped = swapped_[K] || pensOtherWay(attribute, ink);
+    const bool swapped = swapped_[K] || swappedForPen(attribute, ink);
     const std::uint64_t shown = swapped ? ~stored : stored;
     const std::uint8_t shownAttribute = swapped ? swapInkPaper(attribute) : attribute;
     const std::uint8_t wanted = ink.ink ? applyColourParts(shownAttribute, ink.penAttribute, ink.parts) : shownAttribute;

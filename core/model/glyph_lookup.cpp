@@ -16,9 +16,18 @@ GlyphBitmap unpackedGlyph(std::uint64_t packed) {
     return glyph;
 }
 
+namespace {
+
+std::uint64_t& bitOf(int k, std::uint64_t& low, std::uint64_t& high) { return k < 64 ? low : high; }
+
+}  // namespace
+
 GlyphLookup::GlyphLookup(const Charset& glyphs) {
     glyphs_.reserve(2 * GLYPHS);
-    for (int k = 0; k < GLYPHS; ++k) redefine(k, packedGlyph(glyphAt(glyphs, k)), packedGlyph(glyphAt(glyphs, k)));
+    for (int k = 0; k < GLYPHS; ++k) {
+        GlyphMask& mask = glyphs_[packedGlyph(glyphAt(glyphs, k))];
+        bitOf(k, mask.low, mask.high) |= std::uint64_t{1} << (k % 64);
+    }
 }
 
 std::optional<int> GlyphLookup::lowest(std::uint64_t packed) const {
@@ -29,13 +38,14 @@ std::optional<int> GlyphLookup::lowest(std::uint64_t packed) const {
 }
 
 void GlyphLookup::redefine(int k, std::uint64_t before, std::uint64_t after) {
-    const auto bitOf = [k](GlyphMask& mask) -> std::uint64_t& { return k < 64 ? mask.low : mask.high; };
     const std::uint64_t bit = std::uint64_t{1} << (k % 64);
     if (const auto old = glyphs_.find(before); old != glyphs_.end()) {
-        bitOf(old->second) &= ~bit;
-        if (old->second.low == 0 && old->second.high == 0) glyphs_.erase(old);
+        GlyphMask& mask = old->second;
+        bitOf(k, mask.low, mask.high) &= ~bit;
+        if (mask.low == 0 && mask.high == 0) glyphs_.erase(old);
     }
-    bitOf(glyphs_[after]) |= bit;
+    GlyphMask& mask = glyphs_[after];
+    bitOf(k, mask.low, mask.high) |= bit;
 }
 
 }  // namespace mosaikon

@@ -188,6 +188,19 @@ TEST_F(DrawingToolsTest, ToolsButtonOpensOneWindowThatFollowsTheEditor) {
     EXPECT_FALSE(tools->control(ToolControlId::Ink)->isChecked());
     EXPECT_FALSE(editor().drawingTools().parts.ink);
     EXPECT_EQ(tools->control(ToolControlId::Ink)->toolTip(), "Tools write the pen's ink (Alt+2)");
+
+    // ZX pixels take the block pixels' place, and the glyph budget is one choice of three.
+    keys(Qt::Key_X);
+    EXPECT_TRUE(tools->control(ToolControlId::ZxPixels)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BlockPixels)->isChecked());
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetUnshown)->isChecked());
+    QTest::mouseClick(tools->control(ToolControlId::BudgetNone), Qt::LeftButton);
+    EXPECT_EQ(editor().drawingTools().budget, GlyphBudget::None);
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetNone)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BudgetUnshown)->isChecked());
+    keys(Qt::Key_2, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetBlocksAndPunctuation)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BudgetNone)->isChecked());
 }
 
 }  // namespace
