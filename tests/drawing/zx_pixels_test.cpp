@@ -85,6 +85,35 @@ TEST(ZxPixels, EachCellFindsItsBitmapItsInverseOrANewGlyph) {
     }
 }
 
+TEST(ZxPixels, AnInkPixelGivesItsCellThePensColourPartsThatAreApplied) {
+    // The cell: bright, paper 7, ink 0; the pen: flash, paper 5, ink 2, not bright.
+    constexpr std::uint8_t CELL = 0x78, FLASH_PEN = 0xAA;
+    struct Case {
+        CellParts parts;
+        std::uint8_t attribute;
+    };
+    const Case cases[] = {
+        {CellParts{}, FLASH_PEN},
+        {CellParts{.ink = false}, 0xA8},                         // the cell's own ink
+        {CellParts{.paper = false}, 0xBA},
+        {CellParts{.bright = false, .flash = false}, 0x6A},
+        {CellParts{.ink = false, .paper = false, .bright = false, .flash = false}, CELL},
+        {CellParts{.character = false}, FLASH_PEN},              // the character part plays no part
+    };
+    for (const Case& c : cases) {
+        Document doc = testDocument();
+        doc.ATRIBUT_NEW[0] = CELL;
+        PixelCanvas canvas = canvasOf(doc);
+        const PixelEdit edit = canvas.draw({{0, 0}}, {FLASH_PEN, c.parts, true});
+        ASSERT_EQ(edit.cells.size(), 1u);
+        EXPECT_EQ(edit.cells[0].value, (CellValue{ONE_PIXEL, c.attribute})) << int(c.attribute);
+        // A paper pixel changes the bitmap alone.
+        const PixelEdit cleared = PixelCanvas(doc, shownGlyphs(doc), GlyphBudget::Unshown)
+                                      .draw({{3, 3}}, {FLASH_PEN, c.parts, false});
+        EXPECT_TRUE(cleared.empty());
+    }
+}
+
 TEST(ZxPixels, TheLastCellShowingAGlyphFreesIt) {
     Document doc = testDocument();
     PixelCanvas canvas = canvasOf(doc);

@@ -52,6 +52,24 @@ TEST_F(ZxPixelsTest, TheKeyTurnsTheResolutionOnAndOff) {
     EXPECT_EQ(e.drawingTools().resolution, Resolution::Cells);
 }
 
+TEST_F(ZxPixelsTest, TheCursorShowsThePixelUnderThePointer) {
+    // Each pixel is 3 x 3 points of the cursor's cell: the one under the pointer in the ink.
+    for (const GridPoint p : {GridPoint{37, 21}, GridPoint{38, 21}, GridPoint{32, 16}}) {
+        moveToPixel(p);
+        EXPECT_EQ(e.cellCursor().NX, p.x / 8);
+        EXPECT_EQ(e.cellCursor().NY, p.y / 8);
+        TCOLORGL ink, paper;
+        convertColour(SETATRIBUT(PEN).COLORINK, ink);
+        convertColour(SETATRIBUT(PEN).COLORPAPE, paper);
+        for (int y = 0; y < CELL_POINTS; ++y)
+            for (int x = 0; x < CELL_POINTS; ++x) {
+                const TCOLORGL& c = e.buffers().COLORBUFFERCURS[y * CELL_POINTS + x];
+                const TCOLORGL& want = (x / 3 == p.x % 8 && y / 3 == p.y % 8) ? ink : paper;
+                ASSERT_TRUE(c.R == want.R && c.G == want.G && c.B == want.B) << p.x << "," << p.y << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(ZxPixelsTest, AStrokeAcrossCellEdgesLeavesNoGapsAndOneUndoTakesItBack) {
     const Document before = e.document();
     DocumentChanges changes;
