@@ -1,7 +1,7 @@
 // What the drawing tools' window shows: one control for each tool, the filled
 // shapes, the resolutions, the glyphs ZX pixels may redefine and each part a tool
-// applies, with its text, key (none for the glyph budget), hint and
-// state, worked out from the editor's tools after every event.
+// applies, with its text, key, hint and state, worked out from the editor's tools
+// after every event.
 #pragma once
 
 #include <QString>
