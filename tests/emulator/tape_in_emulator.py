@@ -25,6 +25,8 @@ cell's eight pixel bytes must be the rows of that cell's glyph in the changed se
 Then the BASIC program export, on screens built here as screen dumps and imported
 with mosaikon-cli: a plain one, a colourful one, one with text in rows 22 and 23,
 and one with glyphs of its own (codes 32-127 and the blocks 128-143 changed).
+The same for ../data/pixel_drawing.zxt, drawn in the editor in ZX pixels, whose
+cells show glyphs made for them (the block graphics among them redefined).
 For each, the .bas text made into a tape by zmakebas must equal the start of the
 BASIC program tape, listbasic must list it, and the program, run in fuse, must
 leave in screen memory exactly the screen dump `mosaikon-cli export` writes. The
@@ -46,6 +48,7 @@ from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "..", "data", "loader_screen.zxt")
+PIXEL_FIXTURE = os.path.join(HERE, "..", "data", "pixel_drawing.zxt")
 ROM = "/usr/share/spectrum-roms/opense.rom"
 FUSE = "fuse-sdl"
 
@@ -280,6 +283,44 @@ def own_glyph_set(font):
     return bytes(0xFF ^ b for b in font) + mirrored[4:] + mirrored[:4]
 
 
+def check_basic_tape(cli, work, name, project, rom, lower_rows):
+    """The BASIC program tape of the project: zmakebas makes the same program of its .bas, listbasic lists it
+    (with PRINT #0 for the lower rows when they hold anything), and run in fuse it leaves in screen memory
+    exactly the project's screen dump, which it returns."""
+    expected = os.path.join(work, name + "_expected.scr")
+    export(cli, project, expected)
+    with open(expected, "rb") as f:
+        expected_screen = f.read()
+
+    tape = os.path.join(work, name + ".tap")
+    result = run([cli, "export", project, tape, "--basic"], timeout=RUN_SECONDS)
+    size_line = result.stdout.strip()
+    if result.returncode != 0 or not size_line.startswith("BASIC program ") or not size_line.endswith(" bytes"):
+        fail(f"{name}: export --basic said {result.stdout}{result.stderr} ({result.returncode})")
+    source = os.path.join(work, name + ".bas")
+    export(cli, project, source)
+    made = os.path.join(work, name + "_zmakebas.tap")
+    result = run(["zmakebas", "-a", "10", "-n", name, "-o", made, source], timeout=RUN_SECONDS)
+    if result.returncode != 0:
+        fail(f"zmakebas refused {name}.bas: {result.stderr}")
+    with open(made, "rb") as f:
+        made_bytes = f.read()
+    with open(tape, "rb") as f:
+        tape_bytes = f.read()
+    if tape_bytes[:len(made_bytes)] != made_bytes:
+        fail(f"{name}: the program zmakebas made of the .bas differs from the BASIC tape's")
+    program_size = int.from_bytes(made_bytes[2 + 12:2 + 14], "little")
+    if size_line != f"BASIC program {program_size:,} bytes":
+        fail(f"{name}: said '{size_line}' of a program of {program_size} bytes")
+    listing = run(["listbasic", made], timeout=RUN_SECONDS).stdout
+    if "PAUSE 0" not in listing or ("PRINT #0" in listing) != lower_rows:
+        fail(f"{name}: listbasic lists\n{listing}")
+    print(f"{name}: {size_line}; zmakebas makes the same program of the .bas, listbasic lists "
+          f"{len(listing.splitlines())} lines")
+    check_tape(tape, expected_screen, 7, work, rom=rom)
+    return expected_screen
+
+
 def check_basic(cli, work, font, rom):
     for name, cells in basic_screens():
         dump = os.path.join(work, name + ".scr")
@@ -292,39 +333,14 @@ def check_basic(cli, work, font, rom):
             with open(glyphs, "wb") as f:
                 f.write(own_glyph_set(font))
             cli_run(cli, ["font", "set", project, glyphs, project], project)
-        expected = os.path.join(work, name + "_expected.scr")
-        export(cli, project, expected)
-        with open(expected, "rb") as f:
-            expected_screen = f.read()
+        expected_screen = check_basic_tape(cli, work, name, project, rom, name in ("lower_rows", "own_glyphs"))
         if name != "own_glyphs" and expected_screen != screen_dump(cells, font):
             fail(f"{name}: the import did not take the screen as it is")
-
-        tape = os.path.join(work, name + ".tap")
-        result = run([cli, "export", project, tape, "--basic"], timeout=RUN_SECONDS)
-        size_line = result.stdout.strip()
-        if result.returncode != 0 or not size_line.startswith("BASIC program ") or not size_line.endswith(" bytes"):
-            fail(f"{name}: export --basic said {result.stdout}{result.stderr} ({result.returncode})")
-        source = os.path.join(work, name + ".bas")
-        export(cli, project, source)
-        made = os.path.join(work, name + "_zmakebas.tap")
-        result = run(["zmakebas", "-a", "10", "-n", name, "-o", made, source], timeout=RUN_SECONDS)
-        if result.returncode != 0:
-            fail(f"zmakebas refused {name}.bas: {result.stderr}")
-        with open(made, "rb") as f:
-            made_bytes = f.read()
-        with open(tape, "rb") as f:
-            tape_bytes = f.read()
-        if tape_bytes[:len(made_bytes)] != made_bytes:
-            fail(f"{name}: the program zmakebas made of the .bas differs from the BASIC tape's")
-        program_size = int.from_bytes(made_bytes[2 + 12:2 + 14], "little")
-        if size_line != f"BASIC program {program_size:,} bytes":
-            fail(f"{name}: said '{size_line}' of a program of {program_size} bytes")
-        listing = run(["listbasic", made], timeout=RUN_SECONDS).stdout
-        if "PAUSE 0" not in listing or ("PRINT #0" in listing) != (name in ("lower_rows", "own_glyphs")):
-            fail(f"{name}: listbasic lists\n{listing}")
-        print(f"{name}: {size_line}; zmakebas makes the same program of the .bas, listbasic lists "
-              f"{len(listing.splitlines())} lines")
-        check_tape(tape, expected_screen, 7, work, rom=rom)
+    # A project drawn in the editor in ZX pixels, whose cells show glyphs made for them. Its blank
+    # lower rows are BRIGHT, unlike the lower screen's own colours, so they are printed too.
+    pixels = os.path.join(work, "pixel_drawing.zxt")
+    shutil.copyfile(PIXEL_FIXTURE, pixels)
+    check_basic_tape(cli, work, "pixel_drawing", pixels, rom, True)
 
 
 def rom_with_font(cli, work):
