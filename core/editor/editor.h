@@ -381,6 +381,8 @@ private:
     void showTextPreview();
     // The figure written at the pointer's cell as one action; the status line says when it is cut.
     void placeText();
+    // The figure at the pointer's cell with the mirror's copies of it.
+    PlacedFigure placedText() const;
     // The points drawn at the resolution, with the mirror's copies of them, as one edit of `kind`.
     void drawPoints(EditKind kind, const std::vector<GridPoint>& points);
     // The copies drawn at the resolution as one edit: at ZX pixels all with the pixels' ink.

@@ -1,10 +1,12 @@
-// Mirrored drawing and rolls through the editor's keys and the pointer: every tool
-// draws the flips of what it draws at every resolution as one undo step, and
-// Alt+arrows roll the screen or the selected block.
+// Mirrored drawing and rolls through the editor's keys and the pointer: every tool,
+// the text tool included, draws the flips of what it draws at every resolution as one
+// undo step, and Alt+arrows roll the screen or the selected block.
 #include "describe/drawing_tools_description.h"
 #include "drawing/block_pixels.h"
 #include "drawing/zx_pixels.h"
 #include "editing_fixture.h"
+#include "formats/figfont_folders.h"
+#include "monitor/monitor_buffers.h"
 #include "varied_cells.h"
 
 namespace mosaikon {
@@ -191,6 +193,51 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
             target.UndoClick();
             EXPECT_EQ(target.document(), start) << "one Undo takes the mirrors, and the glyphs they made, too";
         }
+    }
+}
+
+// The text tool draws its mirror too: its preview shows every copy, and a press places
+// the figure laid with its flips, each glyph remapped ("/" becomes "\" left to right),
+// as one undo step.
+TEST_F(MirrorTest, TheTextToolPlacesItsFigureMirroredAsOneUndoStep) {
+    ASSERT_TRUE(findFigFont("standard")) << "Debian's figlet package puts it in /usr/share/figlet";
+    const GridPoint corner{1, 1};
+    for (MirrorMode mode : {MirrorMode::LeftRight, MirrorMode::TopBottom, MirrorMode::BothWays}) {
+        SCOPED_TRACE(mirrorModeName(mode));
+        RecordingHost caseHost;
+        Editor target(caseHost);
+        EditorSetup::pen(target, 0, INK);
+        keyOn(target, KEY_T);
+        target.setToolText("/b");
+        const TextFigure figure = target.textTool().figure;
+        ASSERT_LE(corner.x + figure.width, COLUMNS / 2) << "the copies must not meet";
+        ASSERT_LE(corner.y + figure.height, ROWS / 2);
+        const Document start = target.document();
+        gesture(target, {corner}, 1);
+        const Document unmirrored = target.document();
+        ASSERT_NE(unmirrored, start);
+        target.UndoClick();
+
+        for (int n = 0; n < static_cast<int>(mode); ++n) keyOn(target, KEY_M);
+        target.OpenGLCMouseMove(gx(corner.x, 1), gy(corner.y, 1));
+        const int copies = mode == MirrorMode::BothWays ? 4 : 2;
+        EXPECT_EQ(target.buffers().shapePoints() / MAX_POINT_CURSOR, copies * figure.width * figure.height)
+            << "the preview shows every copy";
+        gesture(target, {corner}, 1);
+        const Document want = expectedMirror(start, unmirrored, mode, SCREEN);
+        for (int K = 0; K < SIZE_MONITOR; ++K)
+            ASSERT_EQ((CellValue{target.document().SIMBOL_NEW[K], target.document().ATRIBUT_NEW[K]}),
+                      (CellValue{want.SIMBOL_NEW[K], want.ATRIBUT_NEW[K]}))
+                << "cell " << columnOf(K) << "," << rowOf(K);
+        if (mode == MirrorMode::LeftRight) {
+            const auto slash = std::ranges::find(figure.codes, '/');
+            ASSERT_NE(slash, figure.codes.end());
+            const int at = static_cast<int>(slash - figure.codes.begin());
+            const int x = corner.x + at % figure.width, y = corner.y + at / figure.width;
+            EXPECT_EQ(target.document().SIMBOL_NEW[cellIndex(COLUMNS - 1 - x, y)], glyphOf('\\'));
+        }
+        target.UndoClick();
+        EXPECT_EQ(target.document(), start) << "one Undo takes the mirrored figures too";
     }
 }
 
