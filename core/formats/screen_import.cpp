@@ -8,6 +8,7 @@
 #include "formats/screen_dump.h"
 #include "formats/screen_recognition.h"
 #include "formats/tape_snapshot_screen.h"
+#include "picture/own_glyph_fit.h"
 #include "picture/picture_fit.h"
 
 namespace mosaikon {
@@ -75,7 +76,7 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
         case ImportKind::Picture: {
             const DecodedPicture decoded = decodeImportedPicture(bytes, fileName);
             if (!decoded.image) return {std::nullopt, decoded.message};
-            return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
+            return {fitImportedPicture(screenPicture(*decoded.image, options.fit), charset, options, everyGlyphFree()),
                     {}};
         }
     }

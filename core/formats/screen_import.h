@@ -45,7 +45,10 @@ struct ImportResult {
 // `fileName` only helps tell the format of a tape, snapshot or picture; it is
 // never opened.
 // Exact glyph matches of a ZX screen come from the whole character set; cells
-// that are fitted use the glyphs of `options.glyphs`. No kind: the input is none
+// that are fitted use the glyphs of `options.glyphs`. A picture fitted with
+// glyphs of its own may redefine any glyph, as the screen it makes is one whose
+// every cell it replaces (the editor, which knows the other screens, fits
+// through ImportPreview). No kind: the input is none
 // of those that can be imported, and the message says what was expected.
 ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind, const QString& fileName,
                          const Charset& charset, const ImportOptions& options);
