@@ -110,6 +110,11 @@ QString pictureSummary(const ImportedScreen& screen) {
 }  // namespace
 
 QString importSummary(const ImportedScreen& screen) {
+    if (screen.glyphs)
+        return QStringLiteral("Picture fitted into %1 cells, %2 %3 redefined for it")
+            .arg(SIZE_MONITOR)
+            .arg(screen.redefinedGlyphs)
+            .arg(screen.redefinedGlyphs == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
     if (screen.picture) return pictureSummary(screen);
     return QStringLiteral("%1 cells: %2 exact, %3 approximated")
         .arg(SIZE_MONITOR)

@@ -55,7 +55,8 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
 
 // One line for the user: "768 cells: 702 exact, 66 approximated" for a ZX
 // screen; for a picture what the cells hold, "Picture fitted into 768 cells:
-// 231 block graphics, 537 spaces".
+// 231 block graphics, 537 spaces"; for a picture with glyphs of its own how many
+// it redefined, "Picture fitted into 768 cells, 94 characters redefined for it".
 QString importSummary(const ImportedScreen& screen);
 
 // The summary, then each warning on a line of its own: "block 2 fails its checksum".

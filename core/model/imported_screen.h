@@ -22,6 +22,7 @@ struct ImportedScreen {
     double totalError = 0;                                // sum over the pixels fitted of the squared DIN99d distance
     double meanDifference = 0;                            // a picture's mean DIN99d distance per pixel
     std::optional<Charset> glyphs;                        // the set the cells need, when the import made glyphs for them
+    int redefinedGlyphs = 0;                              // how many glyphs of that set it redefined
 };
 
 // Writes the screen through `target`, which has setCharset(glyphs),

@@ -275,6 +275,8 @@ ImportedScreen fitOwnGlyphs(const QImage& screen, const Charset& charset, std::s
         result.attributes[K] = best.cells[K].attribute;
     }
     result.glyphs = bestSet;
+    for (int glyph = 0; glyph < GLYPHS; ++glyph)
+        result.redefinedGlyphs += bitmapOf(bestSet, glyph) != bitmapOf(charset, glyph);
     measureFit(result, bestSet, target);
     return result;
 }
