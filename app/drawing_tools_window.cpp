@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -30,6 +31,10 @@ DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<Tool
             toolButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
             toolButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button = toolButton;
+        } else if (c.isChoice) {
+            auto* choice = new QRadioButton(this);
+            choice->setAutoExclusive(false);  // the description says which one is checked
+            button = choice;
         } else {
             button = new QCheckBox(this);
         }

@@ -6,9 +6,9 @@
 namespace mosaikon {
 
 namespace {
-// The name and place panels' widths are worked out from the font: room for 24
-// characters, and for the longest place text.
-constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0, 0};
+// The name, place and characters panels' widths are worked out from the font: room
+// for 24 characters, and for the longest place and characters texts.
+constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0, 0, 0};
 constexpr int NAME_CHARACTERS = 24;
 constexpr int INDENT = 2;
 
@@ -32,7 +32,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
         QLabel* label = sunkenPanel(this);
         const int width = i == INDEX_NAME    ? widthFor(label, QString(NAME_CHARACTERS, QLatin1Char('x')))
                           : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, screen 256 of 256"))
-                                             : PANEL_WIDTHS[i];
+                          : i == INDEX_GLYPHS ? widthFor(label, QStringLiteral("Characters: 112 of 112 in use"))
+                                              : PANEL_WIDTHS[i];
         label->setGeometry(x, 1, width, 22);
         labels_[i] = label;
         x += width;

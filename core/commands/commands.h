@@ -20,7 +20,7 @@ enum class CommandId {
     // The main window's keys, with the buttons of those that have one.
     Save, SaveAs, SelectMode, SelectAll, Open, Import, New, Undo, Redo, Cut, Copy, Paste, Delete,
     Bright, FlashPen, Pipette, FillScreen, Grid, Ink, Paper, Erase, Blink, Swap,
-    Pen, Line, Rectangle, Ellipse, RegionFill, BlockPixels, Parts,
+    Pen, Line, Rectangle, Ellipse, RegionFill, BlockPixels, ZxPixels, GlyphBudget, Parts,
     FlipLeftRight, FlipTopBottom, TurnClockwise, TurnAnticlockwise, TurnHalf,
     Reference, ToggleReference, RemoveReference, Trace,
     NextScreen, PreviousScreen, AddScreen, DuplicateScreen, OnionSkin, Play,
@@ -138,7 +138,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
         {.id = Blink, .words = "blinking on/off (FLASH button)", .key = keyChord(KEY_F, CTRL | SHIFT),
          .toolbar = {Tool::FlashBTN, "FLASH", 385, K::DropDown}},
         {.id = Swap, .words = "swap ink and paper", .key = keyChord(KEY_T, CTRL)},
-        // The drawing tools, the block-pixel resolution and the parts a tool applies.
+        // The drawing tools, the block-pixel and ZX-pixel resolutions and the parts a tool applies.
         {.id = Pen, .words = "pen", .key = keyChord(KEY_P, CTRL | SHIFT)},
         {.id = Line, .words = "line: press, drag, release", .key = keyChord(KEY_L, CTRL | SHIFT)},
         {.id = Rectangle, .words = "rectangle; again: filled, and back", .key = keyChord(KEY_R, CTRL | SHIFT)},
@@ -147,6 +147,11 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .key = keyChord(KEY_B, CTRL | SHIFT)},
         {.id = BlockPixels, .words = "on/off block pixels (64 x 48, right button clears)",
          .key = keyChord(KEY_Q, CTRL | SHIFT)},
+        {.id = ZxPixels, .words = "on/off ZX pixels (256 x 192, right button paper; characters made as needed)",
+         .key = keyChord(KEY_X, CTRL | SHIFT)},
+        {.id = GlyphBudget,
+         .words = "ZX pixels may redefine: any character no cell shows, block graphics and punctuation only, none",
+         .key = keyRun(KEY_1, KEY_1 + GLYPH_BUDGET_COUNT - 1, ALT | SHIFT)},
         {.id = Parts, .words = "on/off apply character, ink, paper, bright, flash",
          .key = keyRun(KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT)},
         // Flips and turns of the block being pasted or of the selected block.

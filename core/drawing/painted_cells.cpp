@@ -9,18 +9,19 @@ namespace mosaikon {
 namespace {
 
 // Division rounding down, so that places left of or above the screen stay off it.
-int floorHalf(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+int floorDivided(int v, int by) { return v >= 0 ? v / by : -((by - 1 - v) / by); }
 
 CellValue cellValue(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
 
 }  // namespace
 
-GridPoint cellOfPoint(GridPoint p, bool blockPixels) {
-    return blockPixels ? GridPoint{floorHalf(p.x), floorHalf(p.y)} : p;
+GridPoint cellOfPoint(GridPoint p, Resolution resolution) {
+    const int by = resolutionRow(resolution).perCell;
+    return {floorDivided(p.x, by), floorDivided(p.y, by)};
 }
 
-int gridColumns(bool blockPixels) { return blockPixels ? BLOCK_COLUMNS : COLUMNS; }
-int gridRows(bool blockPixels) { return blockPixels ? BLOCK_ROWS : ROWS; }
+int gridColumns(Resolution resolution) { return COLUMNS * resolutionRow(resolution).perCell; }
+int gridRows(Resolution resolution) { return ROWS * resolutionRow(resolution).perCell; }
 
 std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc) {
     std::vector<PaintedCell> cells;
@@ -28,7 +29,7 @@ std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, cons
     std::array<short, SIZE_MONITOR> slot;
     slot.fill(-1);
     for (GridPoint p : points) {
-        const GridPoint c = cellOfPoint(p, ink.blockPixels);
+        const GridPoint c = cellOfPoint(p, ink.blockPixels ? Resolution::BlockPixels : Resolution::Cells);
         if (!onScreen(c.x, c.y)) continue;
         const int K = cellIndex(c.x, c.y);
         if (slot[K] < 0) {

@@ -39,7 +39,7 @@ void Editor::showCursorCell(bool blank) { cellReadout_ = {pointer_.ZX, pointer_.
 
 void Editor::drawCursor() {
     pointAtCursorCell();
-    monitorView_.drawCursor(cursorPen(), pointer_.ZX, pointer_.ZY);
+    drawCursorCell(pointer_.ZX, pointer_.ZY);
 }
 
 void Editor::pointAtCursorCell() {

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "drawing/drawing_tools.h"
 #include "drawing/painted_cells.h"
 #include "drawing/screen_transform.h"
+#include "drawing/zx_pixels.h"
 #include "editor/font_commands.h"
 #include "editor/host.h"
 #include "editor/symbol_editor.h"
@@ -25,6 +27,7 @@
 #include "model/history.h"
 #include "model/input.h"
 #include "model/records.h"
+#include "model/shown_glyphs.h"
 #include "monitor/monitor_buffers.h"
 #include "monitor/monitor_frame.h"
 #include "monitor/monitor_view.h"
@@ -165,6 +168,12 @@ public:
     void setFilled(DrawingTool shape, bool filled);
     // Block pixels on or off: the resolution of every tool.
     void BlockPixelsClick();
+    // ZX pixels on or off, likewise (editor_pixels.cpp).
+    void ZxPixelsClick();
+    // Which glyphs drawing in ZX pixels may redefine.
+    void setGlyphBudget(GlyphBudget budget);
+    // How many cells show each glyph, over the screens sharing the set.
+    const ShownGlyphs& shownGlyphs() const { return shownGlyphs_; }
     // Whether tools apply the character, the ink, the paper, BRIGHT or FLASH.
     void togglePart(CellPart part);
 
@@ -334,15 +343,25 @@ private:
     void toolPress(MouseButton Button, ShiftState Shift);
     void toolMove(bool cellChanged);
     void toolRelease(MouseButton Button);
-    // The pointer's place at the resolution: a cell or a block pixel.
+    // The pointer's place at the resolution: a cell, a block pixel or a ZX pixel.
     GridPoint toolPoint() const;
     ToolInk toolInk() const;
     void showShapePreview();
     // The shape dragged ends: drawn as one action, or dropped.
     void endShape(bool draw);
     void fillRegion(GridPoint start, bool everywhere);
+    // The points drawn at the resolution as one edit of `kind`.
+    void drawPoints(EditKind kind, const std::vector<GridPoint>& points);
     // Writes the cells as one edit of `kind`; a stroke's into the edit held until the release.
     void writeCells(EditKind kind, const std::vector<PaintedCell>& cells);
+    // Draws ZX pixels as writeCells writes cells, with the glyphs they make; says
+    // so when a pixel found no free glyph (editor_pixels.cpp).
+    void writePixels(EditKind kind, const std::vector<GridPoint>& pixels);
+    PixelInk pixelInk() const;
+    // The resolution of every tool becomes `resolution`; a shape being dragged is dropped.
+    void setResolution(Resolution resolution);
+    // The cell cursor at (ZX, ZY): the pen, or at ZX-pixel resolution the pixel under the pointer.
+    void drawCursorCell(std::int32_t ZX, std::int32_t ZY);
     // The cell with the pen's parts switched on written into it.
     CellValue withParts(int K, CellValue pen) const;
     // What the cell cursor shows: the pen, or at block-pixel resolution the quadrant under the pointer.
@@ -385,6 +404,9 @@ private:
     SymbolEditor symbols_{edited_};
     FontCommands fonts_{symbols_, host_};
     OnionFollower onionFollower_{*this};
+    ShownGlyphs shownGlyphs_{edited_};
+    // The screen as a stroke in ZX pixels draws it, from its press to its release.
+    std::optional<PixelCanvas> canvas_;
 };
 
 }  // namespace mosaikon

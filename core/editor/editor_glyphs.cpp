@@ -73,7 +73,7 @@ void Editor::loadFont() {
 
 void Editor::afterGlyphChange() {
     // The cell cursor shows the pen's glyph, which may be the one changed.
-    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
+    drawCursorCell(cellCursor_.NX, cellCursor_.NY);
     invalidate();
 }
 

@@ -1,4 +1,4 @@
-// The drawing tools on the monitor: the pen's strokes at either resolution, lines,
+// The drawing tools on the monitor: the pen's strokes at every resolution, lines,
 // rectangles and ellipses with their live preview, the region fill, and the keys
 // and switches that choose them.
 #include <algorithm>
@@ -25,17 +25,28 @@ std::vector<GridPoint> shapePoints(const DrawingTools& tools, GridPoint a, GridP
 
 }  // namespace
 
-GridPoint Editor::toolPoint() const { return tools_.blockPixels ? drag_.block : cellOfPoint(drag_.block, true); }
+GridPoint Editor::toolPoint() const {
+    switch (tools_.resolution) {
+        case Resolution::Cells: return cellOfPoint(drag_.block, Resolution::BlockPixels);
+        case Resolution::BlockPixels: return drag_.block;
+        case Resolution::ZxPixels: break;
+    }
+    return drag_.pixel;
+}
 
 ToolInk Editor::toolInk() const {
-    return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)}, tools_.parts, tools_.blockPixels, drag_.clearing};
+    return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)},
+            tools_.parts,
+            tools_.resolution == Resolution::BlockPixels,
+            drag_.clearing};
 }
 
 CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
 
 Pen Editor::cursorPen() const {
     Pen shown = pen_;
-    if (tools_.blockPixels && cellOfPoint(drag_.block, true) == GridPoint{pointer_.ZX, pointer_.ZY})
+    if (tools_.resolution == Resolution::BlockPixels &&
+        cellOfPoint(drag_.block, Resolution::BlockPixels) == GridPoint{pointer_.ZX, pointer_.ZY})
         shown.NSIMBOL = FIRST_BLOCK_GLYPH + quadrantBit(drag_.block.x, drag_.block.y);
     return shown;
 }
@@ -63,8 +74,9 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         return;
     }
     // A right press during a left drag ends it; otherwise, at block-pixel resolution,
-    // the right button clears with the pen and the shapes.
-    const bool clearing = right && tools_.blockPixels && pointer_.MBMOUSE != 1 && controllerOf(tools_.active) != ToolController::OnePoint;
+    // the right button clears with the pen and the shapes, and in ZX pixels draws paper.
+    const bool clearing = right && tools_.resolution != Resolution::Cells && pointer_.MBMOUSE != 1 &&
+                          controllerOf(tools_.active) != ToolController::OnePoint;
     drag_.clearing = false;
     if (!left && !clearing) return;
     const GridPoint p = toolPoint();
@@ -80,11 +92,11 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         if (!pointer_.CURSORON) return;
         endStroke();  // a press starts a stroke of its own
         drag_.clearing = true;
-        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+        drawPoints(EditKind::Stroke, {p});
     } else if (pointer_.CURSORON && pointer_.CTBTN < 1) {
         // CTBTN keeps a second press without movement from drawing again.
         ++pointer_.CTBTN;
-        writeCells(EditKind::Stroke, paintedCells({p}, toolInk(), document()));
+        drawPoints(EditKind::Stroke, {p});
     }
 }
 
@@ -92,8 +104,8 @@ void Editor::toolMove(bool cellChanged) {
     const GridPoint p = toolPoint();
     if (drag_.shape) {
         // Dragged past the screen's edge, the shape reaches up to the edge.
-        const GridPoint to{std::clamp(p.x, 0, gridColumns(tools_.blockPixels) - 1),
-                           std::clamp(p.y, 0, gridRows(tools_.blockPixels) - 1)};
+        const GridPoint to{std::clamp(p.x, 0, gridColumns(tools_.resolution) - 1),
+                           std::clamp(p.y, 0, gridRows(tools_.resolution) - 1)};
         if (to != drag_.to) {
             drag_.to = to;
             showShapePreview();
@@ -103,7 +115,8 @@ void Editor::toolMove(bool cellChanged) {
     if (controllerOf(tools_.active) != ToolController::Freehand || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
     // Over the screen a cell is drawn when the pointer moved into it; over the margin the
     // line to the pointer still draws what of it lies on the screen.
-    if ((tools_.blockPixels || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged) drawStrokeCell();
+    if ((tools_.resolution != Resolution::Cells || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged)
+        drawStrokeCell();
 }
 
 void Editor::toolRelease(MouseButton Button) {
@@ -119,29 +132,46 @@ void Editor::toolRelease(MouseButton Button) {
 }
 
 void Editor::showShapePreview() {
-    monitorView_.drawShapePreview(paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document()));
+    const std::vector<GridPoint> points = shapePoints(tools_, drag_.from, drag_.to);
+    if (tools_.resolution == Resolution::ZxPixels) {
+        // The shape drawn on a canvas of its own: the preview shows the glyphs it would make.
+        PixelCanvas preview(document(), shownGlyphs_.counts(), tools_.budget);
+        const PixelEdit drawn = preview.draw(points, pixelInk());
+        monitorView_.drawShapePreview(drawn.cells, preview.glyphs());
+    } else {
+        monitorView_.drawShapePreview(paintedCells(points, toolInk(), document()));
+    }
     invalidate();
 }
 
 void Editor::endShape(bool draw) {
-    const std::vector<PaintedCell> cells =
-        paintedCells(shapePoints(tools_, drag_.from, drag_.to), toolInk(), document());
+    const std::vector<GridPoint> points = shapePoints(tools_, drag_.from, drag_.to);
+    // One action: a single Undo takes the whole shape away.
+    if (draw) drawPoints(EditKind::Action, points);
     drag_.shape = false;
     drag_.clearing = false;
     monitorView_.drawShapePreview({});
-    // One action: a single Undo takes the whole shape away.
-    if (draw) writeCells(EditKind::Action, cells);
     invalidate();
+}
+
+void Editor::drawPoints(EditKind kind, const std::vector<GridPoint>& points) {
+    if (tools_.resolution == Resolution::ZxPixels)
+        writePixels(kind, points);
+    else
+        writeCells(kind, paintedCells(points, toolInk(), document()));
 }
 
 void Editor::fillRegion(GridPoint start, bool everywhere) {
     const Document& doc = document();
-    const bool blocks = tools_.blockPixels;
+    const Resolution resolution = tools_.resolution;
     std::function<bool(GridPoint)> same;
-    if (blocks) {
+    if (resolution == Resolution::ZxPixels) {
+        // ZX pixels match by the colour each shows, across the cells' edges.
+        same = [&doc, wanted = pixelColour(doc, start)](GridPoint p) { return pixelColour(doc, p) == wanted; };
+    } else if (resolution == Resolution::BlockPixels) {
         // Block pixels match by the colour each shows: the ink where set, else the paper.
         const auto colourAt = [&doc](GridPoint p) {
-            const GridPoint c = cellOfPoint(p, true);
+            const GridPoint c = cellOfPoint(p, Resolution::BlockPixels);
             return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
         };
         same = [colourAt, wanted = colourAt(start)](GridPoint p) { return colourAt(p) == wanted; };
@@ -151,7 +181,7 @@ void Editor::fillRegion(GridPoint start, bool everywhere) {
             return sameInParts(cellAt(doc, cellIndex(p.x, p.y)), wanted, parts);
         };
     }
-    const int columns = gridColumns(blocks), rows = gridRows(blocks);
+    const int columns = gridColumns(resolution), rows = gridRows(resolution);
     std::vector<GridPoint> points;
     if (everywhere) {
         for (int y = 0; y < rows; ++y)
@@ -160,7 +190,7 @@ void Editor::fillRegion(GridPoint start, bool everywhere) {
     } else {
         points = regionCells(columns, rows, start, same);
     }
-    writeCells(EditKind::Action, paintedCells(points, toolInk(), doc));
+    drawPoints(EditKind::Action, points);
 }
 
 void Editor::chooseDrawingTool(DrawingTool tool) {
@@ -181,11 +211,16 @@ void Editor::setFilled(DrawingTool shape, bool filled) {
 }
 
 void Editor::BlockPixelsClick() {
+    setResolution(tools_.resolution == Resolution::BlockPixels ? Resolution::Cells : Resolution::BlockPixels);
+}
+
+void Editor::setResolution(Resolution resolution) {
     // A shape's corners are in the units of the resolution it was started in.
     if (drag_.shape) endShape(false);
-    tools_.blockPixels = !tools_.blockPixels;
+    tools_.resolution = resolution;
+    canvas_.reset();
     drag_.strokeLast = toolPoint();
-    monitorView_.drawCursor(cursorPen(), cellCursor_.NX, cellCursor_.NY);
+    drawCursorCell(cellCursor_.NX, cellCursor_.NY);
     invalidate();
 }
 

@@ -22,6 +22,7 @@ enum class GlyphBudget {
     BlocksAndPunctuation,  // only the block graphics and the punctuation that no cell shows
     None,                  // none: drawing uses the glyphs as they are
 };
+constexpr int GLYPH_BUDGET_COUNT = 3;
 
 // How many cells show each glyph, by glyph number k.
 using GlyphCounts = std::array<std::int32_t, GLYPHS>;

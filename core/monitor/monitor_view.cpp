@@ -42,12 +42,20 @@ void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, cons
     }
 }
 
-void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) {
+void MonitorView::drawCursorGlyph(const Pen& pen, std::int32_t ZX, std::int32_t ZY, const GlyphBitmap& glyph) {
+    Charset shown{};
+    putGlyph(shown, 0, glyph);
+    gl_.CURSORGL(cellPoint(ZX, ZY, pen.ATRIBUT, SIZE_PIX), 0, shown);
+}
+
+void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) { drawShapePreview(cells, doc_.SIMBOL); }
+
+void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells, const Charset& glyphs) {
     gl_.INITSHAPEGL(static_cast<int>(cells.size()));
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         const PaintedCell& c = cells[slot];
         gl_.SHAPEGL(static_cast<int>(slot), cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX),
-                    c.value.glyph, doc_.SIMBOL);
+                    c.value.glyph, glyphs);
     }
 }
 

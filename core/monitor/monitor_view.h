@@ -26,11 +26,15 @@ public:
     void drawBlinkStep(bool swapped);
     // The cursor buffer shows the pen's glyph in the pen's colours, for cell (ZX, ZY).
     void drawCursor(const Pen& pen, std::int32_t ZX, std::int32_t ZY);
+    // The cursor shows `glyph` in the pen's colours: a ZX pixel under the pointer.
+    void drawCursorGlyph(const Pen& pen, std::int32_t ZX, std::int32_t ZY, const GlyphBitmap& glyph);
     // The paste preview: a block `width` by `height` cells showing the clipboard's
     // records, the last copied first.
     void drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records, std::int32_t count);
     // The shape preview: each cell as the shape would leave it; no cells hide it.
     void drawShapePreview(const std::vector<PaintedCell>& cells);
+    // The same with the glyphs of `glyphs`, which a shape in ZX pixels would redefine.
+    void drawShapePreview(const std::vector<PaintedCell>& cells, const Charset& glyphs);
 
 private:
     MonitorBuffers& gl_;

@@ -30,10 +30,16 @@ TEST_F(GuiTest, StatusBarNamesTheToolAndTheScreen) {
     EXPECT_EQ(place->text(), "Line, screen 2 of 3");
     EXPECT_GE(place->contentsRect().width() - 2 * place->indent(),
               place->fontMetrics().horizontalAdvance("Filled rectangle, screen 256 of 256"));
+    // Then how many characters the cells show, wide enough for the most.
+    QLabel* glyphs = window->StatusBar1->panel(INDEX_GLYPHS);
+    EXPECT_EQ(glyphs->x(), place->x() + place->width());
+    EXPECT_EQ(glyphs->text(), "Characters: 1 of 112 in use");
+    EXPECT_GE(glyphs->contentsRect().width() - 2 * glyphs->indent(),
+              glyphs->fontMetrics().horizontalAdvance("Characters: 112 of 112 in use"));
     // The message follows, with room left for one like "Added 12 screens from title-screens.zxt".
     const auto* message = window->StatusBar1->findChild<QLabel*>("StatusMessage");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->x(), place->x() + place->width());
+    EXPECT_EQ(message->x(), glyphs->x() + glyphs->width());
     EXPECT_GE(window->StatusBar1->width() - message->x(),
               message->fontMetrics().horizontalAdvance("Added 12 screens from title-screens.zxt"));
 }
