@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/document.h"
+#include "model/glyph_operations.h"
 
 namespace mosaikon {
 
@@ -25,16 +26,17 @@ struct ImportedScreen {
     int redefinedGlyphs = 0;                              // how many glyphs of that set it redefined
 };
 
-// Writes the screen through `target`, which has setCharset(glyphs),
+// Writes the screen through `target`, which has redefineGlyph(k, glyph),
 // setCell(K, glyph, attribute) and setBorder(colour): the glyphs made for the
-// screen, if any, every cell, then the border of a source that has one (a
+// screen, if any (an edit keeps them in the same action as the cells), every cell, then the border of a source that has one (a
 // tape's BORDER, a snapshot's) in its normal colour, as the machine shows a
 // border, never BRIGHT; a source without one leaves the border as it was. The
 // editor's import writes through an edit, so that one Undo takes it all back;
 // the command line and the tests use withImportedScreen.
 template <typename Target>
 void writeImportedScreen(const ImportedScreen& screen, Target& target) {
-    if (screen.glyphs) target.setCharset(*screen.glyphs);
+    if (screen.glyphs)
+        for (int k = 0; k < GLYPHS; ++k) target.redefineGlyph(k, glyphAt(*screen.glyphs, k));
     for (int K = 0; K < SIZE_MONITOR; ++K) target.setCell(K, screen.cells[K], screen.attributes[K]);
     if (screen.borderIndex) target.setBorder(NORMAL_COLOURS[*screen.borderIndex]);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -77,7 +78,7 @@ void expectKeepsToItsGlyphs(const ImportedScreen& fit, const Charset& before, st
     int freeShown = 0;
     for (int g = 0; g < GLYPHS; ++g) {
         const bool same = std::equal(before.begin() + 8 * g, before.begin() + 8 * g + 8, after.begin() + 8 * g);
-        if (!free.contains(g) || !shownGlyphs.contains(g)) EXPECT_TRUE(same) << "glyph " << g << " was redefined";
+        EXPECT_TRUE(same || (free.contains(g) && shownGlyphs.contains(g))) << "glyph " << g << " was redefined";
         freeShown += free.contains(g) && shownGlyphs.contains(g);
     }
     EXPECT_LE(freeShown, budget);
@@ -104,7 +105,9 @@ TEST(OwnGlyphFit, FitsPicturesWithTheirOwnGlyphs) {
         const ImportedScreen fit = fitOwnGlyphs(c.picture, rom, all, c.budget);
         expectKeepsToItsGlyphs(fit, rom, all, c.budget);
         EXPECT_EQ(fit.totalError == 0, c.exact) << fit.totalError;
-        if (c.exact) EXPECT_EQ(shown(fit, *fit.glyphs), c.picture.convertToFormat(QImage::Format_RGB32));
+        if (c.exact) {
+            EXPECT_EQ(shown(fit, *fit.glyphs), c.picture.convertToFormat(QImage::Format_RGB32));
+        }
     }
 }
 
@@ -124,7 +127,7 @@ TEST(OwnGlyphFit, TakesFreeGlyphsInTheirOrder) {
     EXPECT_EQ(*listing.glyphs, rom);
     const ImportedScreen plain = fitPicture(text, rom, GlyphSet::All, Dither::None);
     for (int K = 0; K < SIZE_MONITOR; ++K)
-        if (plain.cells[K] != 0) EXPECT_EQ(listing.cells[K], plain.cells[K]) << "cell " << K;
+        EXPECT_TRUE(plain.cells[K] == 0 || listing.cells[K] == plain.cells[K]) << "cell " << K;
 }
 
 // Glyphs that other screens show are not free: they stay, and cells may show
@@ -140,8 +143,11 @@ TEST(OwnGlyphFit, RedefinesOnlyFreeGlyphsWithinTheBudget) {
         SCOPED_TRACE(budget);
         const ImportedScreen fit = fitOwnGlyphs(photo, rom, free, budget);
         expectKeepsToItsGlyphs(fit, rom, free, budget);
-        if (lastError >= 0) EXPECT_GT(fit.totalError, lastError);
+        EXPECT_GT(fit.totalError, lastError);
         lastError = fit.totalError;
+        if (budget == 0) {  // the capitals alone
+            EXPECT_TRUE(std::ranges::all_of(fit.cells, [](int g) { return g >= 33 && g <= 58; }));
+        }
     }
 }
 
