@@ -24,9 +24,10 @@ cell's eight pixel bytes must be the rows of that cell's glyph in the changed se
 
 Then the BASIC program export, on screens built here as screen dumps and imported
 with mosaikon-cli: a plain one, a colourful one, one with text in rows 22 and 23,
-and one with glyphs of its own (codes 32-127 and the blocks 128-143 changed).
-The same for ../data/pixel_drawing.zxt, drawn in the editor in ZX pixels, whose
-cells show glyphs made for them (the block graphics among them redefined).
+one with glyphs of its own (codes 32-127 and the blocks 128-143 changed), and
+the README's sunset imported with `mosaikon-cli import --own-glyphs`. The same for
+../data/pixel_drawing.zxt, drawn in the editor in ZX pixels, whose cells show
+glyphs made for them (the block graphics among them redefined).
 For each, the .bas text made into a tape by zmakebas must equal the start of the
 BASIC program tape, listbasic must list it, and the program, run in fuse, must
 leave in screen memory exactly the screen dump `mosaikon-cli export` writes. The
@@ -321,7 +322,13 @@ def check_basic_tape(cli, work, name, project, rom, lower_rows):
     return expected_screen
 
 
-def check_basic(cli, work, font, rom):
+# A picture of the README's, imported with glyphs made for it.
+EXAMPLE_PICTURE = os.path.join(HERE, "..", "..", "docs", "import-sunset.png")
+
+
+def basic_projects(cli, work, font):
+    """The projects the BASIC export is run on, by name, each with the screen dump it
+    was imported from when that is what it must show."""
     for name, cells in basic_screens():
         dump = os.path.join(work, name + ".scr")
         with open(dump, "wb") as f:
@@ -333,8 +340,20 @@ def check_basic(cli, work, font, rom):
             with open(glyphs, "wb") as f:
                 f.write(own_glyph_set(font))
             cli_run(cli, ["font", "set", project, glyphs, project], project)
-        expected_screen = check_basic_tape(cli, work, name, project, rom, name in ("lower_rows", "own_glyphs"))
-        if name != "own_glyphs" and expected_screen != screen_dump(cells, font):
+        yield name, project, None if name == "own_glyphs" else screen_dump(cells, font)
+    project = os.path.join(work, "own_glyph_import.zxt")
+    cli_run(cli, ["import", "--own-glyphs", EXAMPLE_PICTURE, project], project)
+    with open(project, "rb") as f:
+        if f.read()[GLYPHS_AT:GLYPHS_AT + ZX_FONT_SIZE] == font:
+            fail("own_glyph_import: mosaikon-cli import --own-glyphs made no glyph of its own")
+    yield "own_glyph_import", project, None
+
+
+def check_basic(cli, work, font, rom):
+    for name, project, source in basic_projects(cli, work, font):
+        lower_rows = name in ("lower_rows", "own_glyphs", "own_glyph_import")
+        expected_screen = check_basic_tape(cli, work, name, project, rom, lower_rows)
+        if source is not None and expected_screen != source:
             fail(f"{name}: the import did not take the screen as it is")
     # A project drawn in the editor in ZX pixels, whose cells show glyphs made for them. Its blank
     # lower rows are BRIGHT, unlike the lower screen's own colours, so they are printed too.
