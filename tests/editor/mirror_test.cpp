@@ -178,11 +178,12 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
             if (c.perCell == 8) {
                 EXPECT_FALSE(refusedAGlyph(caseHost));
                 ASSERT_EQ(framePixels(target.document(), frame), expectedMirrorPixels(start, unmirrored, mode, frame));
-                for (int K = 0; K < SIZE_MONITOR; ++K)
-                    if (!inArea(frame, columnOf(K), rowOf(K)))
-                        ASSERT_EQ(target.document().ATRIBUT_NEW[K] << 8 | target.document().SIMBOL_NEW[K],
-                                  start.ATRIBUT_NEW[K] << 8 | start.SIMBOL_NEW[K])
-                            << "cell " << columnOf(K) << "," << rowOf(K) << " lies outside the frame";
+                for (int K = 0; K < SIZE_MONITOR; ++K) {
+                    if (inArea(frame, columnOf(K), rowOf(K))) continue;
+                    ASSERT_EQ(target.document().ATRIBUT_NEW[K] << 8 | target.document().SIMBOL_NEW[K],
+                              start.ATRIBUT_NEW[K] << 8 | start.SIMBOL_NEW[K])
+                        << "cell " << columnOf(K) << "," << rowOf(K) << " lies outside the frame";
+                }
             } else {
                 const Document want = expectedMirror(start, unmirrored, mode, frame);
                 for (int K = 0; K < SIZE_MONITOR; ++K)
@@ -194,6 +195,28 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
             EXPECT_EQ(target.document(), start) << "one Undo takes the mirrors, and the glyphs they made, too";
         }
     }
+}
+
+// The preview of a shape dragged in ZX pixels shows its mirrored copy too, with the
+// glyphs the copy would make, and writes nothing until the release.
+TEST_F(MirrorTest, AShapesPreviewInZxPixelsShowsItsMirror) {
+    int previewCells[2] = {};
+    for (const bool mirrored : {false, true}) {
+        RecordingHost caseHost;
+        Editor target(caseHost);
+        EditorSetup::pen(target, glyphOf('('), INK);
+        keyOn(target, KEY_X);
+        keyOn(target, KEY_L);
+        if (mirrored) keyOn(target, KEY_M);
+        target.OpenGLCMouseMove(gx(3, 8), gy(3, 8));
+        target.OpenGLCMouseDown(MouseButton::Left, gx(3, 8), gy(3, 8));
+        target.OpenGLCMouseMove(gx(60, 8), gy(41, 8));
+        previewCells[mirrored] = target.buffers().shapePoints() / MAX_POINT_CURSOR;
+        EXPECT_FALSE(target.hasUnsavedChanges()) << "a preview writes nothing";
+        target.OpenGLCMouseUp(MouseButton::Left, 0, 0);
+    }
+    EXPECT_GT(previewCells[0], 0);
+    EXPECT_EQ(previewCells[1], 2 * previewCells[0]);
 }
 
 // The text tool draws its mirror too: its preview shows every copy, and a press places
