@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -39,6 +40,10 @@ DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<Tool
             toolButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
             toolButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button = toolButton;
+        } else if (c.isChoice) {
+            auto* choice = new QRadioButton(this);
+            choice->setAutoExclusive(false);  // the description says which one is checked
+            button = choice;
         } else {
             button = new QCheckBox(this);
         }
@@ -57,7 +62,9 @@ DrawingToolsWindow::DrawingToolsWindow(RunHandler run, Describe<std::vector<Tool
         });
         auto* key = new QLabel(c.key, this);
         key->setEnabled(false);  // greyed: a reminder, not a control
-        layout->addWidget(button, row, 0);
+        // A check box or a choice keeps its own width, so that a click anywhere on it is one
+        // on its text or its box: stretched to the widest row, its right part would take none.
+        layout->addWidget(button, row, 0, c.isTool ? Qt::Alignment() : Qt::AlignLeft);
         layout->addWidget(key, row, 1);
         controls_[id] = button;
         ++row;

@@ -6,8 +6,10 @@
 
 #include "picture/import_options.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSpinBox;
 
 namespace mosaikon {
 
@@ -23,6 +25,8 @@ public:
     QComboBox* glyphs = nullptr;
     QComboBox* fit = nullptr;
     QComboBox* dither = nullptr;
+    QCheckBox* ownGlyphs = nullptr;  // glyphs made for the picture
+    QSpinBox* ownGlyphCount = nullptr;  // at most this many: 1 to the glyphs free for the screen
     QLabel* screen = nullptr;    // the preview, twice the screen's size
     QLabel* original = nullptr;  // the picture as it is, beside the preview
     QLabel* hint = nullptr;      // why a choice is off, when one is

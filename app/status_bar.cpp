@@ -6,9 +6,9 @@
 namespace mosaikon {
 
 namespace {
-// The name and place panels' widths are worked out from the font: room for 24
-// characters, and for the longest place text.
-constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0, 0};
+// The name, place and characters panels' widths are worked out from the font: room
+// for 24 characters, and for the longest place and characters texts.
+constexpr std::array<int, STATUS_PANELS> PANEL_WIDTHS = {100, 50, 50, 100, 0, 0, 0};
 constexpr int NAME_CHARACTERS = 24;
 constexpr int INDENT = 2;
 
@@ -32,18 +32,23 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
         QLabel* label = sunkenPanel(this);
         const int width = i == INDEX_NAME    ? widthFor(label, QString(NAME_CHARACTERS, QLatin1Char('x')))
                           : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, mirror left\u2013right, screen 256 of 256"))
-                                             : PANEL_WIDTHS[i];
+                          : i == INDEX_GLYPHS ? widthFor(label, QStringLiteral("Characters: 112 of 112 in use"))
+                                              : PANEL_WIDTHS[i];
         label->setGeometry(x, 1, width, 22);
         labels_[i] = label;
         x += width;
     }
+    // The panels fill the full-size window but for the characters panel's room, too
+    // little for a message: a message lies over that panel for the few seconds it shows,
+    // as it often tells of the characters itself.
     message_ = sunkenPanel(this);
     message_->setObjectName(QStringLiteral("StatusMessage"));
-    message_->setGeometry(x, 1, 4096, 22);  // to the window's edge, whatever its width
+    message_->setGeometry(labels_[INDEX_GLYPHS]->x(), 1, 4096, 22);  // to the window's edge, whatever its width
+    message_->hide();
     messageTimer_ = new QTimer(this);
     messageTimer_->setSingleShot(true);
     messageTimer_->setInterval(MESSAGE_MS);
-    connect(messageTimer_, &QTimer::timeout, message_, &QLabel::clear);
+    connect(messageTimer_, &QTimer::timeout, this, [this] { showMessage(QString()); });
 }
 
 void StatusBar::setTexts(const std::array<QString, STATUS_PANELS>& texts) {
@@ -61,7 +66,9 @@ void StatusBar::setTexts(const std::array<QString, STATUS_PANELS>& texts) {
 
 void StatusBar::showMessage(const QString& text) {
     message_->setText(text);
-    messageTimer_->start();
+    message_->setVisible(!text.isEmpty());
+    labels_[INDEX_GLYPHS]->setVisible(text.isEmpty());
+    if (!text.isEmpty()) messageTimer_->start();
 }
 
 QString StatusBar::message() const { return message_->text(); }

@@ -1,6 +1,7 @@
-// StatusBar1: six fixed-width panels, the fifth holding the current file name and
-// the sixth the tool and the screen in use, then a line that says for a few
-// seconds what was just done ("Saved screen.zxt").
+// StatusBar1: seven fixed-width panels, the fifth holding the current file name,
+// the sixth the tool and the screen in use and the seventh how many characters the
+// cells show, and over that last panel a line that says for a few seconds what was
+// just done ("Saved screen.zxt").
 #pragma once
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Bringing screens in: screen dumps, a snapshot, the picture fits (the default,
-// Floyd-Steinberg and the block patterns), the options box's preview when an
+// Floyd-Steinberg, the block patterns and glyphs of its own), the options box's preview when an
 // option changes, the per-cell fit beside the brute force it replaces, and an
 // import of each kind from a file, as the editor reads it, beside reading the file's bytes.
 #include <QBuffer>
@@ -16,6 +16,7 @@
 #include "formats/file_formats.h"
 #include "formats/loader_tape.h"
 #include "picture/import_preview.h"
+#include "picture/own_glyph_fit.h"
 #include "picture/picture_fit.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_import.h"
@@ -78,6 +79,26 @@ void PictureFit(benchmark::State& state, GlyphSet glyphs, Dither dither) {
     const QImage picture = colourfulPicture(256, 192);
     const Charset charset = Document().SIMBOL;
     for (auto _ : state) benchmark::DoNotOptimize(fitPicture(picture, charset, glyphs, dither).totalError);
+}
+
+// The fit with glyphs of its own, every glyph free: the busy picture, and the
+// README's photo-like still life (goal: a second on one core).
+void OwnGlyphFit(benchmark::State& state, const QImage& picture) {
+    const Charset charset = Document().SIMBOL;
+    const std::vector<int> free = everyGlyphFree();
+    for (auto _ : state) benchmark::DoNotOptimize(fitOwnGlyphs(picture, charset, free, MOST_OWN_GLYPHS).totalError);
+}
+
+// The whole import of a 256 x 192 PNG with glyphs of its own.
+void ImportPictureOwnGlyphs(benchmark::State& state) {
+    ImportOptions options;
+    options.ownGlyphs = MOST_OWN_GLYPHS;
+    const QByteArray bytes = png(colourfulPicture(256, 192));
+    for (auto _ : state) {
+        const ImportResult result = importBytes(bytes, ImportKind::Picture, "picture.png", Document().SIMBOL, options);
+        if (!result.screen) state.SkipWithError(result.message.toStdString().c_str());
+        benchmark::DoNotOptimize(result.screen);
+    }
 }
 
 // The preview after a change of options: the picture is already brought to the
@@ -188,6 +209,11 @@ BENCHMARK_CAPTURE(PictureFit, block_glyphs, GlyphSet::Blocks, Dither::None)->Uni
 BENCHMARK_CAPTURE(PictureFit, all_glyphs_dithered, GlyphSet::All, Dither::FloydSteinberg)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureFit, pattern, GlyphSet::All, Dither::Pattern)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnGlyphFit, busy, colourfulPicture(256, 192))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OwnGlyphFit, still_life,
+                  screenPicture(QImage(QStringLiteral(MOSAIKON_SOURCE "/docs/import-photo.png")), FitMode::Cover))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportPictureOwnGlyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PreviewUpdate, default, Dither::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PreviewUpdate, pattern, Dither::Pattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewOpen)->Args({640, 480})->Args({4000, 3000})->Unit(benchmark::kMillisecond);

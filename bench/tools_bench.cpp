@@ -1,6 +1,10 @@
 // The drawing tools: one step of a shape's live preview (a pointer move during the
-// drag) beside drawing the preview's cells and nothing else, and a region fill of the
-// whole screen beside Fill Screen, which writes, records and draws the same 768 cells.
+// drag) beside drawing the preview's cells and nothing else, a region fill of the
+// whole screen beside Fill Screen, which writes, records and draws the same 768 cells,
+// and a step of a stroke in ZX pixels, which finds or makes each cell's glyph,
+// beside a step of one in block pixels.
+#include <QPoint>
+#include <cmath>
 #include <memory>
 
 #include "bench_support.h"
@@ -88,10 +92,58 @@ void RegionFillScreen_floor(benchmark::State& state) {
     }
 }
 
+// The control pixel near the middle of point (x, y) of the resolution, at the start zoom.
+QPoint pointPixel(Resolution resolution, int x, int y) {
+    const double per = resolutionRow(resolution).perCell;
+    return QPoint(112 + static_cast<int>(std::lround((28.0 * x + 14.0) / per * 0.75)),
+                  90 + static_cast<int>(std::lround((30.0 * y + 15.0) / per * 0.75)));
+}
+
+// A stroke over a blank screen, one point of the resolution further each step, row
+// by row; when the screen is full it is filled blank again and a new stroke starts.
+// With several screens (the argument), the others share the set and show no glyph
+// the stroke may make, so that each made glyph is theirs too.
+void strokeStep(benchmark::State& state, Resolution resolution, std::uint16_t resolutionKey) {
+    Bench b;
+    EditorSetup::penSymbol(b.e, 0);
+    for (std::int64_t n = 1; n < state.range(0); ++n) b.e.addScreen();
+    b.e.selectScreen(0);
+    b.key(resolutionKey);
+    const int columns = gridColumns(resolution), points = columns * gridRows(resolution);
+    const auto start = [&] {
+        b.e.FillScreenBTNClick();
+        const QPoint at = pointPixel(resolution, 0, 0);
+        b.e.OpenGLCMouseDown(MouseButton::Left, at.x(), at.y());
+    };
+    start();
+    int n = 0;
+    for (auto _ : state) {
+        if (++n == points) {
+            state.PauseTiming();
+            b.e.OpenGLCMouseUp(MouseButton::Left, 0, 0);
+            start();
+            n = 1;
+            state.ResumeTiming();
+        }
+        const QPoint at = pointPixel(resolution, n % columns, n / columns);
+        b.e.OpenGLCMouseMove(at.x(), at.y());
+        benchmark::ClobberMemory();
+    }
+}
+
+void PixelStrokeStep(benchmark::State& state) {
+    strokeStep(state, Resolution::ZxPixels, KEY_X);
+    state.counters["goal_ratio"] = 2;
+}
+
+void PixelStrokeStep_floor(benchmark::State& state) { strokeStep(state, Resolution::BlockPixels, KEY_Q); }
+
 BENCHMARK(ShapePreviewStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShapePreviewStep_floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionFillScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RegionFillScreen_floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PixelStrokeStep)->Arg(1)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PixelStrokeStep_floor)->Arg(1)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mosaikon

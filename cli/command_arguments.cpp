@@ -40,6 +40,11 @@ std::optional<CommandArguments> CommandArguments::parse(const QStringList& args,
             parsed.given_.emplace_back(name, QString());
             continue;
         }
+        if (!attached && option->numberMayFollow) {
+            bool number = false;
+            if (i + 1 < args.size()) args[i + 1].toInt(&number);
+            attached = number ? args[++i] : QString();
+        }
         if (!attached) {
             if (i + 1 == args.size()) {
                 complaint = QStringLiteral("%1 needs %2").arg(name, option->value);

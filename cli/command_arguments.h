@@ -16,6 +16,9 @@ namespace mosaikon {
 struct Option {
     QString name;   // "--force", "-o"
     QString value;  // what its value is, for the complaint when none is given ("a folder"); empty: it takes none
+    // The value may be left out ("--own-glyphs" alone gives an empty value): then the
+    // next argument is the value only when it is a whole number, else an operand.
+    bool numberMayFollow = false;
 };
 
 class CommandArguments {

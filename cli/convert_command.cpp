@@ -36,7 +36,8 @@ void printConvertNotes() {
              "--force                        overwrite outputs that exist (else each is skipped)",
              "-j N                           convert N files at once (default: the number of cores)",
              "--basic                        tap is the BASIC program tape",
-             "--glyphs, --fit, --dither, --block, --charset   as import takes them",
+             "--glyphs, --fit, --dither, --block, --charset, --own-glyphs [N]",
+             "                               as import takes them",
          })
         printNote(QString::fromLatin1(option));
     printNote(QStringLiteral("one line per input in their order, then how many were converted, failed, skipped;"));

@@ -10,6 +10,7 @@
 #include "formats/project_file.h"
 #include "formats/screen_import.h"
 #include "model/imported_screen.h"
+#include "picture/own_glyph_fit.h"
 #include "usage_text.h"
 
 namespace mosaikon {
@@ -26,6 +27,8 @@ void printImportNotes() {
              "                               checker patterns of the block graphics (default none)",
              "--block N                      take the N-th 6912-byte block of a tape (default 1)",
              "--charset FONT                 use and keep the glyphs of FONT (as font set takes it)",
+             "--own-glyphs [N]               fit a picture with up to N glyphs made for it (1-112,",
+             "                               default 112), not with --glyphs or --dither",
          })
         printNote(QString::fromLatin1(option));
     printNote(QStringLiteral("a tape's BORDER becomes the project's border"));
@@ -72,6 +75,13 @@ bool takeImportOption(const QString& flag, const QString& value, ImportRequest& 
         known = number && request.options.block >= 1;
     } else if (flag == QLatin1String("--charset")) {
         request.charset = value;
+    } else if (flag == QLatin1String("--own-glyphs")) {
+        bool number = value.isEmpty();
+        request.options.ownGlyphs = number ? MOST_OWN_GLYPHS : value.toInt(&number);
+        if (!number || request.options.ownGlyphs < 1 || request.options.ownGlyphs > MOST_OWN_GLYPHS) {
+            complaint = QStringLiteral("--own-glyphs takes 1 to %1 glyphs, not '%2'").arg(MOST_OWN_GLYPHS).arg(value);
+            return false;
+        }
     }
     if (!known) complaint = QStringLiteral("%1 does not take '%2'").arg(flag, value);
     return known;
@@ -82,14 +92,20 @@ bool takeImportOption(const QString& flag, const QString& value, ImportRequest& 
 void keepQtQuiet() { qInstallMessageHandler(quietQtWarnings); }
 
 std::vector<Option> importOptions() {
-    return {{"--glyphs", "a value"}, {"--fit", "a value"}, {"--dither", "a value"}, {"--block", "a value"},
-            {"--charset", "a value"}};
+    return {{"--glyphs", "a value"},  {"--fit", "a value"},     {"--dither", "a value"},
+            {"--block", "a value"},   {"--charset", "a value"}, {"--own-glyphs", "a number", true}};
 }
 
 bool takeImportOptions(const CommandArguments& args, ImportRequest& request, QString& complaint) {
     for (const Option& option : importOptions())
         if (const std::optional<QString> value = args.value(option.name))
             if (!takeImportOption(option.name, *value, request, complaint)) return false;
+    // Glyphs made for the picture are fitted to the picture itself, from every glyph kept or made.
+    for (const char* other : {"--glyphs", "--dither"})
+        if (request.options.ownGlyphs > 0 && args.has(QLatin1String(other))) {
+            complaint = QStringLiteral("--own-glyphs makes glyphs for the picture and takes no %1").arg(other);
+            return false;
+        }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "convert_command.h"
 #include "formats/file_formats.h"
 #include "font_command.h"
+#include "glyph_use_text.h"
 #include "import_command.h"
 #include "input_file.h"
 #include "screens_command.h"
@@ -29,7 +30,7 @@ void printExportNotes() {
 }
 
 void printCheckNotes() {
-    printNote(QStringLiteral("tell whether IN.zxt is a valid project file"));
+    printNote(QStringLiteral("tell whether IN.zxt is a valid project file, and how many characters its screens show"));
     printNote(QStringLiteral("IN.zxt may be a pipe, or - for standard input"));
     printNote(QStringLiteral("--screen N  also that it holds screen N"));
 }
@@ -46,6 +47,7 @@ int check(const CommandArguments& args) {
         std::printf("%s: valid project file\n", qPrintable(in));
     else
         std::printf("%s: valid project file of %zu screens\n", qPrintable(in), screens->size());
+    for (const QString& line : glyphUseLines(*screens)) std::printf("%s\n", qPrintable(line));
     return EXIT_OK;
 }
 

@@ -21,7 +21,7 @@ enum class CommandId {
     // The main window's keys, with the buttons of those that have one.
     Save, SaveAs, SelectMode, SelectAll, Open, Import, New, Undo, Redo, Cut, Copy, Paste, Delete,
     Bright, FlashPen, Pipette, FillScreen, Grid, Ink, Paper, Erase, Blink, Swap,
-    Pen, Line, Rectangle, Ellipse, RegionFill, Text, BlockPixels, Parts,
+    Pen, Line, Rectangle, Ellipse, RegionFill, Text, BlockPixels, ZxPixels, GlyphBudget, Parts,
     FlipLeftRight, FlipTopBottom, TurnClockwise, TurnAnticlockwise, TurnHalf,
     Roll, Mirror,
     Reference, ToggleReference, RemoveReference, Trace,
@@ -154,7 +154,7 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .toolbar = {Tool::FlashBTN, "FLASH", 385, K::DropDown}, .menu = {Menu::View, "&Blink FLASH cells", 11}},
         {.id = Swap, .words = "swap ink and paper", .key = keyChord(KEY_T, CTRL),
          .menu = {Menu::Draw, "S&wap ink and paper", 34}},
-        // The drawing tools, the block-pixel resolution and the parts a tool applies.
+        // The drawing tools, the block-pixel and ZX-pixel resolutions and the parts a tool applies.
         {.id = Pen, .words = "pen", .key = keyChord(KEY_P, CTRL | SHIFT), .menu = {Menu::Draw, "&Pen", 10}},
         {.id = Line, .words = "line: press, drag, release", .key = keyChord(KEY_L, CTRL | SHIFT),
          .menu = {Menu::Draw, "&Line", 11}},
@@ -168,6 +168,12 @@ inline constexpr std::array<Command, COMMAND_COUNT> COMMAND_ROWS = [] {
          .key = keyChord(KEY_T, CTRL | SHIFT), .menu = {Menu::Draw, "Te&xt", 16}},
         {.id = BlockPixels, .words = "on/off block pixels (64 x 48, right button clears)",
          .key = keyChord(KEY_Q, CTRL | SHIFT), .menu = {Menu::Draw, "&Block pixels", 20}},
+        {.id = ZxPixels, .words = "on/off ZX pixels (256 x 192, right button paper; characters made as needed)",
+         .key = keyChord(KEY_X, CTRL | SHIFT), .menu = {Menu::Draw, "&ZX pixels", 23}},
+        {.id = GlyphBudget,
+         .words = "ZX pixels may redefine: any character no cell shows, block graphics and punctuation only, none",
+         .key = keyRun(KEY_1, KEY_1 + GLYPH_BUDGET_COUNT - 1, ALT | SHIFT),
+         .menu = {Menu::Draw, "Characters pixels may re&define", 24, BUDGET_ITEMS}},
         {.id = Parts, .words = "on/off apply character, ink, paper, bright, flash",
          .key = keyRun(KEY_1, KEY_1 + CELL_PART_COUNT - 1, ALT), .menu = {Menu::Draw, "Appl&y", 21, PART_ITEMS}},
         // Flips and turns of the block being pasted or of the selected block.

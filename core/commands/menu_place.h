@@ -35,6 +35,9 @@ inline constexpr const char* ZX_COLOUR_NAMES[] = {"Black", "Blue", "Red", "Magen
 inline constexpr const char* PAPER_ITEMS[] = {"White", "Yellow", "Cyan", "Green", "Magenta", "Red", "Blue", "Black"};
 // Alt+1...5: the parts of a cell a tool applies, in the order of CellPart.
 inline constexpr const char* PART_ITEMS[] = {"Character", "Ink", "Paper", "Bright", "Flash"};
+// Alt+Shift+1...3: the characters drawing in ZX pixels may redefine, in the order of GlyphBudget.
+inline constexpr const char* BUDGET_ITEMS[] = {"Any character no cell shows", "Block graphics and punctuation only",
+                                               "None"};
 // Alt+arrows: the rolls, in the order of the arrow keys.
 inline constexpr const char* ROLL_ITEMS[] = {"Left", "Up", "Right", "Down"};
 

@@ -34,8 +34,17 @@ constexpr ControlText CONTROLS[] = {
      "Fill the cells joined to the one pressed that match it; with Shift every matching cell of the screen"},
     {ToolControlId::Text, drawingTool(DrawingTool::Text).name, CommandId::Text,
      "Big letters: the text typed below in the font chosen, placed by a press at its top left cell"},
-    {ToolControlId::BlockPixels, "Block pixels (64 \u00D7 48)", CommandId::BlockPixels,
+    {ToolControlId::BlockPixels, resolutionRow(Resolution::BlockPixels).name, CommandId::BlockPixels,
      "Draw with the block characters, four block pixels a cell; the right button clears them"},
+    {ToolControlId::ZxPixels, resolutionRow(Resolution::ZxPixels).name, CommandId::ZxPixels,
+     "Draw single pixels, in the ink or with the right button the paper; each cell's character is found in the "
+     "set or made from one that no cell shows"},
+    {ToolControlId::BudgetUnshown, "Pixels may redefine any character no cell shows", CommandId::GlyphBudget,
+     "Block graphics are taken first, then the rarer punctuation, lower-case letters, digits and capitals"},
+    {ToolControlId::BudgetBlocksAndPunctuation, "Pixels may redefine block graphics and punctuation only",
+     CommandId::GlyphBudget, "Letters and digits keep their shapes"},
+    {ToolControlId::BudgetNone, "Pixels may redefine no character", CommandId::GlyphBudget,
+     "Pixels are drawn only where a character of the set already shows the cell"},
     {ToolControlId::Character, "Character", CommandId::Parts, "Tools write the pen's character"},
     {ToolControlId::Ink, "Ink", CommandId::Parts, "Tools write the pen's ink"},
     {ToolControlId::Paper, "Paper", CommandId::Parts, "Tools write the pen's paper"},
@@ -47,6 +56,10 @@ constexpr ControlText CONTROLS[] = {
 };
 
 constexpr bool isToolId(ToolControlId id) { return id <= ToolControlId::Text; }
+constexpr bool isBudgetId(ToolControlId id) { return id >= ToolControlId::BudgetUnshown; }
+GlyphBudget budgetOf(ToolControlId id) {
+    return static_cast<GlyphBudget>(static_cast<int>(id) - static_cast<int>(ToolControlId::BudgetUnshown));
+}
 DrawingTool toolOf(ToolControlId id) { return static_cast<DrawingTool>(id); }
 CellPart partOf(ToolControlId id) {
     return static_cast<CellPart>(static_cast<int>(id) - static_cast<int>(ToolControlId::Character));
@@ -56,10 +69,12 @@ bool isChecked(const DrawingTools& tools, ToolControlId id) {
     switch (id) {
         case ToolControlId::FilledRectangle: return tools.filledRectangle;
         case ToolControlId::FilledEllipse: return tools.filledEllipse;
-        case ToolControlId::BlockPixels: return tools.blockPixels;
+        case ToolControlId::BlockPixels: return tools.resolution == Resolution::BlockPixels;
+        case ToolControlId::ZxPixels: return tools.resolution == Resolution::ZxPixels;
         case ToolControlId::Mirror: return tools.mirror.mode != MirrorMode::Off;
         default: break;
     }
+    if (isBudgetId(id)) return tools.budget == budgetOf(id);
     return isToolId(id) ? tools.active == toolOf(id) : partOn(tools.parts, partOf(id));
 }
 
@@ -70,6 +85,7 @@ QString keyOf(ToolControlId id, CommandId command) {
         case ToolControlId::FilledEllipse: return keyWords(command) + QStringLiteral(" again");
         default: break;
     }
+    if (isBudgetId(id)) return keyWords(command, static_cast<int>(budgetOf(id)));
     return command == CommandId::Parts ? keyWords(command, static_cast<int>(partOf(id))) : keyWords(command);
 }
 
@@ -88,7 +104,7 @@ std::vector<ToolControl> describeDrawingTools(const DrawingTools& tools) {
     std::vector<ToolControl> controls;
     for (const ControlText& c : CONTROLS) {
         const QString key = keyOf(c.id, c.command);
-        controls.push_back({c.id, isToolId(c.id), QString::fromUtf8(c.text), key,
+        controls.push_back({c.id, isToolId(c.id), isBudgetId(c.id), QString::fromUtf8(c.text), key,
                             QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.hint), key), isChecked(tools, c.id),
                             c.id == ToolControlId::Mirror ? mirrorState(tools.mirror) : QString()});
     }
@@ -112,8 +128,13 @@ void useToolControl(Editor& e, ToolControlId id) {
         case ToolControlId::FilledRectangle: e.setFilled(DrawingTool::Rectangle, !tools.filledRectangle); return;
         case ToolControlId::FilledEllipse: e.setFilled(DrawingTool::Ellipse, !tools.filledEllipse); return;
         case ToolControlId::BlockPixels: e.BlockPixelsClick(); return;
+        case ToolControlId::ZxPixels: e.ZxPixelsClick(); return;
         case ToolControlId::Mirror: e.mirrorKey(); return;
         default: break;
+    }
+    if (isBudgetId(id)) {
+        e.setGlyphBudget(budgetOf(id));
+        return;
     }
     if (isToolId(id)) e.chooseDrawingTool(toolOf(id));
     else e.togglePart(partOf(id));

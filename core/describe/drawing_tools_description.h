@@ -1,6 +1,7 @@
 // What the drawing tools' window shows: one control for each tool, the filled
-// shapes, the resolution, each part a tool applies and the mirror, with its text,
-// key, hint and state, and the text tool's fonts and text, worked out from the editor
+// shapes, the resolutions, the glyphs ZX pixels may redefine, each part a tool
+// applies and the mirror, with its text, key, hint and state, and the text tool's
+// fonts and text, worked out from the editor
 // after every event.
 #pragma once
 
@@ -16,14 +17,17 @@ class Editor;
 
 enum class ToolControlId {
     Pen, Line, Rectangle, Ellipse, RegionFill, Text,
-    FilledRectangle, FilledEllipse, BlockPixels,
+    FilledRectangle, FilledEllipse, BlockPixels, ZxPixels,
     Character, Ink, Paper, Bright, Flash,
     Mirror,
+    // Which glyphs drawing in ZX pixels may redefine: one of the three.
+    BudgetUnshown, BudgetBlocksAndPunctuation, BudgetNone,
 };
 
 struct ToolControl {
     ToolControlId id;
     bool isTool;  // one of the tools, of which one is active; else a check box
+    bool isChoice = false;  // one of a few choices, of which one is checked (the glyph budget)
     QString text, key, hint;
     bool checked = false;
     // Of a control that steps through more states than on and off, the one it is in

@@ -9,7 +9,9 @@
 
 #include "drawing/cell_parts.h"
 #include "drawing/mirror.h"
+#include "drawing/resolution.h"
 #include "drawing/shapes.h"
+#include "model/glyph_usage.h"
 
 namespace mosaikon {
 
@@ -34,7 +36,8 @@ inline bool partOn(CellParts parts, CellPart part) { return partSwitch(parts, pa
 struct DrawingTools {
     DrawingTool active = DrawingTool::Pen;
     bool filledRectangle = false, filledEllipse = false;
-    bool blockPixels = false;  // 64 x 48 block pixels instead of 32 x 24 cells
+    Resolution resolution = Resolution::Cells;
+    GlyphBudget budget = GlyphBudget::Unshown;  // the glyphs ZX pixels may redefine
     CellParts parts;
     ToolMirror mirror;  // every tool draws its mirrored copies too
 };
@@ -85,12 +88,13 @@ inline const char* activeToolName(const DrawingTools& tools) {
 }
 
 // The pointer's place and a drag under way, in the units of the resolution: cells,
-// or block pixels (two across and two down a cell).
+// block pixels (two across and two down a cell) or ZX pixels.
 struct ToolDrag {
     GridPoint block;          // the block pixel under the pointer; off the screen over the margin
+    GridPoint pixel;          // the ZX pixel under the pointer, likewise
     bool shape = false;       // a line, rectangle or ellipse is being dragged
     GridPoint from, to;       // the shape's corners (or ends), on the screen
-    bool clearing = false;    // the right button clears block pixels
+    bool clearing = false;    // the right button clears block pixels, or draws ZX pixels in paper
     GridPoint strokeLast;     // the stroke's last pointer place: the next one joins it by a line
 };
 

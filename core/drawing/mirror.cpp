@@ -42,16 +42,17 @@ std::vector<MirrorCopy> mirrorCopies(const std::vector<GridPoint>& points, Mirro
 
 std::vector<InkedPoints> mirroredInks(const std::vector<GridPoint>& points, const ToolInk& ink, const ToolMirror& mirror,
                                       const Charset& glyphs) {
-    // The frame in the points' units: two block pixels across and down a cell.
-    const int scale = gridColumns(ink.blockPixels) / COLUMNS;
+    // The frame in the points' units: two block pixels or eight ZX pixels across and down a cell.
+    const int scale = resolutionRow(ink.resolution).perCell;
     const CellArea frame{mirror.frame.x * scale, mirror.frame.y * scale, mirror.frame.width * scale,
                          mirror.frame.height * scale};
     std::vector<InkedPoints> inked;
     for (MirrorCopy& copy : mirrorCopies(points, mirror.mode, frame)) {
         ToolInk copyInk = ink;
-        // Block pixels draw the mirrored picture by their places alone; a cell's glyph
-        // is itself a picture, mirrored as the flips mirror it.
-        if (copy.flip && !ink.blockPixels && ink.parts.character)
+        // Pixels draw the mirrored picture by their places alone (ZX pixels then find or
+        // make the mirrored cells' glyphs); a cell's glyph is itself a picture, mirrored
+        // as the flips mirror it.
+        if (copy.flip && ink.resolution == Resolution::Cells && ink.parts.character)
             copyInk.pen = transformBlock(CellBlock{1, 1, {ink.pen}}, *copy.flip, glyphs).block.cells.front();
         inked.push_back({std::move(copy.points), copyInk});
     }

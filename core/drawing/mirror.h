@@ -41,6 +41,7 @@ std::vector<MirrorCopy> mirrorCopies(const std::vector<GridPoint>& points, Mirro
 
 // The copies of `points` as a tool draws them with `ink`: each with its ink, the pen's
 // glyph flipped as the copy is (at cell resolution, while the character is applied).
+// At ZX pixels the copies' points are drawn together with the pixels' own ink.
 std::vector<InkedPoints> mirroredInks(const std::vector<GridPoint>& points, const ToolInk& ink, const ToolMirror& mirror,
                                       const Charset& glyphs);
 

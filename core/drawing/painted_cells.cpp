@@ -9,18 +9,19 @@ namespace mosaikon {
 namespace {
 
 // Division rounding down, so that places left of or above the screen stay off it.
-int floorHalf(int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); }
+int floorDivided(int v, int by) { return v >= 0 ? v / by : -((by - 1 - v) / by); }
 
 CellValue cellValue(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
 
 }  // namespace
 
-GridPoint cellOfPoint(GridPoint p, bool blockPixels) {
-    return blockPixels ? GridPoint{floorHalf(p.x), floorHalf(p.y)} : p;
+GridPoint cellOfPoint(GridPoint p, Resolution resolution) {
+    const int by = resolutionRow(resolution).perCell;
+    return {floorDivided(p.x, by), floorDivided(p.y, by)};
 }
 
-int gridColumns(bool blockPixels) { return blockPixels ? BLOCK_COLUMNS : COLUMNS; }
-int gridRows(bool blockPixels) { return blockPixels ? BLOCK_ROWS : ROWS; }
+int gridColumns(Resolution resolution) { return COLUMNS * resolutionRow(resolution).perCell; }
+int gridRows(Resolution resolution) { return ROWS * resolutionRow(resolution).perCell; }
 
 std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc) {
     return paintedCells(std::vector<InkedPoints>{{points, ink}}, doc);
@@ -32,18 +33,19 @@ std::vector<PaintedCell> paintedCells(const std::vector<InkedPoints>& sets, cons
     std::array<short, SIZE_MONITOR> slot;
     slot.fill(-1);
     for (const auto& [points, ink] : sets) {
+        const bool blocks = ink.resolution == Resolution::BlockPixels;
         for (GridPoint p : points) {
-            const GridPoint c = cellOfPoint(p, ink.blockPixels);
+            const GridPoint c = cellOfPoint(p, ink.resolution);
             if (!onScreen(c.x, c.y)) continue;
             const int K = cellIndex(c.x, c.y);
             if (slot[K] < 0) {
                 slot[K] = static_cast<short>(cells.size());
                 cells.push_back({K, cellValue(doc, K)});
-            } else if (!ink.blockPixels) {
+            } else if (!blocks) {
                 continue;
             }
             CellValue& value = cells[slot[K]].value;
-            if (!ink.blockPixels) {
+            if (!blocks) {
                 value = applyParts(value, ink.pen, ink.parts);
             } else {
                 const std::uint8_t bit = quadrantBit(p.x, p.y);

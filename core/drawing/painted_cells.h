@@ -1,10 +1,12 @@
 // What a tool's points do to the screen's cells. A point is a cell, or at block-pixel
-// resolution one quadrant of a cell; several quadrants of one cell add up.
+// resolution one quadrant of a cell; several quadrants of one cell add up. (ZX
+// pixels are drawn by zx_pixels.h, which finds or makes each cell's glyph.)
 #pragma once
 
 #include <vector>
 
 #include "drawing/cell_parts.h"
+#include "drawing/resolution.h"
 #include "drawing/shapes.h"
 #include "model/document.h"
 
@@ -15,7 +17,7 @@ namespace mosaikon {
 struct ToolInk {
     CellValue pen;
     CellParts parts;
-    bool blockPixels = false;
+    Resolution resolution = Resolution::Cells;  // cells or block pixels; ZX pixels are drawn by zx_pixels.h
     bool clearing = false;
 };
 
@@ -38,10 +40,10 @@ std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, cons
 // draw into one cell add up, and at cell resolution the first set to touch a cell paints it.
 std::vector<PaintedCell> paintedCells(const std::vector<InkedPoints>& sets, const Document& doc);
 
-// The cell holding grid point p of the resolution.
-GridPoint cellOfPoint(GridPoint p, bool blockPixels);
-// The grid's size at the resolution: 32 x 24 cells or 64 x 48 block pixels.
-int gridColumns(bool blockPixels);
-int gridRows(bool blockPixels);
+// The cell holding grid point p of the resolution; a point left of or above the screen lies off it.
+GridPoint cellOfPoint(GridPoint p, Resolution resolution);
+// The grid's size at the resolution: 32 x 24 cells, 64 x 48 block pixels or 256 x 192 ZX pixels.
+int gridColumns(Resolution resolution);
+int gridRows(Resolution resolution);
 
 }  // namespace mosaikon

@@ -61,6 +61,8 @@ constexpr CommandHandler HANDLERS[] = {
     {RegionFill, [](Editor& e, int) { e.toolKey(DrawingTool::RegionFill); }},
     {Text, [](Editor& e, int) { e.textToolKey(); }},
     {BlockPixels, [](Editor& e, int) { e.BlockPixelsClick(); }},
+    {ZxPixels, [](Editor& e, int) { e.ZxPixelsClick(); }},
+    {GlyphBudget, [](Editor& e, int n) { e.setGlyphBudget(static_cast<mosaikon::GlyphBudget>(n)); }},
     {Parts, [](Editor& e, int n) { e.togglePart(static_cast<CellPart>(n)); }},
     {FlipLeftRight, transformBlock<Transform::FlipLeftRight>},
     {FlipTopBottom, transformBlock<Transform::FlipTopBottom>},

@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "drawing/drawing_tools.h"
 #include "drawing/painted_cells.h"
 #include "drawing/screen_transform.h"
 #include "editor/emulator_run.h"
+#include "drawing/zx_pixels.h"
 #include "editor/font_commands.h"
 #include "editor/host.h"
 #include "editor/symbol_editor.h"
@@ -27,6 +29,7 @@
 #include "model/history.h"
 #include "model/input.h"
 #include "model/records.h"
+#include "model/shown_glyphs.h"
 #include "monitor/monitor_buffers.h"
 #include "monitor/monitor_frame.h"
 #include "monitor/monitor_view.h"
@@ -170,6 +173,12 @@ public:
     void setFilled(DrawingTool shape, bool filled);
     // Block pixels on or off: the resolution of every tool.
     void BlockPixelsClick();
+    // ZX pixels on or off, likewise (editor_pixels.cpp).
+    void ZxPixelsClick();
+    // Which glyphs drawing in ZX pixels may redefine.
+    void setGlyphBudget(GlyphBudget budget);
+    // How many cells show each glyph, over the screens sharing the set.
+    const ShownGlyphs& shownGlyphs() const { return shownGlyphs_; }
     // Whether tools apply the character, the ink, the paper, BRIGHT or FLASH.
     void togglePart(CellPart part);
     // The mirror's next mode (off, left-right, top-bottom, both ways). A press while a
@@ -363,11 +372,11 @@ private:
     void toolPress(MouseButton Button, ShiftState Shift);
     void toolMove(bool cellChanged);
     void toolRelease(MouseButton Button);
-    // The pointer's place at the resolution: a cell or a block pixel.
+    // The pointer's place at the resolution: a cell, a block pixel or a ZX pixel.
     GridPoint toolPoint() const;
     ToolInk toolInk() const;
-    // The cells the tool's points paint, with the mirror's copies of them.
-    std::vector<PaintedCell> mirroredCells(const std::vector<GridPoint>& points) const;
+    // The tool's points with the mirror's copies of them, each with its ink.
+    std::vector<InkedPoints> mirrored(const std::vector<GridPoint>& points) const;
     void showShapePreview();
     // The shape dragged ends: drawn as one action, or dropped.
     void endShape(bool draw);
@@ -377,8 +386,20 @@ private:
     void showTextPreview();
     // The figure written at the pointer's cell as one action; the status line says when it is cut.
     void placeText();
+    // The figure at the pointer's cell with the mirror's copies of it.
+    PlacedFigure placedText() const;
+    // The points drawn at the resolution, with the mirror's copies of them, as one edit of `kind`.
+    void drawPoints(EditKind kind, const std::vector<GridPoint>& points);
+    // The copies drawn at the resolution as one edit: at ZX pixels all with the pixels' ink.
+    void drawCopies(EditKind kind, const std::vector<InkedPoints>& copies);
     // Writes the cells as one edit of `kind`; a stroke's into the edit held until the release.
     void writeCells(EditKind kind, const std::vector<PaintedCell>& cells);
+    // Draws ZX pixels as writeCells writes cells, with the glyphs they make; says
+    // so when a pixel found no free glyph (editor_pixels.cpp).
+    void writePixels(EditKind kind, const std::vector<GridPoint>& pixels);
+    PixelInk pixelInk() const;
+    // The resolution of every tool becomes `resolution`; a shape being dragged is dropped.
+    void setResolution(Resolution resolution);
     // The cell with the pen's parts switched on written into it.
     CellValue withParts(int K, CellValue pen) const;
     // The cell cursor shows what a left press there would leave: the active tool's
@@ -425,6 +446,9 @@ private:
     FontCommands fonts_{symbols_, host_};
     OnionFollower onionFollower_{*this};
     EmulatorRun emulator_;
+    ShownGlyphs shownGlyphs_{edited_};
+    // The screen as a stroke in ZX pixels draws it, from its press to its release.
+    std::optional<PixelCanvas> canvas_;
 };
 
 }  // namespace mosaikon

@@ -1,11 +1,13 @@
 // Import: screens from screen dumps, tapes, snapshots and pictures become the
-// document's cells (and a tape's border), as one action that a single Undo takes back.
+// document's cells (and a tape's border, and glyphs made for a picture), as one
+// action that a single Undo takes back.
 #include <QFile>
 
 #include "editor/editor.h"
 #include "formats/project_file.h"
 #include "formats/screen_import.h"
 #include "formats/screens_file.h"
+#include "model/glyph_usage.h"
 #include "model/imported_screen.h"
 #include "picture/import_preview.h"
 
@@ -33,7 +35,11 @@ void Editor::ImportBTNClick() {
         cannotRead(chosen->name, decoded.message);
         return;
     }
-    const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name);
+    // Glyphs made for the picture may be any that no cell shows but this screen's,
+    // which the import replaces.
+    const int screen = edited_.currentScreen();
+    const ImportPreview preview(*decoded.image, document().SIMBOL, chosen->name,
+                                freeGlyphs(screenDocuments(edited_), screen, GlyphBudget::Unshown, screen));
     if (const std::optional<ImportOptions> options = host_.chooseImportOptions(preview, importOptions_)) {
         importOptions_ = *options;
         applyImport(chosen->name, preview.imported(*options));

@@ -67,10 +67,11 @@ void Editor::drawStrokeCell() {
     std::vector<GridPoint> line = lineCells(drag_.strokeLast, to);
     line.erase(line.begin());  // the last place was drawn, or lay off the screen
     drag_.strokeLast = to;
-    writeCells(EditKind::Stroke, mirroredCells(line));
+    drawPoints(EditKind::Stroke, line);
 }
 
 void Editor::endStroke() {
+    canvas_.reset();
     const std::optional<EditKind> held = edited_.heldKind();
     if (held == EditKind::Stroke || held == EditKind::Placement) edited_.closeHeld();
 }
@@ -84,6 +85,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
     pointer_.ZX = cell.ZX;
     pointer_.ZY = cell.ZY;
     drag_.block = {cell.BX, cell.BY};
+    drag_.pixel = {cell.PX, cell.PY};
     // A stroke starts here, also one that a drag after placing the clipboard draws.
     drag_.strokeLast = toolPoint();
     if (left) {
@@ -148,8 +150,9 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
     const bool moved = cell.ZX != pointer_.ZX || cell.ZY != pointer_.ZY;
     pointer_.ZX = cell.ZX;
     pointer_.ZY = cell.ZY;
-    const GridPoint block = drag_.block;
+    const GridPoint block = drag_.block, pixel = drag_.pixel;
     drag_.block = {cell.BX, cell.BY};
+    drag_.pixel = {cell.PX, cell.PY};
 
     if (selection_.SELECTFLAG && pointer_.MBMOUSE == 1) stretchSelection(selection_, pointer_.ZX, pointer_.ZY);
 
@@ -157,8 +160,9 @@ void Editor::OpenGLCMouseMove(int X, int Y) {
         showCursorCell(false);
         drawCursor();
         if (modes_.PASTEBTNON) showPastePreview();  // the preview follows the pointer
-    } else if (pointer_.CURSORON && tools_.blockPixels && drag_.block != block) {
-        drawCursor();  // the quadrant under the pointer
+    } else if (pointer_.CURSORON && ((tools_.resolution == Resolution::BlockPixels && drag_.block != block) ||
+                                     (tools_.resolution == Resolution::ZxPixels && drag_.pixel != pixel))) {
+        drawCursor();  // the quadrant or the pixel under the pointer
     }
     if (!modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON) toolMove(moved);
     invalidate();

@@ -1,5 +1,6 @@
 // The text tool: big letters of a font chosen in the Drawing tools window, the text
-// typed there shown at the pointer's cell, and a press placing it as one action.
+// typed there shown at the pointer's cell, and a press placing it as one action,
+// with the mirror's copies of it.
 #include <QFileInfo>
 
 #include "editor/editor.h"
@@ -65,16 +66,18 @@ void Editor::setToolText(const QString& text) {
     showTextPreview();
 }
 
+PlacedFigure Editor::placedText() const {
+    return mirroredFigure(text_.figure, {pointer_.ZX, pointer_.ZY}, std::uint8_t(pen_.ATRIBUT), tools_.parts,
+                          tools_.mirror, document());
+}
+
 void Editor::showTextPreview() {
     const bool shown = tools_.active == DrawingTool::Text && pointer_.CURSORON && text_.figure.width > 0 &&
                        !modes_.PIPETTEBTNON && !modes_.SELECTBTNON && !modes_.PASTEBTNON;
     if (!shown && !text_.previewShown) return;
     text_.previewShown = shown;
     monitorView_.drawShapePreview(
-        shown ? placeFigure(text_.figure, {pointer_.ZX, pointer_.ZY}, std::uint8_t(pen_.ATRIBUT), tools_.parts,
-                            document())
-                    .cells
-              : std::vector<PaintedCell>{});
+        shown ? placedText().cells : std::vector<PaintedCell>{});
     invalidate();
 }
 
@@ -84,8 +87,7 @@ void Editor::placeText() {
                                     : QStringLiteral("Choose a font in the Drawing tools window first"));
         return;
     }
-    const PlacedFigure placed =
-        placeFigure(text_.figure, {pointer_.ZX, pointer_.ZY}, std::uint8_t(pen_.ATRIBUT), tools_.parts, document());
+    const PlacedFigure placed = placedText();
     writeCells(EditKind::Action, placed.cells);
     if (placed.cut) host_.showStatus(QStringLiteral("The text reaches past the screen's edge and was cut there"));
     showTextPreview();

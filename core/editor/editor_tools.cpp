@@ -1,4 +1,4 @@
-// The drawing tools on the monitor: the pen's strokes at either resolution, lines,
+// The drawing tools on the monitor: the pen's strokes at every resolution, lines,
 // rectangles and ellipses with their live preview, the region fill, each with its
 // mirrored copies, and the keys and switches that choose them.
 #include <algorithm>
@@ -23,16 +23,31 @@ std::vector<GridPoint> shapePoints(const DrawingTools& tools, GridPoint a, GridP
     return tool.shape(a, b, tool.filled && tools.*tool.filled);
 }
 
-}  // namespace
-
-GridPoint Editor::toolPoint() const { return tools_.blockPixels ? drag_.block : cellOfPoint(drag_.block, true); }
-
-ToolInk Editor::toolInk() const {
-    return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)}, tools_.parts, tools_.blockPixels, drag_.clearing};
+// Every copy's points in one list, as ZX pixels draw them with one ink: the mirrored
+// pixels mirror the picture, and each cell's glyph is then found or made for it.
+std::vector<GridPoint> allPoints(const std::vector<InkedPoints>& copies) {
+    std::vector<GridPoint> points;
+    for (const InkedPoints& copy : copies) points.insert(points.end(), copy.points.begin(), copy.points.end());
+    return points;
 }
 
-std::vector<PaintedCell> Editor::mirroredCells(const std::vector<GridPoint>& points) const {
-    return paintedCells(mirroredInks(points, toolInk(), tools_.mirror, document().SIMBOL), document());
+}  // namespace
+
+GridPoint Editor::toolPoint() const {
+    switch (tools_.resolution) {
+        case Resolution::Cells: return cellOfPoint(drag_.block, Resolution::BlockPixels);
+        case Resolution::BlockPixels: return drag_.block;
+        case Resolution::ZxPixels: break;
+    }
+    return drag_.pixel;
+}
+
+ToolInk Editor::toolInk() const {
+    return {{std::uint8_t(pen_.NSIMBOL), std::uint8_t(pen_.ATRIBUT)}, tools_.parts, tools_.resolution, drag_.clearing};
+}
+
+std::vector<InkedPoints> Editor::mirrored(const std::vector<GridPoint>& points) const {
+    return mirroredInks(points, toolInk(), tools_.mirror, document().SIMBOL);
 }
 
 CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
@@ -41,10 +56,11 @@ void Editor::showCursorPress() {
     const GridPoint cell{cellCursor_.NX, cellCursor_.NY};
     ToolInk ink = toolInk();
     ink.clearing = false;  // the left button's press, which draws
-    // Keys move the cursor without the pointer: then its block pixel lies in another cell,
-    // and the cursor shows the pen on the whole cell.
-    ink.blockPixels = tools_.blockPixels && cellOfPoint(drag_.block, true) == cell;
-    monitorView_.drawCursor(ink, ink.blockPixels ? drag_.block : cell, cell.x, cell.y);
+    // Keys move the cursor without the pointer: then the pointer's point lies in another
+    // cell, and the cursor shows the pen on the whole cell.
+    const GridPoint point = toolPoint();
+    if (cellOfPoint(point, ink.resolution) != cell) ink.resolution = Resolution::Cells;
+    monitorView_.drawCursor(ink, ink.resolution == Resolution::Cells ? cell : point, cell.x, cell.y);
 }
 
 void Editor::writeCells(EditKind kind, const std::vector<PaintedCell>& cells) {
@@ -70,8 +86,9 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         return;
     }
     // A right press during a left drag ends it; otherwise, at block-pixel resolution,
-    // the right button clears with the pen and the shapes.
-    const bool clearing = right && tools_.blockPixels && pointer_.MBMOUSE != 1 && controllerOf(tools_.active) != ToolController::OnePoint;
+    // the right button clears with the pen and the shapes, and in ZX pixels draws paper.
+    const bool clearing = right && tools_.resolution != Resolution::Cells && pointer_.MBMOUSE != 1 &&
+                          controllerOf(tools_.active) != ToolController::OnePoint;
     drag_.clearing = false;
     if (!left && !clearing) return;
     const GridPoint p = toolPoint();
@@ -89,11 +106,11 @@ void Editor::toolPress(MouseButton Button, ShiftState Shift) {
         if (!pointer_.CURSORON) return;
         endStroke();  // a press starts a stroke of its own
         drag_.clearing = true;
-        writeCells(EditKind::Stroke, mirroredCells({p}));
+        drawPoints(EditKind::Stroke, {p});
     } else if (pointer_.CURSORON && pointer_.CTBTN < 1) {
         // CTBTN keeps a second press without movement from drawing again.
         ++pointer_.CTBTN;
-        writeCells(EditKind::Stroke, mirroredCells({p}));
+        drawPoints(EditKind::Stroke, {p});
     }
 }
 
@@ -101,8 +118,8 @@ void Editor::toolMove(bool cellChanged) {
     const GridPoint p = toolPoint();
     if (drag_.shape) {
         // Dragged past the screen's edge, the shape reaches up to the edge.
-        const GridPoint to{std::clamp(p.x, 0, gridColumns(tools_.blockPixels) - 1),
-                           std::clamp(p.y, 0, gridRows(tools_.blockPixels) - 1)};
+        const GridPoint to{std::clamp(p.x, 0, gridColumns(tools_.resolution) - 1),
+                           std::clamp(p.y, 0, gridRows(tools_.resolution) - 1)};
         if (to != drag_.to) {
             drag_.to = to;
             showShapePreview();
@@ -116,7 +133,8 @@ void Editor::toolMove(bool cellChanged) {
     if (controllerOf(tools_.active) != ToolController::Freehand || (pointer_.MBMOUSE != 1 && !drag_.clearing)) return;
     // Over the screen a cell is drawn when the pointer moved into it; over the margin the
     // line to the pointer still draws what of it lies on the screen.
-    if ((tools_.blockPixels || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged) drawStrokeCell();
+    if ((tools_.resolution != Resolution::Cells || !pointer_.CURSORON) ? p != drag_.strokeLast : cellChanged)
+        drawStrokeCell();
 }
 
 void Editor::toolRelease(MouseButton Button) {
@@ -132,31 +150,50 @@ void Editor::toolRelease(MouseButton Button) {
 }
 
 void Editor::showShapePreview() {
-    monitorView_.drawShapePreview(mirroredCells(shapePoints(tools_, drag_.from, drag_.to)));
+    const std::vector<InkedPoints> copies = mirrored(shapePoints(tools_, drag_.from, drag_.to));
+    if (tools_.resolution == Resolution::ZxPixels) {
+        // The shape drawn on a canvas of its own: the preview shows the glyphs it would make.
+        PixelCanvas preview(document(), shownGlyphs_.counts(), tools_.budget);
+        const PixelEdit drawn = preview.draw(allPoints(copies), pixelInk());
+        monitorView_.drawShapePreview(drawn.cells, preview.glyphs());
+    } else {
+        monitorView_.drawShapePreview(paintedCells(copies, document()));
+    }
     invalidate();
 }
 
 void Editor::endShape(bool draw) {
-    const std::vector<PaintedCell> cells = mirroredCells(shapePoints(tools_, drag_.from, drag_.to));
+    // One action: a single Undo takes the whole shape away, its mirrors included.
+    if (draw) drawPoints(EditKind::Action, shapePoints(tools_, drag_.from, drag_.to));
     drag_.shape = false;
     drag_.clearing = false;
     monitorView_.drawShapePreview({});
-    // One action: a single Undo takes the whole shape away.
-    if (draw) writeCells(EditKind::Action, cells);
     invalidate();
+}
+
+void Editor::drawPoints(EditKind kind, const std::vector<GridPoint>& points) { drawCopies(kind, mirrored(points)); }
+
+void Editor::drawCopies(EditKind kind, const std::vector<InkedPoints>& copies) {
+    if (tools_.resolution == Resolution::ZxPixels)
+        writePixels(kind, allPoints(copies));
+    else
+        writeCells(kind, paintedCells(copies, document()));
 }
 
 void Editor::fillRegion(GridPoint start, bool everywhere) {
     const Document& doc = document();
-    const bool blocks = tools_.blockPixels;
-    const int columns = gridColumns(blocks), rows = gridRows(blocks);
+    const Resolution resolution = tools_.resolution;
+    const int columns = gridColumns(resolution), rows = gridRows(resolution);
     // The places that match the one at `from`, joined to it or, everywhere, on the whole grid.
     const auto regionFrom = [&](GridPoint from) {
         std::function<bool(GridPoint)> same;
-        if (blocks) {
+        if (resolution == Resolution::ZxPixels) {
+            // ZX pixels match by the colour each shows, across the cells' edges.
+            same = [&doc, wanted = pixelColour(doc, from)](GridPoint p) { return pixelColour(doc, p) == wanted; };
+        } else if (resolution == Resolution::BlockPixels) {
             // Block pixels match by the colour each shows: the ink where set, else the paper.
             const auto colourAt = [&doc](GridPoint p) {
-                const GridPoint c = cellOfPoint(p, true);
+                const GridPoint c = cellOfPoint(p, Resolution::BlockPixels);
                 return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
             };
             same = [colourAt, wanted = colourAt(from)](GridPoint p) { return colourAt(p) == wanted; };
@@ -176,13 +213,13 @@ void Editor::fillRegion(GridPoint start, bool everywhere) {
     // A mirrored fill fills from each mirrored press point too, every region as the screen
     // was before the press; a mirrored point past the screen's edge fills nothing.
     std::vector<InkedPoints> fills;
-    for (InkedPoints& copy : mirroredInks({start}, toolInk(), tools_.mirror, doc.SIMBOL)) {
+    for (InkedPoints& copy : mirrored({start})) {
         const GridPoint from = copy.points.front();
         if (from.x < 0 || from.x >= columns || from.y < 0 || from.y >= rows) continue;
         copy.points = regionFrom(from);
         fills.push_back(std::move(copy));
     }
-    writeCells(EditKind::Action, paintedCells(fills, doc));
+    drawCopies(EditKind::Action, fills);
 }
 
 void Editor::chooseDrawingTool(DrawingTool tool) {
@@ -205,9 +242,14 @@ void Editor::setFilled(DrawingTool shape, bool filled) {
 }
 
 void Editor::BlockPixelsClick() {
+    setResolution(tools_.resolution == Resolution::BlockPixels ? Resolution::Cells : Resolution::BlockPixels);
+}
+
+void Editor::setResolution(Resolution resolution) {
     // A shape's corners are in the units of the resolution it was started in.
     if (drag_.shape) endShape(false);
-    tools_.blockPixels = !tools_.blockPixels;
+    tools_.resolution = resolution;
+    canvas_.reset();
     drag_.strokeLast = toolPoint();
     showCursorPress();
     invalidate();

@@ -30,7 +30,11 @@ std::optional<bool> onState(const Editor& e, CommandId id, int n) {
         case Rectangle: return activeTool(DrawingTool::Rectangle);
         case Ellipse: return activeTool(DrawingTool::Ellipse);
         case RegionFill: return activeTool(DrawingTool::RegionFill);
-        case BlockPixels: return tools.blockPixels;
+        case Text: return activeTool(DrawingTool::Text);
+        case BlockPixels: return tools.resolution == Resolution::BlockPixels;
+        case ZxPixels: return tools.resolution == Resolution::ZxPixels;
+        case GlyphBudget: return tools.budget == static_cast<mosaikon::GlyphBudget>(n);
+        case Mirror: return tools.mirror.mode != MirrorMode::Off;
         case Parts: return partOn(tools.parts, static_cast<CellPart>(n));
         case ToggleReference: return e.reference().shown();
         case OnionSkin: return e.screenShow().onionSkin;

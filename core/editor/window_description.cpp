@@ -78,6 +78,7 @@ WindowState describeWindow(const Editor& e) {
     w.panels[INDEX_SIMBOL] = QStringLiteral("SC = %1 AT = %2").arg(pen.NSIMBOL).arg(pen.ATRIBUT);
     w.panels[INDEX_NAME] = e.currentFileName();
     w.panels[INDEX_PLACE] = placeText(e);
+    w.panels[INDEX_GLYPHS] = QStringLiteral("Characters: %1 of %2 in use").arg(e.shownGlyphs().inUse()).arg(GLYPHS);
     w.Timer1 = e.flash().timerOn;
     w.playTimer = e.screenShow().playing;
     w.menuItems = describeMenuItems(e);

@@ -23,7 +23,8 @@ constexpr int INDEX_ZY = 2;
 constexpr int INDEX_SIMBOL = 3;
 constexpr int INDEX_NAME = 4;
 constexpr int INDEX_PLACE = 5;  // where the user is: "Pen", "Filled ellipse, mirror both ways, screen 2 of 3"
-constexpr int STATUS_PANELS = 6;
+constexpr int INDEX_GLYPHS = 6;  // "Characters: 87 of 112 in use"
+constexpr int STATUS_PANELS = 7;
 
 // A menu item as the window shows it: offered or not and, for an on/off command, its check mark.
 struct MenuItemState {

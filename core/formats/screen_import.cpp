@@ -10,6 +10,7 @@
 #include "formats/screen_dump.h"
 #include "formats/screen_recognition.h"
 #include "formats/tape_snapshot_screen.h"
+#include "picture/own_glyph_fit.h"
 #include "picture/picture_fit.h"
 
 namespace mosaikon {
@@ -82,7 +83,7 @@ ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind
         case ImportKind::Picture: {
             const DecodedPicture decoded = decodeImportedPicture(bytes, fileName);
             if (!decoded.image) return {std::nullopt, decoded.message};
-            return {fitPicture(screenPicture(*decoded.image, options.fit), charset, options.glyphs, options.dither),
+            return {fitImportedPicture(screenPicture(*decoded.image, options.fit), charset, options, everyGlyphFree()),
                     {}};
         }
     }
@@ -116,6 +117,11 @@ QString pictureSummary(const ImportedScreen& screen) {
 }  // namespace
 
 QString importSummary(const ImportedScreen& screen) {
+    if (screen.glyphs)
+        return QStringLiteral("Picture fitted into %1 cells, %2 %3 redefined for it")
+            .arg(SIZE_MONITOR)
+            .arg(screen.redefinedGlyphs)
+            .arg(screen.redefinedGlyphs == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
     if (screen.picture) return pictureSummary(screen);
     return QStringLiteral("%1 cells: %2 exact, %3 approximated")
         .arg(SIZE_MONITOR)

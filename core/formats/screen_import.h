@@ -45,14 +45,18 @@ struct ImportResult {
 // `fileName` only helps tell the format of a tape, snapshot or picture; it is
 // never opened.
 // Exact glyph matches of a ZX screen come from the whole character set; cells
-// that are fitted use the glyphs of `options.glyphs`. No kind: the input is none
+// that are fitted use the glyphs of `options.glyphs`. A picture fitted with
+// glyphs of its own may redefine any glyph, as the screen it makes is one whose
+// every cell it replaces (the editor, which knows the other screens, fits
+// through ImportPreview). No kind: the input is none
 // of those that can be imported, and the message says what was expected.
 ImportResult importBytes(const QByteArray& bytes, std::optional<ImportKind> kind, const QString& fileName,
                          const Charset& charset, const ImportOptions& options);
 
 // One line for the user: "768 cells: 702 exact, 66 approximated" for a ZX
 // screen; for a picture what the cells hold, "Picture fitted into 768 cells:
-// 231 block graphics, 537 spaces".
+// 231 block graphics, 537 spaces"; for a picture with glyphs of its own how many
+// it redefined, "Picture fitted into 768 cells, 94 characters redefined for it".
 QString importSummary(const ImportedScreen& screen);
 
 // The summary, then each warning on a line of its own: "Block 2 fails its checksum".

@@ -133,6 +133,42 @@ void DocumentEdit::setGlyph(int k, const GlyphBitmap& glyph) {
     target_.announce(&ChangeListener::glyphChanged, k);
 }
 
+void DocumentEdit::redefineGlyph(int k, const GlyphBitmap& glyph) {
+    if (glyphAt(target_.doc_.SIMBOL, k) == glyph) return;
+    EditHistory& history = target_.history_;
+    switch (kind_) {
+        case EditKind::Stroke:
+            history.discardRedo();
+            history.recordInStroke(GLYPH_RECORD + k, target_.doc_);
+            break;
+        case EditKind::Action:
+            history.record(GLYPH_RECORD + k, target_.doc_);
+            break;
+        default:
+            break;
+    }
+    setSharedGlyph(k, glyph);
+}
+
+void DocumentEdit::setSharedGlyph(int k, const GlyphBitmap& glyph) {
+    if (glyphAt(target_.doc_.SIMBOL, k) == glyph) return;
+    if (!sharing_) {
+        sharing_.emplace();
+        for (int i = 0; i < target_.screenCount(); ++i) {
+            const Document& other = target_.screens_[static_cast<std::size_t>(i)].screen.document;
+            if (i == target_.current_ || other.SIMBOL != target_.doc_.SIMBOL) continue;
+            SharingScreen& sharing = sharing_->emplace_back(SharingScreen{.index = i, .shown = {}});
+            for (const std::uint8_t shown : other.SIMBOL_NEW)
+                if (shown < GLYPHS) sharing.shown.set(shown);
+        }
+    }
+    // A screen showing glyph k keeps its own, and from now on its set differs.
+    std::erase_if(*sharing_, [k](const SharingScreen& other) { return other.shown[static_cast<std::size_t>(k)]; });
+    for (const SharingScreen& other : *sharing_)
+        putGlyph(target_.screens_[static_cast<std::size_t>(other.index)].screen.document.SIMBOL, k, glyph);
+    setGlyph(k, glyph);
+}
+
 void DocumentEdit::setCharset(const Charset& glyphs) {
     for (int k = 0; k < GLYPHS; ++k) setGlyph(k, glyphAt(glyphs, k));
 }
@@ -268,6 +304,8 @@ EditHistory::CellWriter DocumentEdit::restoring() {
     return [this](int K, std::int32_t symbol, std::int32_t atribut) {
         if (K == BORDER_RECORD)
             setBorder(symbol);
+        else if (isGlyphRecord(K))
+            setSharedGlyph(K - GLYPH_RECORD, glyphOfRecord(symbol, atribut));
         else
             setCell(K, symbol, atribut);
     };

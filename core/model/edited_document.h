@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     // Glyph k, or every glyph that differs from `glyphs`.
     void setGlyph(int k, const GlyphBitmap& glyph);
     void setCharset(const Charset& glyphs);
+    // Drawing in pixels redefines glyph k, one that no cell of this screen shows: in a
+    // stroke or an action, a record of it, so that Undo takes the glyph back with the
+    // cells. The other screens sharing the set take it too where no cell of theirs
+    // shows glyph k (one that does keeps its glyph, and its set goes its own way).
+    void redefineGlyph(int k, const GlyphBitmap& glyph);
     // The whole document; with `unsaved` it counts as changed against the file `name`.
     void replace(const Document& doc, const QString& name, bool unsaved);
     // The whole project: `screens` (1 to MAX_SCREENS), screen `current` edited.
@@ -86,6 +92,8 @@ public:
 private:
     friend class EditedDocument;  // a drag continues a placement as a stroke
     EditHistory::CellWriter restoring();
+    // Glyph k of this screen and of the others sharing its set, as redefineGlyph says.
+    void setSharedGlyph(int k, const GlyphBitmap& glyph);
     // Screen `index`, parked or new, becomes the one edited and the views redraw.
     void showScreen(int index);
 
@@ -95,6 +103,14 @@ private:
     const bool wasUnsaved_;
     const QString oldName_;
     std::optional<Charset> glyphsBefore_;  // the set at the first glyph written
+    // The other screens sharing the set, found at the first glyph shared, each with the
+    // glyphs its cells show: no cell of theirs changes while this edit is open, so each
+    // further glyph costs a look at a bit for each of them.
+    struct SharingScreen {
+        int index = 0;
+        std::bitset<GLYPHS> shown;
+    };
+    std::optional<std::vector<SharingScreen>> sharing_;
 };
 
 class EditedDocument {

@@ -1,19 +1,46 @@
 #include "model/history.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace mosaikon {
 
 namespace {
 
-// What cell K, or the border, holds now.
+// What cell K, the border or a glyph holds now.
 void keep(TSTACK& record, int K, const Document& doc) {
     record.INDEX = K;
+    if (isGlyphRecord(K)) {
+        std::tie(record.NSIMBOL, record.ATRIBUT) = glyphRecordFields(glyphAt(doc.SIMBOL, K - GLYPH_RECORD));
+        return;
+    }
     record.NSIMBOL = K == BORDER_RECORD ? doc.BORDER : doc.SIMBOL_NEW[K];
     record.ATRIBUT = K == BORDER_RECORD ? 0 : doc.ATRIBUT_NEW[K];
 }
 
+std::int32_t packRows(const GlyphBitmap& glyph, int first) {
+    std::uint32_t packed = 0;
+    for (int r = first; r < first + 4; ++r) packed = packed << 8 | glyph[r];
+    return static_cast<std::int32_t>(packed);
+}
+
+void unpackRows(std::int32_t field, GlyphBitmap& glyph, int first) {
+    const auto packed = static_cast<std::uint32_t>(field);
+    for (int r = 0; r < 4; ++r) glyph[first + r] = static_cast<std::uint8_t>(packed >> (8 * (3 - r)));
+}
+
 }  // namespace
+
+std::pair<std::int32_t, std::int32_t> glyphRecordFields(const GlyphBitmap& glyph) {
+    return {packRows(glyph, 0), packRows(glyph, 4)};
+}
+
+GlyphBitmap glyphOfRecord(std::int32_t nsimbol, std::int32_t atribut) {
+    GlyphBitmap glyph{};
+    unpackRows(nsimbol, glyph, 0);
+    unpackRows(atribut, glyph, 4);
+    return glyph;
+}
 
 void EditHistory::beginAction() {
     UNDOST_.MOUSEACTION = 0;

@@ -4,15 +4,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/document.h"
+#include "model/glyph_operations.h"
 #include "model/record_stack.h"
 
 namespace mosaikon {
 
 // The INDEX of a record that keeps the border: its colour in NSIMBOL.
 constexpr std::int32_t BORDER_RECORD = SIZE_MONITOR;
+// GLYPH_RECORD + k keeps glyph k, which drawing in pixels redefined within the
+// action: rows 0-3 in NSIMBOL and rows 4-7 in ATRIBUT, the top row in the high byte.
+constexpr std::int32_t GLYPH_RECORD = BORDER_RECORD + 1;
+constexpr bool isGlyphRecord(std::int32_t index) { return index >= GLYPH_RECORD && index < GLYPH_RECORD + GLYPHS; }
+// The glyph's eight rows as the record's two fields, and back.
+std::pair<std::int32_t, std::int32_t> glyphRecordFields(const GlyphBitmap& glyph);
+GlyphBitmap glyphOfRecord(std::int32_t nsimbol, std::int32_t atribut);
 constexpr std::int32_t UNDO_WHOLE_ACTION = 0, UNDO_ONE_RECORD = -1;
 
 // The undo and redo records of a screen that is not being edited, held in no
@@ -29,7 +38,8 @@ struct ParkedHistory {
 
 class EditHistory {
 public:
-    // Puts a cell back: (K, glyph, attribute), or the border: (BORDER_RECORD, colour, 0).
+    // Puts a cell back: (K, glyph, attribute), the border: (BORDER_RECORD, colour, 0),
+    // or a glyph: (GLYPH_RECORD + k, its rows as glyphRecordFields gives them).
     // The history has already kept what it held.
     using CellWriter = std::function<void(int K, std::int32_t symbol, std::int32_t atribut)>;
 
@@ -44,7 +54,7 @@ public:
     // The next record opens an action. Ends a stroke's action too, so cells a
     // stroke draws after another command never join that command's action.
     void beginAction();
-    // Keeps cell K's present content (or the border's, for BORDER_RECORD) as the
+    // Keeps cell K's present content (or the border's, for BORDER_RECORD, or a glyph's) as the
     // next record of the action being recorded.
     void record(int K, const Document& doc);
     // A typed symbol: an action of one record that leaves the numbering where it was.

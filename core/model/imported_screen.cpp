@@ -12,6 +12,7 @@ struct DocumentWriter {
         doc.ATRIBUT_NEW[K] = attribute;
     }
     void setBorder(std::int32_t colour) { doc.BORDER = colour; }
+    void redefineGlyph(int k, const GlyphBitmap& glyph) { putGlyph(doc.SIMBOL, k, glyph); }
 };
 
 }  // namespace

@@ -46,11 +46,29 @@ void MonitorView::drawCursor(const ToolInk& ink, GridPoint point, std::int32_t Z
 }
 
 void MonitorView::drawCursor() {
+    if (cursor_.ink.resolution == Resolution::ZxPixels && onScreen(cursor_.ZX, cursor_.ZY)) {
+        drawPixelCursor();
+        return;
+    }
     const std::vector<PaintedCell> pressed = paintedCells({cursor_.point}, cursor_.ink, doc_);
     const CellValue shown = pressed.empty() ? cursor_.ink.pen : pressed.front().value;
     gl_.CURSORGL(cellPoint(cursor_.ZX, cursor_.ZY, shown.attribute, SIZE_PIX), shown.glyph, doc_.SIMBOL);
     // Over the margin no cell lies under it.
     if (onScreen(cursor_.ZX, cursor_.ZY)) gl_.blendCursorOver(cellIndex(cursor_.ZX, cursor_.ZY));
+}
+
+void MonitorView::drawPixelCursor() {
+    // The cell's own bitmap with the pixel in the ink, in the colours the pen's applied parts
+    // give it: which glyph the press would take or make shows the same picture.
+    const int K = cellIndex(cursor_.ZX, cursor_.ZY);
+    const CellValue cell{doc_.SIMBOL_NEW[K], doc_.ATRIBUT_NEW[K]};
+    CellParts colours = cursor_.ink.parts;
+    colours.character = false;
+    const CellValue shown = applyParts(cell, cursor_.ink.pen, colours);
+    Charset one{};
+    putGlyph(one, 0, withPixel(glyphAt(doc_.SIMBOL, cell.glyph), cursor_.point.y % 8, cursor_.point.x % 8, true));
+    gl_.CURSORGL(cellPoint(cursor_.ZX, cursor_.ZY, shown.attribute, SIZE_PIX), 0, one);
+    gl_.blendCursorOver(K);
 }
 
 void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records,
@@ -64,12 +82,14 @@ void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, cons
     }
 }
 
-void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) {
+void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) { drawShapePreview(cells, doc_.SIMBOL); }
+
+void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells, const Charset& glyphs) {
     gl_.INITSHAPEGL(static_cast<int>(cells.size()));
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         const PaintedCell& c = cells[slot];
         gl_.SHAPEGL(static_cast<int>(slot), cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX),
-                    c.value.glyph, doc_.SIMBOL);
+                    c.value.glyph, glyphs);
     }
 }
 

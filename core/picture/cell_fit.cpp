@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "model/attributes.h"
@@ -82,10 +83,22 @@ CellCanon::CellCanon(const Charset& charset) {
     }
 }
 
+CellCanon::CellCanon(const Charset& charset, std::span<const std::uint8_t> allowed) : CellCanon(charset) {
+    std::array<bool, GLYPHS> shown{};
+    for (const std::uint8_t g : allowed) shown[g] = true;
+    for (int g = FIRST_BLOCK + 8; g < GLYPHS; ++g)
+        hasComplement_[g] = hasComplement_[g] && shown[g] && shown[FIRST_BLOCK + 15 - (g - FIRST_BLOCK)];
+    const auto lowest = [&](const std::array<bool, GLYPHS>& kind) {
+        const auto found = std::ranges::find_if(allowed, [&](std::uint8_t g) { return kind[g]; });
+        return found == allowed.end() ? std::optional<std::uint8_t>() : *found;
+    };
+    if (!allowed.empty()) flatGlyph_ = lowest(blank_).value_or(lowest(solid_).value_or(allowed.front()));
+}
+
 CellFit CellCanon::operator()(int bright, int glyph, int ink, int paper) const {
     if (blank_[glyph]) ink = paper;
     if (solid_[glyph]) paper = ink;
-    if (ink == paper) return {0, attributeOf(ink == 0 ? 0 : bright, ink, ink), 0};
+    if (ink == paper) return {flatGlyph_, attributeOf(ink == 0 ? 0 : bright, ink, ink), 0};
     if (hasComplement_[glyph]) {
         const int complement = FIRST_BLOCK + 15 - (glyph - FIRST_BLOCK);
         return {static_cast<std::uint8_t>(complement), attributeOf(bright, paper, ink), 0};
@@ -100,9 +113,18 @@ bool earlierInTieOrder(const CellFit& a, const CellFit& b) {
     return key(a) < key(b);
 }
 
-CellFitter::CellFitter(const Charset& charset, GlyphSet glyphs) : canon_(charset) {
-    for (const std::uint8_t number : glyphNumbers(glyphs)) {
-        Candidate glyph{number, static_cast<std::uint8_t>(glyphWeight(number)), {}};
+CellFitter::CellFitter(const Charset& charset, GlyphSet glyphs)
+    : CellFitter(charset, glyphNumbers(glyphs), true, CellCanon(charset)) {}
+
+CellFitter::CellFitter(const Charset& charset, std::span<const std::uint8_t> numbers)
+    : CellFitter(charset, numbers, false, CellCanon(charset, numbers)) {}
+
+CellFitter::CellFitter(const Charset& charset, std::span<const std::uint8_t> numbers, bool weighted,
+                       CellCanon canon)
+    : canon_(canon) {
+    for (const std::uint8_t number : numbers) {
+        weights_[number] = static_cast<std::uint8_t>(weighted ? glyphWeight(number) : 1);
+        Candidate glyph{number, weights_[number], {}};
         for (int line = 0; line < 8; ++line) {
             const std::uint8_t row = charset[8 * number + line];
             glyph.runs[2 * line] = row >> 4;
@@ -181,7 +203,7 @@ CellFit CellFitter::fit(const CellCosts& costs) const {
                 }
         }
     }
-    best.error = least / glyphWeight(best.glyph);
+    best.error = least / weights_[best.glyph];
     return best;
 }
 

@@ -49,13 +49,19 @@ Cost cellError(const CellCosts& costs, std::span<const std::uint8_t, 8> glyphRow
 // ink and paper that colour (BRIGHT 0 for black); a block graphic 96 + n with
 // n >= 8 becomes its complement 96 + 15 - n with ink and paper swapped, when the
 // set holds that complement.
+//
+// Given the glyphs cells may show, the answer keeps to them: a cell of one
+// colour takes the lowest of them that is blank (or solid, or failing both the
+// lowest), and a complement is taken only when it is among them.
 class CellCanon {
 public:
     explicit CellCanon(const Charset& charset);
+    CellCanon(const Charset& charset, std::span<const std::uint8_t> allowed);
     CellFit operator()(int bright, int glyph, int ink, int paper) const;
 
 private:
     std::array<bool, GLYPHS> blank_{}, solid_{}, hasComplement_{};
+    std::uint8_t flatGlyph_ = 0;
 };
 
 // True when a comes before b in the tie order: BRIGHT, glyph, ink, paper.
@@ -73,6 +79,9 @@ bool earlierInTieOrder(const CellFit& a, const CellFit& b);
 class CellFitter {
 public:
     CellFitter(const Charset& charset, GlyphSet glyphs);
+    // The glyphs `numbers` (ascending), each weighing the same: for a set whose
+    // glyphs were made for the picture, where no glyph stands for text.
+    CellFitter(const Charset& charset, std::span<const std::uint8_t> numbers);
     CellFit fit(const CellCosts& costs) const;
 
 private:
@@ -81,8 +90,11 @@ private:
         std::uint8_t weight;
         std::array<std::uint8_t, 16> runs;  // four-pixel runs, 2 * line + (right half)
     };
+    CellFitter(const Charset& charset, std::span<const std::uint8_t> numbers, bool weighted, CellCanon canon);
+
     std::vector<Candidate> candidates_;
     CellCanon canon_;
+    std::array<std::uint8_t, GLYPHS> weights_{};
 };
 
 // The same choice by trying every combination: the reference the fast fit is

@@ -20,6 +20,10 @@ struct ImportOptions {
     FitMode fit = FitMode::Cover;
     Dither dither = Dither::None;
     int block = 1;  // which block of 6912 bytes on a tape, counted from 1
+    // A picture fitted with glyphs of its own: at most this many (1-112) of the
+    // glyphs free for the screen are redefined for it; 0 fits with the set as it is.
+    // The fit then takes every glyph it keeps or makes, and no dither.
+    int ownGlyphs = 0;
 };
 
 }  // namespace mosaikon

@@ -6,20 +6,29 @@
 
 namespace mosaikon {
 
-ImportPreview::ImportPreview(const QImage& picture, const Charset& charset, const QString& name)
-    : name_(name), picture_(picture.convertToFormat(QImage::Format_ARGB32)), charset_(charset) {
+ImportPreview::ImportPreview(const QImage& picture, const Charset& charset, const QString& name,
+                             std::vector<int> freeGlyphs)
+    : name_(name),
+      picture_(picture.convertToFormat(QImage::Format_ARGB32)),
+      charset_(charset),
+      freeGlyphs_(std::move(freeGlyphs)) {
     for (const FitMode fit : {FitMode::Cover, FitMode::Contain, FitMode::Stretch})
         fitted_[static_cast<int>(fit)] = screenPicture(picture_, fit);
 }
 
 ImportedScreen ImportPreview::imported(const ImportOptions& options) const {
-    return fitPicture(fitted_[static_cast<int>(options.fit)], charset_, options.glyphs, options.dither);
+    const QImage& fitted = fitted_[static_cast<int>(options.fit)];
+    if (options.ownGlyphs == 0) return fitImportedPicture(fitted, charset_, options, freeGlyphs_);
+    const auto same = [&](const ImportOptions& o) { return o.fit == options.fit && o.ownGlyphs == options.ownGlyphs; };
+    if (!ownGlyphFit_ || !same(ownGlyphFit_->first))
+        ownGlyphFit_.emplace(options, fitImportedPicture(fitted, charset_, options, freeGlyphs_));
+    return ownGlyphFit_->second;
 }
 
 QImage ImportPreview::screen(const ImportOptions& options) const {
     const ImportedScreen cells = imported(options);
     Document doc;
-    doc.SIMBOL = charset_;
+    doc.SIMBOL = cells.glyphs.value_or(charset_);
     doc.SIMBOL_NEW = cells.cells;
     doc.ATRIBUT_NEW = cells.attributes;
     return pictureImage(doc);

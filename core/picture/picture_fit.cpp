@@ -7,6 +7,7 @@
 #include "model/document.h"
 #include "picture/area_scaling.h"
 #include "picture/cell_fit.h"
+#include "picture/own_glyph_fit.h"
 #include "picture/palette_dither.h"
 #include "picture/pattern_dither.h"
 #include "picture/screen_picture.h"
@@ -91,6 +92,34 @@ std::vector<Din99d> din99dPixels(const QImage& screen) {
     return pixels;
 }
 
+void measureFit(ImportedScreen& screen, const Charset& charset, const std::vector<Din99d>& target) {
+    const auto& palette = attributeColourDin99d();
+    Cost total = 0;
+    double differences = 0;
+    for (int K = 0; K < SIZE_MONITOR; ++K) {
+        const auto rows = glyphRows(charset, screen.cells[K]);
+        const int bright = screen.attributes[K] & BRIGHT_BIT ? 1 : 0;
+        const int ink = colourSlot(bright, inkOf(screen.attributes[K]));
+        const int paper = colourSlot(bright, paperOf(screen.attributes[K]));
+        Cost cell = 0;
+        for (int line = 0; line < 8; ++line)
+            for (int column = 0; column < 8; ++column) {
+                const Din99d& pixel = target[(8 * rowOf(K) + line) * PICTURE_WIDTH + 8 * columnOf(K) + column];
+                const double squared = squaredDistance(pixel, palette[glyphBit(rows[line], column) ? ink : paper]);
+                cell += static_cast<Cost>(squared * COST_UNITS + 0.5);
+                differences += std::sqrt(squared);
+            }
+        ++(cell == 0 ? screen.exact : screen.approximated);
+        total += cell;
+    }
+    screen.totalError = total / COST_UNITS;
+    screen.meanDifference = differences / (PICTURE_WIDTH * PICTURE_HEIGHT);
+}
+
+CellCosts pictureCellCosts(const std::vector<Din99d>& target, int K) {
+    return cellCosts(K, [&](int i) { return pixelCosts(target[i]); });
+}
+
 ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet glyphs, Dither dither) {
     const QImage rgb = screen.convertToFormat(QImage::Format_RGB32);
     const std::vector<Din99d> target = din99dPixels(rgb);
@@ -110,7 +139,7 @@ ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet
         for (int K = 0; K < SIZE_MONITOR; ++K) {
             // Fitted to the picture, or to the colours dithering gave its pixels.
             const CellFit fit =
-                dithered.empty() ? fitter.fit(cellCosts(K, [&](int i) { return pixelCosts(target[i]); }))
+                dithered.empty() ? fitter.fit(pictureCellCosts(target, K))
                                  : fitter.fit(cellCosts(K, [&](int i) { return slotCosts(dithered[i]); }));
             result.cells[K] = fit.glyph;
             result.attributes[K] = fit.attribute;
@@ -118,28 +147,14 @@ ImportedScreen fitPicture(const QImage& screen, const Charset& charset, GlyphSet
     }
 
     // Measured against the picture itself, whichever way the cells were chosen.
-    const auto& palette = attributeColourDin99d();
-    Cost total = 0;
-    double differences = 0;
-    for (int K = 0; K < SIZE_MONITOR; ++K) {
-        const auto rows = glyphRows(charset, result.cells[K]);
-        const int bright = result.attributes[K] & BRIGHT_BIT ? 1 : 0;
-        const int ink = colourSlot(bright, inkOf(result.attributes[K]));
-        const int paper = colourSlot(bright, paperOf(result.attributes[K]));
-        Cost cell = 0;
-        for (int line = 0; line < 8; ++line)
-            for (int column = 0; column < 8; ++column) {
-                const Din99d& pixel = target[(8 * rowOf(K) + line) * PICTURE_WIDTH + 8 * columnOf(K) + column];
-                const double squared = squaredDistance(pixel, palette[glyphBit(rows[line], column) ? ink : paper]);
-                cell += static_cast<Cost>(squared * COST_UNITS + 0.5);
-                differences += std::sqrt(squared);
-            }
-        ++(cell == 0 ? result.exact : result.approximated);
-        total += cell;
-    }
-    result.totalError = total / COST_UNITS;
-    result.meanDifference = differences / (PICTURE_WIDTH * PICTURE_HEIGHT);
+    measureFit(result, charset, target);
     return result;
+}
+
+ImportedScreen fitImportedPicture(const QImage& screen, const Charset& charset, const ImportOptions& options,
+                                  std::span<const int> freeGlyphs) {
+    if (options.ownGlyphs > 0) return fitOwnGlyphs(screen, charset, freeGlyphs, options.ownGlyphs);
+    return fitPicture(screen, charset, options.glyphs, options.dither);
 }
 
 }  // namespace mosaikon

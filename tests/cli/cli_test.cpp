@@ -105,7 +105,8 @@ TEST_F(CliTest, CheckTellsAValidFile) {
     ASSERT_TRUE(SAVESFILE(path("in.zxt"), sampleDocument()).ok);
     const Outcome result = run({"check", path("in.zxt")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, (path("in.zxt") + ": valid project file\n").toLocal8Bit());
+    // Every glyph stands on the sample's screen.
+    EXPECT_EQ(result.out, (path("in.zxt") + ": valid project file\nCharacters: 112 of 112 in use\n").toLocal8Bit());
     EXPECT_EQ(result.err, "");
 }
 
@@ -170,7 +171,7 @@ TEST_F(CliTest, ReadsStandardInputAndNamedPipes) {
     Outcome result = run({"export", "-", path("out.scr")}, path("in.zxt"));
     EXPECT_EQ(result.status, 0) << result.err.constData();
     EXPECT_EQ(fileBytes(path("out.scr")), screenDumpBytes(doc));
-    EXPECT_EQ(run({"check", "-"}, path("in.zxt")).out, "-: valid project file\n");
+    EXPECT_EQ(run({"check", "-"}, path("in.zxt")).out, "-: valid project file\nCharacters: 112 of 112 in use\n");
 
     const QString fifo = path("pipe.zxt");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

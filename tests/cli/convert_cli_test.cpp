@@ -158,21 +158,27 @@ TEST_F(ConvertCliTest, PicturesWithImportOptionsAsImportAndExportWriteThem) {
         for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y * 2, (x ^ y) & 0xFF));
     ASSERT_TRUE(picture.save(path("wide.png")));
     ASSERT_TRUE(picture.mirrored().save(path("flipped.bmp")));
-    const QStringList options = {"--fit", "contain", "--dither", "pattern", "--glyphs", "blocks"};
-
-    const Outcome converted =
-        run(QStringList{"convert", "--to", "zxt,png,tap", "-o", path("out"), path("wide.png"), path("flipped.bmp")} + options);
-    ASSERT_EQ(converted.status, 0) << converted.out.toStdString() << converted.err.toStdString();
-    EXPECT_EQ(lines(converted.out).last(), "2 converted, 0 failed, 0 skipped");
-    for (const QString base : {"wide", "flipped"}) {
-        SCOPED_TRACE(base.toStdString());
-        const QString input = path(base + (base == "wide" ? ".png" : ".bmp"));
-        QDir().mkpath(path("single"));
-        ASSERT_EQ(run(QStringList{"import", input, path("single/" + base + ".zxt")} + options).status, 0);
-        for (const char* extension : {".png", ".tap"})
-            ASSERT_EQ(run({"export", path("single/" + base + ".zxt"), path("single/" + base + extension)}).status, 0);
-        for (const char* extension : {".zxt", ".png", ".tap"})
-            EXPECT_EQ(fileBytes(path("out/" + base + extension)), fileBytes(path("single/" + base + extension))) << extension;
+    // The block patterns, and glyphs made for each picture, which the tape carries.
+    for (const QStringList& options : {QStringList{"--fit", "contain", "--dither", "pattern", "--glyphs", "blocks"},
+                                       QStringList{"--own-glyphs", "30", "--fit", "stretch"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        const Outcome converted = run(QStringList{"convert", "--to", "zxt,png,tap", "-o", path("out"), "--force",
+                                                  path("wide.png"), path("flipped.bmp")} +
+                                      options);
+        ASSERT_EQ(converted.status, 0) << converted.out.toStdString() << converted.err.toStdString();
+        EXPECT_EQ(lines(converted.out).last(), "2 converted, 0 failed, 0 skipped");
+        for (const QString base : {"wide", "flipped"}) {
+            SCOPED_TRACE(base.toStdString());
+            const QString input = path(base + (base == "wide" ? ".png" : ".bmp"));
+            QDir().mkpath(path("single"));
+            ASSERT_EQ(run(QStringList{"import", input, path("single/" + base + ".zxt")} + options).status, 0);
+            for (const char* extension : {".png", ".tap"})
+                ASSERT_EQ(run({"export", path("single/" + base + ".zxt"), path("single/" + base + extension)}).status,
+                          0);
+            for (const char* extension : {".zxt", ".png", ".tap"})
+                EXPECT_EQ(fileBytes(path("out/" + base + extension)), fileBytes(path("single/" + base + extension)))
+                    << extension;
+        }
     }
 }
 
@@ -214,6 +220,7 @@ TEST_F(ConvertCliTest, BadUsageExitsTwoWritingNothing) {
         {{"--to", "png", "-o", out, "-j", "0", in}, "-j takes a number of files at once, 1 or more"},
         {{"--to", "png", "-o", out, "--fit", "wide", in}, "--fit does not take 'wide'"},
         {{"--to", "png", "-o", out, "--colour", "red", in}, "convert has no option --colour"},
+        {{"--to", "png", "-o", out, "--own-glyphs", "200", in}, "--own-glyphs takes 1 to 112 glyphs, not '200'"},
     };
     for (const auto& [args, complaint] : cases) {
         const Outcome result = run(QStringList{"convert"} + args);

@@ -101,6 +101,41 @@ TEST_F(ImportCliTest, PictureOptionsReachTheFit) {
     EXPECT_EQ(written(path("piped.zxt")), expected(png, ImportKind::Picture, {}));
 }
 
+// --own-glyphs alone takes every glyph the new project has free, all 112; a
+// number after it, wherever the option stands, at most that many.
+TEST_F(ImportCliTest, OwnGlyphsWithAndWithoutACount) {
+    QImage picture(256, 192, QImage::Format_RGB32);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) picture.setPixel(x, y, qRgb(x, (y * 4) & 0xFF, (x * y) & 0xFF));
+    const QByteArray png = encoded(picture);
+    const QString in = file("picture.png", png);
+    struct Case {
+        QStringList args;
+        int most;
+    };
+    for (const Case& c : {Case{{"--own-glyphs", in, path("out.zxt")}, 112},
+                          Case{{in, path("out.zxt"), "--own-glyphs"}, 112},
+                          Case{{"--own-glyphs", "40", in, path("out.zxt")}, 40},
+                          Case{{in, path("out.zxt"), "--own-glyphs=7"}, 7}}) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome result = run(c.args);
+        ASSERT_EQ(result.status, 0) << result.err.constData();
+        ImportOptions options;
+        options.ownGlyphs = c.most;
+        const Document back = written(path("out.zxt"));
+        EXPECT_EQ(back, expected(png, ImportKind::Picture, options));
+        int redefined = 0;
+        for (int g = 0; g < GLYPHS; ++g)
+            redefined += !std::equal(back.SIMBOL.begin() + 8 * g, back.SIMBOL.begin() + 8 * g + 8,
+                                     Document().SIMBOL.begin() + 8 * g);
+        EXPECT_GT(redefined, 0);
+        EXPECT_LE(redefined, c.most);
+        EXPECT_EQ(result.out, QStringLiteral("Picture fitted into 768 cells, %1 characters redefined for it\n")
+                                  .arg(redefined)
+                                  .toUtf8());
+    }
+}
+
 TEST_F(ImportCliTest, TapeBlocksAndSnapshotBorders) {
     const Document first = randomDocument(random), second = randomDocument(random);
     const QString tape = file(
@@ -180,7 +215,11 @@ TEST_F(ImportCliTest, BadUsageExitsTwoWithOneLine) {
                                     QStringList{in, path("out.png")}, QStringList{in, out, "--glyphs", "runes"},
                                     QStringList{in, out, "--fit", "crop"}, QStringList{in, out, "--dither=ordered"},
                                     QStringList{in, out, "--block", "0"}, QStringList{in, out, "--block", "two"},
-                                    QStringList{in, out, "--charset"}, QStringList{in, out, "--colour", "red"}}) {
+                                    QStringList{in, out, "--charset"}, QStringList{in, out, "--colour", "red"},
+                                    QStringList{in, out, "--own-glyphs", "0"}, QStringList{in, out, "--own-glyphs=113"},
+                                    QStringList{in, out, "--own-glyphs", "-5"}, QStringList{in, out, "--own-glyphs=many"},
+                                    QStringList{"--own-glyphs", "--dither", "pattern", in, out},
+                                    QStringList{"--own-glyphs", "9", "--glyphs", "text", in, out}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Outcome result = run(args);
         EXPECT_EQ(result.status, 2);

@@ -33,9 +33,10 @@ TEST(OptionEndCliTest, FilesNamedLikeOptionsAreFilesAfterTheEnd) {
         QString input = "/dev/null";
     };
     const Case cases[] = {
-        {{"check", "--", "-jet set.zxt"}, 0, {}, "-jet set.zxt: valid project file\n"},
+        {{"check", "--", "-jet set.zxt"}, 0, {}, "-jet set.zxt: valid project file\nCharacters: 112 of 112 in use\n"},
         // "-" is still standard input.
-        {{"check", "--", "-"}, 0, {}, "-: valid project file\n", "", dir.filePath("-jet set.zxt")},
+        {{"check", "--", "-"}, 0, {}, "-: valid project file\nCharacters: 112 of 112 in use\n", "",
+         dir.filePath("-jet set.zxt")},
         {{"export", "--screen", "1", "--", "-jet set.zxt", "--basic.scr"}, 0, {"--basic.scr"}, ""},
         {{"import", "--fit", "contain", "--", "-jet set.scr", "-o.zxt"}, 0, {"-o.zxt"}, std::nullopt},
         {{"convert", "--to", "scr", "-o", "out", "--", "-jet set.zxt", "@in.zxt"},

@@ -82,8 +82,25 @@ TEST_F(ScreensCliTest, ExportTakesTheScreenNamedOrAllOfThemForAnimationsAndTapes
 
     const Outcome checked = run({"check", "--screen", "3", path("in.zxt")});
     EXPECT_EQ(checked.status, 0);
-    EXPECT_EQ(checked.out, path("in.zxt") + ": valid project file of 3 screens\n");
+    // The space and one glyph of each screen, whose sets are the same.
+    EXPECT_EQ(checked.out, path("in.zxt") +
+                               ": valid project file of 3 screens\n"
+                               "Characters: 4 of 112 in use, one set shared by the 3 screens\n");
     EXPECT_EQ(run({"check", path("in.zxt"), "--screen", "4"}).status, 1);
+}
+
+TEST_F(ScreensCliTest, CheckCountsTheCharactersOfEachSetOverTheScreensSharingIt) {
+    // Screens 1, 3 and 4 share the built-in set; screen 2 has one of its own.
+    Screens screens = sample(4);
+    screens[1].document.SIMBOL[8 * 40] ^= 0xFF;
+    screens[3].document.SIMBOL_NEW[700] = 2;  // screen 2's glyph, on screen 4: counted once
+    ASSERT_TRUE(SAVESFILE(path("in.zxt"), screens).ok);
+    const Outcome checked = run({"check", path("in.zxt")});
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out, path("in.zxt") +
+                               ": valid project file of 4 screens\n"
+                               "Characters: 5 of 112 in use on screens 1, 3 and 4, which share one set\n"
+                               "Characters: 2 of 112 in use on screen 2\n");
 }
 
 }  // namespace

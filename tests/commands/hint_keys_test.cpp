@@ -57,8 +57,8 @@ TEST_F(HintKeysTest, EachDrawingToolsKeyChecksItsControl) {
         press(*key);
         // "again": a first press may only choose the shape; the press again fills it.
         if (again && checked() == before) press(*key);
-        // A tool becomes the one chosen; a check box turns over.
-        EXPECT_EQ(checked(), control.isTool || !before);
+        // A tool or a choice becomes the one chosen; a check box turns over.
+        EXPECT_EQ(checked(), control.isTool || control.isChoice || !before);
     }
 }
 

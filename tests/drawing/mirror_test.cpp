@@ -45,13 +45,13 @@ TEST(MirrorCopies, EachModeReflectsAboutTheFramesMiddle) {
     }
 }
 
-// The frame is kept in cells; block pixels mirror it at twice the scale, and their ink
-// stays the tool's own: the block pixels' places draw the picture. A cell's glyph is
+// The frame is kept in cells; block pixels mirror it at twice the scale, ZX pixels at
+// eight times, and their ink stays the tool's own: the block pixels' places draw the picture. A cell's glyph is
 // flipped while the character is applied, and only then.
 TEST(MirroredInks, CellsFlipThePensGlyphBlockPixelsMoveOnly) {
     const Charset glyphs = zxFont();
     const ToolMirror mirror{MirrorMode::LeftRight, {0, 0, 4, 2}};
-    ToolInk cells{{glyphOf('('), 0x0A}, {}, false, false};
+    ToolInk cells{{glyphOf('('), 0x0A}, {}, Resolution::Cells, false};
     std::vector<InkedPoints> inked = mirroredInks({{1, 0}}, cells, mirror, glyphs);
     ASSERT_EQ(inked.size(), 2u);
     EXPECT_EQ(inked[0].ink.pen, cells.pen);
@@ -62,11 +62,16 @@ TEST(MirroredInks, CellsFlipThePensGlyphBlockPixelsMoveOnly) {
     coloursOnly.parts.character = false;
     EXPECT_EQ(mirroredInks({{1, 0}}, coloursOnly, mirror, glyphs)[1].ink.pen, cells.pen);
 
-    ToolInk blocks{{glyphOf('('), 0x0A}, {}, true, true};
+    ToolInk blocks{{glyphOf('('), 0x0A}, {}, Resolution::BlockPixels, true};
     inked = mirroredInks({{1, 0}}, blocks, mirror, glyphs);
     EXPECT_EQ(inked[1].points, (std::vector<GridPoint>{{6, 0}}));
     EXPECT_EQ(inked[1].ink.pen, blocks.pen);
     EXPECT_TRUE(inked[1].ink.clearing) << "a copy clears where the tool clears";
+
+    // ZX pixels: eight a cell, so the frame's 32 pixels mirror column 1 onto 30.
+    ToolInk pixels{{glyphOf('('), 0x0A}, {}, Resolution::ZxPixels, false};
+    inked = mirroredInks({{1, 0}}, pixels, mirror, glyphs);
+    EXPECT_EQ(inked[1].points, (std::vector<GridPoint>{{30, 0}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -23,6 +24,12 @@ public:
     // Control pixels near the centre of a cell at the start zoom (the screen spans 112-784 x 90-630).
     static int px(int column) { return 112 + (28 * column + 14) * 3 / 4; }
     static int py(int row) { return 90 + (30 * row + 15) * 3 / 4; }
+
+    // Control pixels near the middle of ZX pixel (x, y) at the start zoom: 3.5 x 3.75 full-size pixels each.
+    static int zx(int x) { return 112 + static_cast<int>(std::lround((3.5 * x + 1.75) * 0.75)); }
+    static int zy(int y) { return 90 + static_cast<int>(std::lround((3.75 * y + 1.875) * 0.75)); }
+    void pressPixel(GridPoint p, MouseButton button = MouseButton::Left) { e.OpenGLCMouseDown(button, zx(p.x), zy(p.y)); }
+    void moveToPixel(GridPoint p) { e.OpenGLCMouseMove(zx(p.x), zy(p.y)); }
 
     void press(int column, int row, MouseButton button = MouseButton::Left) {
         e.OpenGLCMouseDown(button, px(column), py(row));

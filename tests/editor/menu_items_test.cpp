@@ -35,7 +35,9 @@ TEST_F(MenuItemsTest, OnOffItemsShowTheirState) {
         {CommandId::Blink, 0, [](const Editor& e) { return e.flash().FLASHBTNON; }},
         {CommandId::Bright, 0, [](const Editor& e) { return (e.pen().ATRIBUT & BRIGHT_BIT) != 0; }},
         {CommandId::FlashPen, 0, [](const Editor& e) { return (e.pen().ATRIBUT & FLASH_BIT) != 0; }},
-        {CommandId::BlockPixels, 0, [](const Editor& e) { return e.drawingTools().blockPixels; }},
+        {CommandId::BlockPixels, 0,
+         [](const Editor& e) { return e.drawingTools().resolution == Resolution::BlockPixels; }},
+        {CommandId::ZxPixels, 0, [](const Editor& e) { return e.drawingTools().resolution == Resolution::ZxPixels; }},
         {CommandId::Parts, 0, [](const Editor& e) { return e.drawingTools().parts.character; }},
         {CommandId::Parts, 4, [](const Editor& e) { return e.drawingTools().parts.flash; }},
         {CommandId::OnionSkin, 0, [](const Editor& e) { return e.screenShow().onionSkin; }},
@@ -51,6 +53,11 @@ TEST_F(MenuItemsTest, OnOffItemsShowTheirState) {
         editor.runMenuItem(c.id, c.n);
         EXPECT_EQ(c.on(editor), before);
         EXPECT_EQ(state(c.id, c.n).checked, before);
+    }
+    // The mirror steps through three ways before it is off again: checked in each of them.
+    for (int press = 1; press <= 4; ++press) {
+        editor.runMenuItem(CommandId::Mirror, 0);
+        EXPECT_EQ(state(CommandId::Mirror).checked, press < 4) << press;
     }
     // A command that is not on or off has no mark.
     EXPECT_FALSE(state(CommandId::Save).checkable);

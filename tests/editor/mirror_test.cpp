@@ -1,9 +1,12 @@
-// Mirrored drawing and rolls through the editor's keys and the pointer: every tool
-// draws the flips of what it draws as one undo step, and Alt+arrows roll the screen
-// or the selected block.
+// Mirrored drawing and rolls through the editor's keys and the pointer: every tool,
+// the text tool included, draws the flips of what it draws at every resolution as one
+// undo step, and Alt+arrows roll the screen or the selected block.
 #include "describe/drawing_tools_description.h"
 #include "drawing/block_pixels.h"
+#include "drawing/zx_pixels.h"
 #include "editing_fixture.h"
+#include "formats/figfont_folders.h"
+#include "monitor/monitor_buffers.h"
 #include "varied_cells.h"
 
 namespace mosaikon {
@@ -23,7 +26,7 @@ public:
         target.FormKeyDown(k, shift, false);
     }
     // Control pixels near the middle of grid point p of a resolution `perCell` points
-    // across a cell (1: cells, 2: block pixels), at the start zoom.
+    // across a cell (1: cells, 2: block pixels, 8: ZX pixels), at the start zoom.
     static int gx(int x, int perCell) { return 112 + static_cast<int>(21.0 * (x + 0.5) / perCell); }
     static int gy(int y, int perCell) { return 90 + static_cast<int>(22.5 * (y + 0.5) / perCell); }
     // A left-button drag through the points, in order; one point is a click.
@@ -38,6 +41,16 @@ public:
 
 // Four boxes of full blocks, one in each quarter, each the mirror of the others: a start
 // that every flip gives back, with a box to fill inside for every mirrored press.
+// Whether a pixel was left undrawn for want of a glyph, which the cases must not need.
+bool refusedAGlyph(const RecordingHost& host) {
+    return std::ranges::any_of(host.statusLines,
+                               [](const QString& line) { return line.contains(QLatin1String("no new character")); });
+}
+
+bool inArea(const CellArea& area, int x, int y) {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
 Document fourBoxes() {
     Document doc;
     const auto box = [&doc](int x0, int y0) {
@@ -68,14 +81,46 @@ Document expectedMirror(const Document& start, const Document& drawn, MirrorMode
     return want;
 }
 
+// The colour of every pixel of the frame (in cells), row by row.
+std::vector<std::int32_t> framePixels(const Document& doc, const CellArea& frame) {
+    std::vector<std::int32_t> colours;
+    for (int y = 8 * frame.y; y < 8 * (frame.y + frame.height); ++y)
+        for (int x = 8 * frame.x; x < 8 * (frame.x + frame.width); ++x) colours.push_back(pixelColour(doc, {x, y}));
+    return colours;
+}
+
+// The frame's pixels `drawn` makes of `start`, laid with each flip of them the mirror
+// draws. ZX pixels have no glyph to remap: the mirrored pixels are the mirrored picture,
+// whatever glyphs the cells are then given to show it.
+std::vector<std::int32_t> expectedMirrorPixels(const Document& start, const Document& drawn, MirrorMode mode,
+                                               const CellArea& frame) {
+    const int width = 8 * frame.width, height = 8 * frame.height;
+    const std::vector<std::int32_t> before = framePixels(start, frame), after = framePixels(drawn, frame);
+    std::vector<std::int32_t> want = after;
+    const auto lay = [&](bool leftRight, bool topBottom) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t from = std::size_t(y) * width + x;
+                const std::size_t to = std::size_t(topBottom ? height - 1 - y : y) * width +
+                                       (leftRight ? width - 1 - x : x);
+                if (after[from] != before[from]) want[to] = after[from];
+            }
+    };
+    if (mode != MirrorMode::TopBottom) lay(true, false);
+    if (mode != MirrorMode::LeftRight) lay(false, true);
+    if (mode == MirrorMode::BothWays) lay(true, true);
+    return want;
+}
+
 // Each tool at each resolution, mirrored each way about the screen or a block: what it
-// draws is what it draws unmirrored, laid with that drawing's flips, and one Undo takes
-// the whole of it away. The gestures stay in the frame's top left quarter, so the
-// copies never meet.
+// draws is what it draws unmirrored, laid with that drawing's flips (cell by cell, or
+// at ZX pixels pixel by pixel), and one Undo takes the whole of it away, the glyphs
+// ZX pixels made included. The gestures stay in the frame's top left quarter, so the
+// copies never meet, not even in one cell.
 TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
     struct Case {
         const char* what;
-        int perCell;                     // 1: cells, 2: block pixels
+        int perCell;                     // 1: cells, 2: block pixels, 8: ZX pixels
         std::uint16_t toolKey;           // with Ctrl+Shift
         int toolPresses;                 // the rectangle's key again: filled
         std::vector<GridPoint> points;   // in the resolution's units
@@ -95,6 +140,12 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
         {"ellipse in block pixels", 2, KEY_E, 1, {{1, 3}, {9, 9}, {25, 20}}},
         {"region fill in block pixels", 2, KEY_B, 1, {{7, 7}}, true},
         {"line in block pixels about a block", 2, KEY_L, 1, {{9, 7}, {12, 10}, {19, 14}}, false, true},
+        {"pen stroke in ZX pixels", 8, KEY_P, 1, {{10, 12}, {30, 14}, {45, 40}, {52, 70}}},
+        {"line in ZX pixels", 8, KEY_L, 1, {{3, 3}, {40, 20}, {70, 50}}},
+        {"filled rectangle in ZX pixels", 8, KEY_R, 2, {{21, 19}, {50, 35}, {70, 61}}},
+        {"ellipse in ZX pixels", 8, KEY_E, 1, {{10, 10}, {20, 18}, {37, 31}}},
+        {"region fill in ZX pixels", 8, KEY_B, 1, {{30, 30}}, true},
+        {"line in ZX pixels about a block", 8, KEY_L, 1, {{37, 29}, {60, 45}, {90, 69}}, false, true},
     };
     const CellArea block{4, 3, 16, 12};
     for (const Case& c : cases) {
@@ -107,9 +158,11 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
             EditorSetup::pen(target, glyphOf('('), INK);
             for (int n = 0; n < c.toolPresses; ++n) keyOn(target, c.toolKey);
             if (c.perCell == 2) keyOn(target, KEY_Q);
+            if (c.perCell == 8) keyOn(target, KEY_X);
             gesture(target, c.points, c.perCell);
             const Document unmirrored = target.document();
             ASSERT_NE(unmirrored.SIMBOL_NEW, start.SIMBOL_NEW) << "the gesture drew nothing";
+            ASSERT_FALSE(refusedAGlyph(caseHost));
             target.UndoClick();
 
             // The mirror's key pressed while the block is selected takes the block as its frame.
@@ -121,15 +174,93 @@ TEST_F(MirrorTest, EveryToolDrawsItsFlipsAsOneUndoStep) {
             if (c.inBlock) target.SelectBTNClick();
             ASSERT_EQ(target.drawingTools().mirror.mode, mode);
             gesture(target, c.points, c.perCell);
-            const Document want = expectedMirror(start, unmirrored, mode, c.inBlock ? block : SCREEN);
-            for (int K = 0; K < SIZE_MONITOR; ++K)
-                ASSERT_EQ((CellValue{target.document().SIMBOL_NEW[K], target.document().ATRIBUT_NEW[K]}),
-                          (CellValue{want.SIMBOL_NEW[K], want.ATRIBUT_NEW[K]}))
-                    << "cell " << columnOf(K) << "," << rowOf(K);
+            const CellArea frame = c.inBlock ? block : SCREEN;
+            if (c.perCell == 8) {
+                EXPECT_FALSE(refusedAGlyph(caseHost));
+                ASSERT_EQ(framePixels(target.document(), frame), expectedMirrorPixels(start, unmirrored, mode, frame));
+                for (int K = 0; K < SIZE_MONITOR; ++K) {
+                    if (inArea(frame, columnOf(K), rowOf(K))) continue;
+                    ASSERT_EQ(target.document().ATRIBUT_NEW[K] << 8 | target.document().SIMBOL_NEW[K],
+                              start.ATRIBUT_NEW[K] << 8 | start.SIMBOL_NEW[K])
+                        << "cell " << columnOf(K) << "," << rowOf(K) << " lies outside the frame";
+                }
+            } else {
+                const Document want = expectedMirror(start, unmirrored, mode, frame);
+                for (int K = 0; K < SIZE_MONITOR; ++K)
+                    ASSERT_EQ((CellValue{target.document().SIMBOL_NEW[K], target.document().ATRIBUT_NEW[K]}),
+                              (CellValue{want.SIMBOL_NEW[K], want.ATRIBUT_NEW[K]}))
+                        << "cell " << columnOf(K) << "," << rowOf(K);
+            }
             target.UndoClick();
-            EXPECT_EQ(target.document().SIMBOL_NEW, start.SIMBOL_NEW) << "one Undo takes the mirrors too";
-            EXPECT_EQ(target.document().ATRIBUT_NEW, start.ATRIBUT_NEW);
+            EXPECT_EQ(target.document(), start) << "one Undo takes the mirrors, and the glyphs they made, too";
         }
+    }
+}
+
+// The preview of a shape dragged in ZX pixels shows its mirrored copy too, with the
+// glyphs the copy would make, and writes nothing until the release.
+TEST_F(MirrorTest, AShapesPreviewInZxPixelsShowsItsMirror) {
+    int previewCells[2] = {};
+    for (const bool mirrored : {false, true}) {
+        RecordingHost caseHost;
+        Editor target(caseHost);
+        EditorSetup::pen(target, glyphOf('('), INK);
+        keyOn(target, KEY_X);
+        keyOn(target, KEY_L);
+        if (mirrored) keyOn(target, KEY_M);
+        target.OpenGLCMouseMove(gx(3, 8), gy(3, 8));
+        target.OpenGLCMouseDown(MouseButton::Left, gx(3, 8), gy(3, 8));
+        target.OpenGLCMouseMove(gx(60, 8), gy(41, 8));
+        previewCells[mirrored] = target.buffers().shapePoints() / MAX_POINT_CURSOR;
+        EXPECT_FALSE(target.hasUnsavedChanges()) << "a preview writes nothing";
+        target.OpenGLCMouseUp(MouseButton::Left, 0, 0);
+    }
+    EXPECT_GT(previewCells[0], 0);
+    EXPECT_EQ(previewCells[1], 2 * previewCells[0]);
+}
+
+// The text tool draws its mirror too: its preview shows every copy, and a press places
+// the figure laid with its flips, each glyph remapped ("/" becomes "\" left to right),
+// as one undo step.
+TEST_F(MirrorTest, TheTextToolPlacesItsFigureMirroredAsOneUndoStep) {
+    ASSERT_TRUE(findFigFont("standard")) << "Debian's figlet package puts it in /usr/share/figlet";
+    const GridPoint corner{1, 1};
+    for (MirrorMode mode : {MirrorMode::LeftRight, MirrorMode::TopBottom, MirrorMode::BothWays}) {
+        SCOPED_TRACE(mirrorModeName(mode));
+        RecordingHost caseHost;
+        Editor target(caseHost);
+        EditorSetup::pen(target, 0, INK);
+        keyOn(target, KEY_T);
+        target.setToolText("/b");
+        const TextFigure figure = target.textTool().figure;
+        ASSERT_LE(corner.x + figure.width, COLUMNS / 2) << "the copies must not meet";
+        ASSERT_LE(corner.y + figure.height, ROWS / 2);
+        const Document start = target.document();
+        gesture(target, {corner}, 1);
+        const Document unmirrored = target.document();
+        ASSERT_NE(unmirrored, start);
+        target.UndoClick();
+
+        for (int n = 0; n < static_cast<int>(mode); ++n) keyOn(target, KEY_M);
+        target.OpenGLCMouseMove(gx(corner.x, 1), gy(corner.y, 1));
+        const int copies = mode == MirrorMode::BothWays ? 4 : 2;
+        EXPECT_EQ(target.buffers().shapePoints() / MAX_POINT_CURSOR, copies * figure.width * figure.height)
+            << "the preview shows every copy";
+        gesture(target, {corner}, 1);
+        const Document want = expectedMirror(start, unmirrored, mode, SCREEN);
+        for (int K = 0; K < SIZE_MONITOR; ++K)
+            ASSERT_EQ((CellValue{target.document().SIMBOL_NEW[K], target.document().ATRIBUT_NEW[K]}),
+                      (CellValue{want.SIMBOL_NEW[K], want.ATRIBUT_NEW[K]}))
+                << "cell " << columnOf(K) << "," << rowOf(K);
+        if (mode == MirrorMode::LeftRight) {
+            const auto slash = std::ranges::find(figure.codes, '/');
+            ASSERT_NE(slash, figure.codes.end());
+            const int at = static_cast<int>(slash - figure.codes.begin());
+            const int x = corner.x + at % figure.width, y = corner.y + at / figure.width;
+            EXPECT_EQ(target.document().SIMBOL_NEW[cellIndex(COLUMNS - 1 - x, y)], glyphOf('\\'));
+        }
+        target.UndoClick();
+        EXPECT_EQ(target.document(), start) << "one Undo takes the mirrored figures too";
     }
 }
 

@@ -278,7 +278,7 @@ TEST_F(ToolsTest, RegionFillStopsAtABoxAndShiftReplacesEveryMatchingCell) {
 TEST_F(ToolsTest, BlockPixelsSetWithTheLeftButtonAndClearWithTheRight) {
     EditorSetup::pen(e, LETTER_A, 0x0E);  // yellow ink on blue paper
     key(KEY_Q, CTRL | SHIFT);
-    ASSERT_TRUE(e.drawingTools().blockPixels);
+    ASSERT_EQ(e.drawingTools().resolution, Resolution::BlockPixels);
     // The cursor shows the quadrant under the pointer in the pen's colours, over the white blank cell.
     moveToBlock(9, 6);
     const auto cursorShows = [this](int x, int y, Colour want) {
@@ -405,7 +405,7 @@ TEST_F(ToolsTest, KeysAndTheWindowChooseTheSameState) {
     key(KEY_Q, CTRL | SHIFT);
     EXPECT_TRUE(checked(ToolControlId::BlockPixels));
     useToolControl(e, ToolControlId::BlockPixels);
-    EXPECT_FALSE(e.drawingTools().blockPixels);
+    EXPECT_EQ(e.drawingTools().resolution, Resolution::Cells);
     key(KEY_1 + 2, ALT);  // the paper
     EXPECT_FALSE(checked(ToolControlId::Paper));
     useToolControl(e, ToolControlId::Paper);

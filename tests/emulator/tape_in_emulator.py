@@ -24,7 +24,10 @@ cell's eight pixel bytes must be the rows of that cell's glyph in the changed se
 
 Then the BASIC program export, on screens built here as screen dumps and imported
 with mosaikon-cli: a plain one, a colourful one, one with text in rows 22 and 23,
-and one with glyphs of its own (codes 32-127 and the blocks 128-143 changed).
+one with glyphs of its own (codes 32-127 and the blocks 128-143 changed), and
+the README's sunset imported with `mosaikon-cli import --own-glyphs`. The same for
+../data/pixel_drawing.zxt, drawn in the editor in ZX pixels, whose cells show
+glyphs made for them (the block graphics among them redefined).
 For each, the .bas text made into a tape by zmakebas must equal the start of the
 BASIC program tape, listbasic must list it, and the program, run in fuse, must
 leave in screen memory exactly the screen dump `mosaikon-cli export` writes. The
@@ -46,6 +49,7 @@ from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "..", "data", "loader_screen.zxt")
+PIXEL_FIXTURE = os.path.join(HERE, "..", "data", "pixel_drawing.zxt")
 ROM = "/usr/share/spectrum-roms/opense.rom"
 FUSE = "fuse-sdl"
 
@@ -288,7 +292,51 @@ def own_glyph_set(font):
     return bytes(0xFF ^ b for b in font) + mirrored[4:] + mirrored[:4]
 
 
-def check_basic(cli, work, font, rom):
+def check_basic_tape(cli, work, name, project, rom, lower_rows):
+    """The BASIC program tape of the project: zmakebas makes the same program of its .bas, listbasic lists it
+    (with PRINT #0 for the lower rows when they hold anything), and run in fuse it leaves in screen memory
+    exactly the project's screen dump, which it returns."""
+    expected = os.path.join(work, name + "_expected.scr")
+    export(cli, project, expected)
+    with open(expected, "rb") as f:
+        expected_screen = f.read()
+
+    tape = os.path.join(work, name + ".tap")
+    result = run([cli, "export", project, tape, "--basic"], timeout=RUN_SECONDS)
+    size_line = result.stdout.strip()
+    if result.returncode != 0 or not size_line.startswith("BASIC program ") or not size_line.endswith(" bytes"):
+        fail(f"{name}: export --basic said {result.stdout}{result.stderr} ({result.returncode})")
+    source = os.path.join(work, name + ".bas")
+    export(cli, project, source)
+    made = os.path.join(work, name + "_zmakebas.tap")
+    result = run(["zmakebas", "-a", "10", "-n", name, "-o", made, source], timeout=RUN_SECONDS)
+    if result.returncode != 0:
+        fail(f"zmakebas refused {name}.bas: {result.stderr}")
+    with open(made, "rb") as f:
+        made_bytes = f.read()
+    with open(tape, "rb") as f:
+        tape_bytes = f.read()
+    if tape_bytes[:len(made_bytes)] != made_bytes:
+        fail(f"{name}: the program zmakebas made of the .bas differs from the BASIC tape's")
+    program_size = int.from_bytes(made_bytes[2 + 12:2 + 14], "little")
+    if size_line != f"BASIC program {program_size:,} bytes":
+        fail(f"{name}: said '{size_line}' of a program of {program_size} bytes")
+    listing = run(["listbasic", made], timeout=RUN_SECONDS).stdout
+    if "PAUSE 0" not in listing or ("PRINT #0" in listing) != lower_rows:
+        fail(f"{name}: listbasic lists\n{listing}")
+    print(f"{name}: {size_line}; zmakebas makes the same program of the .bas, listbasic lists "
+          f"{len(listing.splitlines())} lines")
+    check_tape(tape, expected_screen, 7, work, rom=rom)
+    return expected_screen
+
+
+# A picture of the README's, imported with glyphs made for it.
+EXAMPLE_PICTURE = os.path.join(HERE, "..", "..", "docs", "import-sunset.png")
+
+
+def basic_projects(cli, work, font):
+    """The projects the BASIC export is run on, by name, each with the screen dump it
+    was imported from when that is what it must show."""
     for name, cells in basic_screens():
         dump = os.path.join(work, name + ".scr")
         with open(dump, "wb") as f:
@@ -300,39 +348,26 @@ def check_basic(cli, work, font, rom):
             with open(glyphs, "wb") as f:
                 f.write(own_glyph_set(font))
             cli_run(cli, ["font", "set", project, glyphs, project], project)
-        expected = os.path.join(work, name + "_expected.scr")
-        export(cli, project, expected)
-        with open(expected, "rb") as f:
-            expected_screen = f.read()
-        if name != "own_glyphs" and expected_screen != screen_dump(cells, font):
-            fail(f"{name}: the import did not take the screen as it is")
+        yield name, project, None if name == "own_glyphs" else screen_dump(cells, font)
+    project = os.path.join(work, "own_glyph_import.zxt")
+    cli_run(cli, ["import", "--own-glyphs", EXAMPLE_PICTURE, project], project)
+    with open(project, "rb") as f:
+        if f.read()[GLYPHS_AT:GLYPHS_AT + ZX_FONT_SIZE] == font:
+            fail("own_glyph_import: mosaikon-cli import --own-glyphs made no glyph of its own")
+    yield "own_glyph_import", project, None
 
-        tape = os.path.join(work, name + ".tap")
-        result = run([cli, "export", project, tape, "--basic"], timeout=RUN_SECONDS)
-        size_line = result.stdout.strip()
-        if result.returncode != 0 or not size_line.startswith("BASIC program ") or not size_line.endswith(" bytes"):
-            fail(f"{name}: export --basic said {result.stdout}{result.stderr} ({result.returncode})")
-        source = os.path.join(work, name + ".bas")
-        export(cli, project, source)
-        made = os.path.join(work, name + "_zmakebas.tap")
-        result = run(["zmakebas", "-a", "10", "-n", name, "-o", made, source], timeout=RUN_SECONDS)
-        if result.returncode != 0:
-            fail(f"zmakebas refused {name}.bas: {result.stderr}")
-        with open(made, "rb") as f:
-            made_bytes = f.read()
-        with open(tape, "rb") as f:
-            tape_bytes = f.read()
-        if tape_bytes[:len(made_bytes)] != made_bytes:
-            fail(f"{name}: the program zmakebas made of the .bas differs from the BASIC tape's")
-        program_size = int.from_bytes(made_bytes[2 + 12:2 + 14], "little")
-        if size_line != f"BASIC program {program_size:,} bytes":
-            fail(f"{name}: said '{size_line}' of a program of {program_size} bytes")
-        listing = run(["listbasic", made], timeout=RUN_SECONDS).stdout
-        if "PAUSE 0" not in listing or ("PRINT #0" in listing) != (name in ("lower_rows", "own_glyphs")):
-            fail(f"{name}: listbasic lists\n{listing}")
-        print(f"{name}: {size_line}; zmakebas makes the same program of the .bas, listbasic lists "
-              f"{len(listing.splitlines())} lines")
-        check_tape(tape, expected_screen, 7, work, rom=rom)
+
+def check_basic(cli, work, font, rom):
+    for name, project, source in basic_projects(cli, work, font):
+        lower_rows = name in ("lower_rows", "own_glyphs", "own_glyph_import")
+        expected_screen = check_basic_tape(cli, work, name, project, rom, lower_rows)
+        if source is not None and expected_screen != source:
+            fail(f"{name}: the import did not take the screen as it is")
+    # A project drawn in the editor in ZX pixels, whose cells show glyphs made for them. Its blank
+    # lower rows are BRIGHT, unlike the lower screen's own colours, so they are printed too.
+    pixels = os.path.join(work, "pixel_drawing.zxt")
+    shutil.copyfile(PIXEL_FIXTURE, pixels)
+    check_basic_tape(cli, work, "pixel_drawing", pixels, rom, True)
 
 
 def rom_with_font(cli, work):

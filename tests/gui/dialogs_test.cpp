@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "file_helpers.h"
@@ -22,6 +23,8 @@
 #include "picture/import_preview.h"
 #include "formats/screen_dump.h"
 #include "formats/screen_import.h"
+#include "formats/screens_file.h"
+#include "model/glyph_usage.h"
 #include "symbol_editor_window.h"
 
 namespace mosaikon {
@@ -277,6 +280,69 @@ TEST_F(GuiTest, ImportOfAPictureThroughTheRealDialogs) {
     EXPECT_EQ(editor().document().SIMBOL_NEW, Document().SIMBOL_NEW);
     EXPECT_EQ(editor().document().ATRIBUT_NEW, Document().ATRIBUT_NEW);
     EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, ImportNote::SHOWN_MS + 5000));
+}
+
+// The options box offers characters made for the picture, as many as the screen
+// has free: glyphs that another screen sharing the set shows are not free. The
+// screen comes in with its glyphs, and one Undo takes back cells and glyphs.
+TEST_F(GuiTest, ImportWithCharactersMadeForThePicture) {
+    QTemporaryDir dir;
+    Document listing;
+    const QByteArray words = "HELLO WORLD";
+    for (int i = 0; i < words.size(); ++i) listing.SIMBOL_NEW[cellIndex(i, 0)] = static_cast<std::uint8_t>(words[i] - 32);
+    ASSERT_TRUE(SAVESFILE(dir.filePath("two.zxt"), Screens{Screen{}, Screen{.document = listing}}).ok);
+    ASSERT_TRUE(editor().openFile(dir.filePath("two.zxt")));
+    QImage picture(256, 192, QImage::Format_RGB32);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) picture.setPixel(x, y, qRgb(x, (x * y) & 0xFF, 255 - y));
+    ASSERT_TRUE(picture.save(dir.filePath("scene.png")));
+
+    // H, E, L, O, W, R, D and the space are shown by screen 2.
+    const std::vector<int> free = freeGlyphs(screenDocuments(editor().project()), 0, GlyphBudget::Unshown, 0);
+    ASSERT_EQ(free.size(), 104u);
+    int offered = 0, largest = 0;
+    bool ditherWithOwn = true, countWithoutOwn = true;
+    QImage ownPreview;
+    whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(dir.filePath("scene.png"));
+        static_cast<QDialog*>(dialog)->accept();
+        whenModalShows<ImportOptionsDialog>([&](ImportOptionsDialog* options) {
+            offered = options->ownGlyphCount->value();
+            largest = options->ownGlyphCount->maximum();
+            countWithoutOwn = options->ownGlyphCount->isEnabled();
+            options->ownGlyphs->setChecked(true);
+            options->ownGlyphCount->setValue(60);
+            ditherWithOwn = options->dither->isEnabled();
+            ownPreview = options->screen->pixmap().toImage();
+            options->accept();
+        });
+    });
+    QTest::keyClick(window->OpenGLC, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(offered, 104);
+    EXPECT_EQ(largest, 104);
+    EXPECT_FALSE(countWithoutOwn);
+    EXPECT_FALSE(ditherWithOwn);
+
+    ImportOptions own;
+    own.ownGlyphs = 60;
+    const ImportPreview preview(picture, Document().SIMBOL, {}, free);
+    const ImportedScreen expected = preview.imported(own);
+    EXPECT_EQ(ownPreview.convertToFormat(QImage::Format_RGB32),
+              preview.screen(own).convertToFormat(QImage::Format_RGB32).scaled(512, 384));
+    EXPECT_EQ(editor().document().SIMBOL, *expected.glyphs);
+    EXPECT_EQ(editor().document().SIMBOL_NEW, expected.cells);
+    EXPECT_EQ(editor().document().ATRIBUT_NEW, expected.attributes);
+    for (const char letter : words)
+        EXPECT_TRUE(std::equal(expected.glyphs->begin() + 8 * (letter - 32), expected.glyphs->begin() + 8 * (letter - 31),
+                               Document().SIMBOL.begin() + 8 * (letter - 32)))
+            << letter;
+
+    clickTool(Tool::Undo);
+    EXPECT_EQ(editor().document().SIMBOL, Document().SIMBOL);
+    EXPECT_EQ(editor().document().SIMBOL_NEW, Document().SIMBOL_NEW);
+    clickTool(Tool::Redo);
+    EXPECT_EQ(editor().document().SIMBOL, *expected.glyphs);
+    EXPECT_EQ(editor().document().SIMBOL_NEW, expected.cells);
 }
 
 // A file dropped on the window comes in as an import.

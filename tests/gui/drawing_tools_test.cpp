@@ -203,6 +203,19 @@ TEST_F(DrawingToolsTest, ToolsButtonOpensOneWindowThatFollowsTheEditor) {
     EXPECT_TRUE(mirror->isChecked()) << "a click on the checked box steps on, it does not turn the mirror off";
     EXPECT_EQ(mirror->text(), "Mirror: top\u2013bottom");
     EXPECT_EQ(panel(INDEX_PLACE), "Line, mirror top\u2013bottom");
+
+    // ZX pixels take the block pixels' place, and the glyph budget is one choice of three.
+    keys(Qt::Key_X);
+    EXPECT_TRUE(tools->control(ToolControlId::ZxPixels)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BlockPixels)->isChecked());
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetUnshown)->isChecked());
+    QTest::mouseClick(tools->control(ToolControlId::BudgetNone), Qt::LeftButton);
+    EXPECT_EQ(editor().drawingTools().budget, GlyphBudget::None);
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetNone)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BudgetUnshown)->isChecked());
+    keys(Qt::Key_2, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(tools->control(ToolControlId::BudgetBlocksAndPunctuation)->isChecked());
+    EXPECT_FALSE(tools->control(ToolControlId::BudgetNone)->isChecked());
 }
 
 // Ctrl+Shift+T over the monitor: the window comes with the text tool chosen, a font in

@@ -32,12 +32,27 @@ TEST_F(GuiTest, StatusBarNamesTheToolAndTheScreen) {
     EXPECT_EQ(place->text(), "Line, mirror left\u2013right, screen 2 of 3");
     EXPECT_GE(place->contentsRect().width() - 2 * place->indent(),
               place->fontMetrics().horizontalAdvance("Filled rectangle, mirror left\u2013right, screen 256 of 256"));
-    // The message follows, with room left for one like "Added 12 screens from title-screens.zxt".
+    // Then how many characters the cells show, wide enough for the most.
+    QLabel* glyphs = window->StatusBar1->panel(INDEX_GLYPHS);
+    EXPECT_EQ(glyphs->x(), place->x() + place->width());
+    EXPECT_EQ(glyphs->text(), "Characters: 1 of 112 in use");
+    EXPECT_GE(glyphs->contentsRect().width() - 2 * glyphs->indent(),
+              glyphs->fontMetrics().horizontalAdvance("Characters: 112 of 112 in use"));
+    // A message lies over the characters panel while it shows, with room for one like
+    // "Added 12 screens from title-screens.zxt"; then the panel is back.
     const auto* message = window->StatusBar1->findChild<QLabel*>("StatusMessage");
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->x(), place->x() + place->width());
+    EXPECT_FALSE(message->isVisible());
+    window->StatusBar1->showMessage("Added 12 screens from title-screens.zxt");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(glyphs->isVisible());
+    EXPECT_EQ(message->x(), glyphs->x());
     EXPECT_GE(window->StatusBar1->width() - message->x(),
               message->fontMetrics().horizontalAdvance("Added 12 screens from title-screens.zxt"));
+    window->StatusBar1->showMessage(QString());  // what the message's timer shows at its end
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_TRUE(glyphs->isVisible());
+    EXPECT_EQ(glyphs->text(), "Characters: 1 of 112 in use");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(GuiTest, StartStateIsMirrored) {
     EXPECT_EQ(window->PaperShape->fill(), 0xFFFFFF);
     EXPECT_FALSE(window->Timer1->isActive());
 
-    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 111 AT = 120", "", "Pen"};
+    const QString texts[STATUS_PANELS] = {"VERSION: 1.7", "X = 0", "Y = 0", "SC = 111 AT = 120", "", "Pen",
+                                          "Characters: 1 of 112 in use"};
     for (int i = 0; i < STATUS_PANELS; ++i) EXPECT_EQ(panel(i), texts[i]);
     EXPECT_EQ(editor().pen().ATRIBUT, 0x78);  // setting BRIGHT at construction ran its handler once only
 }
