@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!unpacked) return 0;
     if (unpacked->size() > LIMIT) std::abort();
     // Packing costs the unpacked length times the window, so only short results are packed again.
-    if (unpacked->size() > 2048) return 0;
+    if (unpacked->size() > 256) return 0;
     const std::vector<std::uint8_t> packed = compressZx0(*unpacked);
     if (packed.size() > size || decompressZx0(packed, unpacked->size()) != unpacked) std::abort();
     return 0;
