@@ -62,6 +62,7 @@ void Editor::toggleSelectMode() {
     modes_.SELECTBTNON = false;
     modes_.cutCopyEnabled = false;
     modes_.pasteEnabled = false;
+    showCursorPress();
     invalidate();
 }
 
@@ -70,6 +71,7 @@ void Editor::enterSelectMode() {
     modes_.PIPETTEBTNON = false;
     modes_.pasteEnabled = false;
     selection_.SELX = selection_.SELY = selection_.SELX_END = selection_.SELY_END = 0;
+    showCursorPress();
     invalidate();
 }
 
@@ -90,6 +92,7 @@ void Editor::cancelSelectionAndPaste() {
         modes_.cutCopyEnabled = false;  // nothing is left to cut or copy
     }
     modes_.PASTEBTNON = false;
+    showCursorPress();
 }
 
 void Editor::PipetteBTNClick() {
@@ -98,6 +101,7 @@ void Editor::PipetteBTNClick() {
         modes_.SELECTBTNON = false;
         modes_.cutCopyEnabled = false;  // the selection is no longer shown
     }
+    showCursorPress();
     invalidate();
 }
 
@@ -148,6 +152,7 @@ void Editor::PasteBTNClick() { showPastePreview(); }
 void Editor::showPastePreview() {
     if (clipboard_.PASTECNT() == 0) return;
     modes_.PASTEBTNON = true;
+    showCursorPress();
     Selection& s = selection_;
     s.PASTESELX = std::abs(s.SELX - s.SELX_END);
     s.PASTESELY = std::abs(s.SELY - s.SELY_END);

@@ -135,6 +135,7 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
         }
         modes_.PASTEBTNON = false;
         pointAtCursorCell();
+        showCursorPress();
     }
     // Only a left press, or a right one clearing block pixels, is followed by a drag.
     if (pointer_.MBMOUSE != 1 && !drag_.clearing) endStroke();

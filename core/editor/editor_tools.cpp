@@ -56,6 +56,11 @@ void Editor::showCursorPress() {
     const GridPoint cell{cellCursor_.NX, cellCursor_.NY};
     ToolInk ink = toolInk();
     ink.clearing = false;  // the left button's press, which draws
+    // Where a press picks, selects, places a paste or the text tool's figure (its own
+    // preview), it leaves the cell as it is, and the cursor shows just that.
+    if (modes_.PIPETTEBTNON || modes_.SELECTBTNON || modes_.PASTEBTNON ||
+        drawingTool(tools_.active).controller == ToolController::Stamp)
+        ink.parts = {false, false, false, false, false};
     // Keys move the cursor without the pointer: then the pointer's point lies in another
     // cell, and the cursor shows the pen on the whole cell.
     const GridPoint point = toolPoint();
@@ -227,6 +232,7 @@ void Editor::chooseDrawingTool(DrawingTool tool) {
     tools_.active = tool;
     if (tool == DrawingTool::Text) listTextFonts();
     showTextPreview();
+    showCursorPress();
 }
 
 void Editor::toolKey(DrawingTool tool) {

@@ -236,6 +236,36 @@ TEST_F(ToolsTest, CursorShowsWhatThePressWouldLeave) {
     EXPECT_EQ(cell(6, 4), pressed);
 }
 
+// Where a press does not draw, the cursor shows the cell as it is, not the pen over it.
+TEST_F(ToolsTest, CursorShowsTheCellWhereAPressDoesNotDraw) {
+    const auto cursorShowsTheCell = [this] {
+        MonitorBuffers expected;
+        expected.drawCell(e.document(), cellIndex(6, 4));
+        expected.CURSORGL(cellPoint(6, 4, 0xCA, SIZE_PIX), LETTER_A, e.document().SIMBOL);
+        expected.blendCursorOver(cellIndex(6, 4));
+        return e.buffers().COLORBUFFERCURS == expected.COLORBUFFERCURS;
+    };
+    EditorSetup::pen(e, FIRST_BLOCK_GLYPH + 4, 0x06);
+    setCell(6, 4, LETTER_A, 0xCA);
+    moveTo(6, 4);
+    ASSERT_FALSE(cursorShowsTheCell());  // the pen's block over the letter
+    const struct {
+        const char* mode;
+        std::function<void()> on, off;
+    } MODES[] = {
+        {"pipette", [this] { key(KEY_P, CTRL); }, [this] { key(KEY_P, CTRL); }},
+        {"select", [this] { key(KEY_S, CTRL | ALT); }, [this] { key(KEY_S, CTRL | ALT); }},
+        {"text tool", [this] { key(KEY_T, CTRL | SHIFT); }, [this] { key(KEY_P, CTRL | SHIFT); }},
+    };
+    for (const auto& m : MODES) {
+        SCOPED_TRACE(m.mode);
+        m.on();
+        EXPECT_TRUE(cursorShowsTheCell());
+        m.off();
+        EXPECT_FALSE(cursorShowsTheCell());
+    }
+}
+
 // The cell showing through the cursor blinks there as everywhere else.
 TEST_F(ToolsTest, CursorOverAFlashCellBlinksWithIt) {
     setCell(6, 4, LETTER_A, 0xCA);  // red on blue, FLASH
