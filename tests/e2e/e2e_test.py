@@ -321,6 +321,17 @@ def outcome(ok, workdir):
     return 0
 
 
+def run_parts(script, stages):
+    """A script's main for parts that each drive one start of the editor: argv names the
+    executable and the part, `stages` maps each part to its stage (ed, workdir)."""
+    if len(sys.argv) != 3 or sys.argv[2] not in stages:
+        sys.exit(f"usage: {script} <mosaikon executable> {' | '.join(stages)}")
+    exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
+    keep_server = held_server(sys.argv)  # noqa: F841 - the server stays up while it is held
+    workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
+    return outcome(drive(exe, workdir, (), stages[part]), workdir)
+
+
 @contextlib.contextmanager
 def x_display():
     display = xlib().XOpenDisplay(None)

@@ -17,12 +17,10 @@ at block-pixel resolution it shows the one quadrant a press would set, and the p
 
 import os
 import sys
-import tempfile
 
 import e2e_test as e2e
 from e2e_test import BLACK, KNOWN_GLYPHS, START_PEN, WHITE, Failure, all_of, cell_cursor, picture_differs
 
-PARTS = ("first", "previews")
 ONE, TWO, THREE = 17, 18, 19
 WHITE_CELL = 0x78
 # "2" and "3" of the built-in set, so that the checks know their pixels.
@@ -91,13 +89,7 @@ def previews(ed, workdir):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
-        sys.exit(f"usage: first_minute_test.py <mosaikon executable> {' | '.join(PARTS)}")
-    exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    keep_server = e2e.held_server(sys.argv)
-    workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
-    ok = e2e.drive(exe, workdir, (), {"first": first, "previews": previews}[part])
-    return e2e.outcome(ok, workdir)
+    return e2e.run_parts("first_minute_test.py", {"first": first, "previews": previews})
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@ glyphs and all.
 
 import os
 import sys
-import tempfile
 import time
 
 from PIL import Image
@@ -83,12 +82,7 @@ PARTS = {"own_glyphs": own_glyphs}
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
-        sys.exit(f"usage: import_test.py <mosaikon executable> {' | '.join(PARTS)}")
-    exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    keep_server = e2e.held_server(sys.argv)
-    workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
-    return e2e.outcome(e2e.drive(exe, workdir, (), PARTS[part]), workdir)
+    return e2e.run_parts("import_test.py", PARTS)
 
 
 if __name__ == "__main__":

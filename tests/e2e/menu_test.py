@@ -14,7 +14,6 @@ place and nothing where "(" was.
 
 import os
 import sys
-import tempfile
 import time
 
 import e2e_test as e2e
@@ -121,12 +120,7 @@ def menus(ed, workdir):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] != "menus":
-        sys.exit("usage: menu_test.py <mosaikon executable> menus")
-    exe = os.path.abspath(sys.argv[1])
-    keep_server = e2e.held_server(sys.argv)
-    workdir = tempfile.mkdtemp(prefix="mosaikon-menus-")
-    return e2e.outcome(e2e.drive(exe, workdir, (), menus), workdir)
+    return e2e.run_parts("menu_test.py", {"menus": menus})
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@ next holds blank cells and the built-in block graphics the stroke had redefined.
 
 import os
 import sys
-import tempfile
 import time
 
 import e2e_test as e2e
@@ -24,7 +23,6 @@ ROW = 50                   # the pixel row dragged along
 FIRST, LAST = 12, 92       # its first and last pixels: cells 1 to 11
 PIXEL_W, PIXEL_H = e2e.CELL_W / 8, e2e.CELL_H / 8
 INK, PAPER = (0, 0, 0), (255, 255, 255)  # the start pen's ink on its bright white paper
-PARTS = ("stroke",)
 
 
 def step(what):
@@ -124,13 +122,7 @@ def stroke(ed, workdir):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
-        sys.exit(f"usage: pixels_test.py <mosaikon executable> {' | '.join(PARTS)}")
-    exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    keep_server = e2e.held_server(sys.argv)  # noqa: F841, held for the whole run
-    workdir = tempfile.mkdtemp(prefix=f"mosaikon-{part}-")
-    ok = e2e.drive(exe, workdir, (), {"stroke": stroke}[part])
-    return e2e.outcome(ok, workdir)
+    return e2e.run_parts("pixels_test.py", {"stroke": stroke})
 
 
 if __name__ == "__main__":

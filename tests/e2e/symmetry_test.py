@@ -13,7 +13,6 @@ column further right) and Ctrl+Z takes the roll back (saved: the mirrored stroke
 
 import os
 import sys
-import tempfile
 
 import e2e_test as e2e
 from e2e_test import BLANK, PICKER
@@ -62,16 +61,10 @@ def mirror_and_roll(ed, workdir):
     wait_project(project, lambda cells: expect(cells, 0), "Ctrl+Z took the roll back")
 
 
-PARTS = ("mirror_and_roll",)
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in PARTS:
-        sys.exit(f"usage: symmetry_test.py <mosaikon executable> {' | '.join(PARTS)}")
-    exe = os.path.abspath(sys.argv[1])
-    held = e2e.held_server(sys.argv)  # noqa: F841 - the server stays up while it is held
-    workdir = tempfile.mkdtemp(prefix="mosaikon-symmetry-")
-    return e2e.outcome(e2e.drive(exe, workdir, (), mirror_and_roll), workdir)
+    return e2e.run_parts("symmetry_test.py", {"mirror_and_roll": mirror_and_roll})
 
 
 if __name__ == "__main__":

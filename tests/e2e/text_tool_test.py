@@ -15,7 +15,6 @@ the typing reached the cells. One Undo takes the whole figure away.
 import os
 import subprocess
 import sys
-import tempfile
 
 import e2e_test as e2e
 from e2e_test import BLANK, KNOWN_GLYPHS, Failure, picture_differs, read_project, xdo
@@ -89,12 +88,7 @@ def text_tool(ed, workdir):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] != "text":
-        sys.exit("usage: text_tool_test.py <mosaikon executable> text")
-    exe = os.path.abspath(sys.argv[1])
-    keep_server = e2e.held_server(sys.argv)
-    workdir = tempfile.mkdtemp(prefix="mosaikon-text-")
-    return e2e.outcome(e2e.drive(exe, workdir, (), text_tool), workdir)
+    return e2e.run_parts("text_tool_test.py", {"text": text_tool})
 
 
 if __name__ == "__main__":
