@@ -33,6 +33,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
         const int width = i == INDEX_NAME    ? widthFor(label, QString(NAME_CHARACTERS, QLatin1Char('x')))
                           : i == INDEX_PLACE ? widthFor(label, QStringLiteral("Filled rectangle, mirror left\u2013right, screen 256 of 256"))
                           : i == INDEX_GLYPHS ? widthFor(label, QStringLiteral("Characters: 112 of 112 in use"))
+                          : i == INDEX_SIMBOL ? widthFor(label, QStringLiteral("SC = 111 AT = 255"))
                                               : PANEL_WIDTHS[i];
         label->setGeometry(x, 1, width, 22);
         labels_[i] = label;

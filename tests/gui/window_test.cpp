@@ -62,14 +62,19 @@ TEST_F(GuiTest, WindowHasItsFixedLayout) {
         EXPECT_EQ(tool(t)->size(), QSize(width, 48));
         EXPECT_FALSE(tool(t)->icon().isNull());
     }
-    const int widths[INDEX_NAME] = {100, 50, 50, 100};
-    for (int i = 0, left = 0; i < INDEX_NAME; left += widths[i++]) {
+    const int widths[INDEX_SIMBOL] = {100, 50, 50};
+    for (int i = 0, left = 0; i < INDEX_SIMBOL; left += widths[i++]) {
         EXPECT_EQ(window->StatusBar1->panel(i)->x(), left);
         EXPECT_EQ(window->StatusBar1->panel(i)->width(), widths[i]);
     }
+    // The symbol's panel holds its longest text whole, the name's panel follows it.
+    QLabel* symbol = window->StatusBar1->panel(INDEX_SIMBOL);
+    EXPECT_EQ(symbol->x(), 200);
+    EXPECT_GE(symbol->contentsRect().width() - 2 * symbol->indent(),
+              symbol->fontMetrics().horizontalAdvance("SC = 111 AT = 255"));
     // The name panel has room for 24 characters; a longer path loses its middle.
     QLabel* name = window->StatusBar1->panel(INDEX_NAME);
-    EXPECT_EQ(name->x(), 300);
+    EXPECT_EQ(name->x(), symbol->x() + symbol->width());
     EXPECT_GE(name->contentsRect().width() - 2 * name->indent(), name->fontMetrics().horizontalAdvance(QString(24, 'x')));
     StatusBar status(nullptr);
     std::array<QString, STATUS_PANELS> texts;
