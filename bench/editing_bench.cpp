@@ -17,7 +17,8 @@ constexpr std::size_t CELL_BYTES = 2 * SIZE_MONITOR;
 constexpr std::size_t RECORD_BYTES = SIZE_MONITOR * sizeof(TSTACK);
 // Every cell written, recorded and redrawn.
 constexpr std::size_t EDIT_BYTES = SCREEN_COLOUR_BYTES + CELL_BYTES + RECORD_BYTES;
-// The paste buffers laid out (white colours and vertices), then every cell drawn into them.
+// The paste buffers' vertices copied from the screen's, every cell drawn into them and
+// blended over the screen's colours.
 constexpr std::size_t PREVIEW_BYTES = MAX_POINT_MONITOR * (sizeof(TCOLORGL) + sizeof(TPOINTGL)) + SCREEN_COLOUR_BYTES;
 
 struct Bench {

@@ -134,10 +134,10 @@ int main(int argc, char* argv[]) {
     editor.FormMouseMove();
     previewPaste(editor, 2, 2);
     const double small = medianMs(paintFrame);
-    const int smallRows = editor.buffers().pasteRows();
+    const int smallCells = editor.buffers().pastePoints() / mosaikon::MAX_POINT_CURSOR;
     previewPaste(editor, 32, 24);
     const double full = medianMs(paintFrame);
-    const int fullRows = editor.buffers().pasteRows();
+    const int fullCells = editor.buffers().pastePoints() / mosaikon::MAX_POINT_CURSOR;
     editor.cancelSelectionAndPaste();
     // The start scene with a reference picture blended over it (goal: 1.2 times the scene alone).
     const double alone = medianMs(paintFrame);
@@ -164,8 +164,8 @@ int main(int argc, char* argv[]) {
     std::printf("  the cursor one cell on                    %8.2f  (x%.2f the whole frame)\n", cursorStep,
                 cursorStep / whole);
     std::printf("  the whole frame, drawn again              %8.2f  (x%.2f floor)\n", whole, whole / floor);
-    std::printf("  2x2 paste preview (%3d point rows)        %8.2f  (x%.2f floor)\n", smallRows, small, small / floor);
-    std::printf("  32x24 paste preview (%3d point rows)      %8.2f  (x%.2f floor)\n", fullRows, full, full / floor);
+    std::printf("  2x2 paste preview (%3d cells)             %8.2f  (x%.2f floor)\n", smallCells, small, small / floor);
+    std::printf("  32x24 paste preview (%3d cells)           %8.2f  (x%.2f floor)\n", fullCells, full, full / floor);
     std::printf("  start scene, again                        %8.2f  (x%.2f floor)\n", alone, alone / floor);
     std::printf("  start scene with a reference picture      %8.2f  (x%.2f the scene alone, goal 1.2)\n", withReference,
                 withReference / alone);

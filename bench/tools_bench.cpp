@@ -1,5 +1,5 @@
 // The drawing tools: one step of a shape's live preview (a pointer move during the
-// drag) beside drawing the preview's cells and nothing else, a region fill of the
+// drag) beside drawing the preview's cells, blended, and nothing else, a region fill of the
 // whole screen beside Fill Screen, which writes, records and draws the same 768 cells,
 // and a step of a stroke in ZX pixels, which finds or makes each cell's glyph,
 // beside a step of one in block pixels.
@@ -52,15 +52,19 @@ void ShapePreviewStep(benchmark::State& state) {
     state.counters["goal_ratio"] = 2;
 }
 
-// The least a preview step can do: draw each of the line's cells once.
+// The least a preview step can do: draw each of the line's cells once, blended over
+// the screen's points under it.
 void ShapePreviewStep_floor(benchmark::State& state) {
     const Document doc = busyDocument();
-    std::vector<TCOLORGL> colours(MAX_POINT_MONITOR);
+    auto gl = std::make_unique<MonitorBuffers>();
+    gl->DRAWSCREENGL(doc);
     int n = 0;
     for (auto _ : state) {
-        for (GridPoint p : lineCells(LINE_START, LINE_ENDS[n++ & 1]))
-            MonitorBuffers::DRAWSIMBOLGL(colours.data(), cellPoint(p.x, p.y, 0x4A, SIZE_PIX), 33, doc.SIMBOL);
-        benchmark::DoNotOptimize(colours.data());
+        for (GridPoint p : lineCells(LINE_START, LINE_ENDS[n++ & 1])) {
+            gl->CURSORGL(cellPoint(p.x, p.y, 0x4A, SIZE_PIX), 33, doc.SIMBOL);
+            gl->blendCursorOver(cellIndex(p.x, p.y));
+            benchmark::DoNotOptimize(gl->COLORBUFFERCURS.data());
+        }
         benchmark::ClobberMemory();
     }
 }

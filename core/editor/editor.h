@@ -356,6 +356,9 @@ private:
     // Paste mode, the clipboard's preview at the pointer's cell, cut at the screen's
     // edges (again at each new cell, and after a flip or turn); nothing while the clipboard is empty.
     void showPastePreview();
+    // The clipboard's cells on the screen's cells a press would place them on, with its
+    // top-left cell at the pointer's, the last copied first; the others are left out.
+    std::vector<PaintedCell> pastedBlock() const;
     // The pen's BRIGHT or FLASH bit turned over.
     void togglePenBit(std::int32_t bit);
     // FLASH cells drawn with ink and paper swapped, or back; Play blinks the screens it shows itself.

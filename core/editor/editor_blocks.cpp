@@ -92,6 +92,7 @@ void Editor::cancelSelectionAndPaste() {
         modes_.cutCopyEnabled = false;  // nothing is left to cut or copy
     }
     modes_.PASTEBTNON = false;
+    monitorView_.drawPastePreview({}, tools_.parts);
     showCursorPress();
 }
 
@@ -159,9 +160,20 @@ void Editor::showPastePreview() {
     // Cut at the screen's edges as seen from the cursor cell, which may lie past them.
     if (s.PASTESELX + pointer_.ZX + 1 > COLUMNS) s.PASTESELX = std::max(COLUMNS - pointer_.ZX, 0);
     if (s.PASTESELY + pointer_.ZY + 1 > ROWS) s.PASTESELY = std::max(ROWS - pointer_.ZY, 0);
-    // Every record is drawn once; the clipboard stays intact.
-    monitorView_.drawPastePreview(s.PASTESELX, s.PASTESELY, clipboard_.records(), clipboard_.PASTECNT());
+    monitorView_.drawPastePreview(pastedBlock(), tools_.parts);
     invalidate();
+}
+
+std::vector<PaintedCell> Editor::pastedBlock() const {
+    std::vector<PaintedCell> block;
+    const TSTACK* records = clipboard_.records();
+    for (std::int32_t n = clipboard_.PASTECNT() - 1; n >= 0; --n) {
+        const TSTACK& R = records[n];
+        const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
+        if (onScreen(column, row))
+            block.push_back({cellIndex(column, row), {std::uint8_t(R.NSIMBOL), std::uint8_t(R.ATRIBUT)}});
+    }
+    return block;
 }
 
 void Editor::FillScreenBTNClick() {

@@ -122,16 +122,13 @@ void Editor::OpenGLCMouseDown(MouseButton Button, int X, int Y, ShiftState Shift
     if (right) pointer_.MBMOUSE = 0;
 
     if (modes_.PASTEBTNON) {
+        // Hidden first: it need not follow the cells being placed.
+        monitorView_.drawPastePreview({}, tools_.parts);
         // The last copied record is placed first; a drag that follows continues the action.
         DocumentEdit& placing = edited_.hold(EditKind::Placement);
-        const TSTACK* records = clipboard_.records();
-        for (std::int32_t n = clipboard_.PASTECNT() - 1; n >= 0; --n) {
-            const TSTACK& R = records[n];
-            const std::int32_t column = pointer_.ZX + R.INDEX / ROWS, row = pointer_.ZY + R.INDEX % ROWS;
-            if (!onScreen(column, row)) continue;
-            const int K = cellIndex(column, row);
-            const CellValue placed = withParts(K, {std::uint8_t(R.NSIMBOL), std::uint8_t(R.ATRIBUT)});
-            placing.setCell(K, placed.glyph, placed.attribute);
+        for (const PaintedCell& c : pastedBlock()) {
+            const CellValue placed = withParts(c.K, c.value);
+            placing.setCell(c.K, placed.glyph, placed.attribute);
         }
         modes_.PASTEBTNON = false;
         pointAtCursorCell();

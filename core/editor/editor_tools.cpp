@@ -275,6 +275,7 @@ void Editor::togglePart(CellPart part) {
     showCursorPress();
     if (drag_.shape) showShapePreview();
     if (text_.previewShown) showTextPreview();
+    if (modes_.PASTEBTNON) showPastePreview();
 }
 
 }  // namespace mosaikon

@@ -94,48 +94,42 @@ void MonitorBuffers::INITCURSGL() {
     layOut(VERTEXBUFFERCURS, CELL_POINTS, NEAR_Z);
 }
 
-void MonitorBuffers::INITPASTEGL(std::int32_t ZX, std::int32_t ZY) {
-    markAll();
-    const int columns = std::clamp(ZX, 0, COLUMNS) * CELL_POINTS;
-    const int rows = std::clamp(ZY, 0, ROWS) * CELL_POINTS;
-    // Only the rows that hold the block are ever drawn (see pasteRows), so only they
-    // are laid out: the preview costs what its block is tall, not the whole buffer.
-    const bool cornerAfterBlock = rows > 0 && columns < MAX_WIDTH;
-    pasteRows_ = (cornerAfterBlock || rows == MAX_HEIGHT) ? rows : rows + 1;
-    const TPOINTGL corner{-1.0f, 1.0f, NEAR_Z};
-    // The first paste allocates the pair: the first frame, and most sessions, never need it.
-    if (VERTEXBUFFERPASTE.empty()) {
-        VERTEXBUFFERPASTE.assign(MAX_POINT_MONITOR, corner);
-        COLORBUFFERPASTE.assign(MAX_POINT_MONITOR, WHITE);
-    }
-    TPOINTGL* v = VERTEXBUFFERPASTE.data();
-    for (int r = 0; r < pasteRows_; ++r) {
-        const int blockColumns = r < rows ? columns : 0;
-        for (int c = 0; c < blockColumns; ++c) *v++ = {-1.0f + c * POINT_WIDTH, 1.0f - r * POINT_HEIGHT, NEAR_Z};
-        v = std::fill_n(v, MAX_WIDTH - blockColumns, corner);
-    }
-    std::fill_n(COLORBUFFERPASTE.begin(), pasteRows_ * MAX_WIDTH, WHITE);
-}
+void MonitorBuffers::INITPASTEGL(int cells) { initPreview(VERTEXBUFFERPASTE, COLORBUFFERPASTE, pastePoints_, cells); }
 
-void MonitorBuffers::INITSHAPEGL(int cells) {
-    markAll();
-    shapePoints_ = cells * MAX_POINT_CURSOR;
-    // Grown, never shrunk: a drag's next step reuses what its last one allocated.
-    if (VERTEXBUFFERSHAPE.size() < static_cast<std::size_t>(shapePoints_)) {
-        VERTEXBUFFERSHAPE.resize(shapePoints_);
-        COLORBUFFERSHAPE.resize(shapePoints_);
-    }
+void MonitorBuffers::INITSHAPEGL(int cells) { initPreview(VERTEXBUFFERSHAPE, COLORBUFFERSHAPE, shapePoints_, cells); }
+
+void MonitorBuffers::PASTEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    drawPreviewCell(VERTEXBUFFERPASTE, COLORBUFFERPASTE, pastePoints_, slot, POINT, N, SIMBOL);
 }
 
 void MonitorBuffers::SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
-    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
-    assert(N >= 0 && N < GLYPHS && (slot + 1) * MAX_POINT_CURSOR <= shapePoints_);
+    drawPreviewCell(VERTEXBUFFERSHAPE, COLORBUFFERSHAPE, shapePoints_, slot, POINT, N, SIMBOL);
+}
+
+void MonitorBuffers::initPreview(std::vector<TPOINTGL>& vertices, std::vector<TCOLORGL>& colours, int& points,
+                                 int cells) {
     markAll();
-    // The cell's points lie where the screen's own points for that cell lie.
+    points = cells * MAX_POINT_CURSOR;
+    // Grown, never shrunk: a drag's next step reuses what its last one allocated.
+    if (vertices.size() < static_cast<std::size_t>(points)) {
+        vertices.resize(points);
+        colours.resize(points);
+    }
+}
+
+void MonitorBuffers::drawPreviewCell(std::vector<TPOINTGL>& vertices, std::vector<TCOLORGL>& colours, int points,
+                                     int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
+    assert(POINT.XYZ.NX >= 0 && POINT.XYZ.NX < COLUMNS && POINT.XYZ.NY >= 0 && POINT.XYZ.NY < ROWS);
+    assert(N >= 0 && N < GLYPHS && (slot + 1) * MAX_POINT_CURSOR <= points);
+    markAll();
+    // The cell's points lie where the screen's own points for that cell lie, so that
+    // each blends over the one point under it.
     const TPOINTGL* from = VERTEXBUFFER.data() + POINT.XYZ.NY * CELL_POINTS * MAX_WIDTH + POINT.XYZ.NX * CELL_POINTS;
-    TPOINTGL* to = VERTEXBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR;
+    TPOINTGL* to = vertices.data() + slot * MAX_POINT_CURSOR;
     for (int r = 0; r < CELL_POINTS; ++r) std::copy_n(from + r * MAX_WIDTH, CELL_POINTS, to + r * CELL_POINTS);
-    drawGlyph(COLORBUFFERSHAPE.data() + slot * MAX_POINT_CURSOR, CELL_POINTS, POINT, N, SIMBOL);
+    TCOLORGL* cell = colours.data() + slot * MAX_POINT_CURSOR;
+    drawGlyph(cell, CELL_POINTS, POINT, N, SIMBOL);
+    blendOver(cell, cellIndex(POINT.XYZ.NX, POINT.XYZ.NY));
 }
 
 void MonitorBuffers::DRAWSIMBOLGL(TCOLORGL* COLOR, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL) {
@@ -153,11 +147,15 @@ void MonitorBuffers::CURSORGL(const TPOINTS& POINT, std::int32_t N, const Charse
 
 void MonitorBuffers::blendCursorOver(int K) {
     stamps_.cursor = ++lastStamp_;
+    blendOver(COLORBUFFERCURS.data(), K);
+}
+
+void MonitorBuffers::blendOver(TCOLORGL* points, int K) const {
     const int left = columnOf(K) * CELL_POINTS, top = rowOf(K) * CELL_POINTS;
     const auto mix = [](float over, float under) { return CURSOR_OPACITY * over + (1 - CURSOR_OPACITY) * under; };
     for (int r = 0; r < CELL_POINTS; ++r)
         for (int c = 0; c < CELL_POINTS; ++c) {
-            TCOLORGL& point = COLORBUFFERCURS[r * CELL_POINTS + c];
+            TCOLORGL& point = points[r * CELL_POINTS + c];
             const TCOLORGL& cell = COLORBUFFER[(top + r) * MAX_WIDTH + left + c];
             point = {mix(point.R, cell.R), mix(point.G, cell.G), mix(point.B, cell.B)};
         }

@@ -30,7 +30,7 @@ constexpr float POINT_WIDTH = 1.0f / 384;   // one point column: 0.00260416674
 constexpr float POINT_HEIGHT = 1.0f / 288;  // one point row: 0.00347222225
 constexpr float DDD = 215.0f / 255.0f;
 constexpr float ONION_OPACITY = 0.3f;  // each point 0.7 x the screen's + 0.3 x the previous screen's
-// The cell cursor over its cell: the cell shows through, so that a preview is never
+// The cell cursor and the previews over their cells: the cell shows through, so that a preview is never
 // taken for a cell and the cell's own content stays readable under it. Blended into
 // the buffer, not by OpenGL: points overlap at most zooms, and a pixel that two
 // points cover would be blended twice.
@@ -50,8 +50,8 @@ void convertColour(Colour colour, TCOLORGL& target);
 TCOLORGL clearColour(Colour border);
 
 // The buffer pairs and the zoom plane. The screen and cursor pairs are allocated
-// and laid out at construction, the paste pair by the first INITPASTEGL, the shape
-// preview's pair grows with the shapes dragged.
+// and laid out at construction, the two previews' pairs (the paste's and the
+// shape's) grow with the blocks and shapes shown.
 class MonitorBuffers {
 public:
     MonitorBuffers();
@@ -65,17 +65,15 @@ public:
 
     void INITGL();
     void INITCURSGL();
-    // Lays the paste buffers out for a block ZX cells wide and ZY cells high (clamped to the screen).
-    void INITPASTEGL(std::int32_t ZX, std::int32_t ZY);
-    // Leading point rows of the paste buffer that draw the same picture as all of
-    // them: the block's rows, plus one row of corner points when no corner point
-    // follows the block's last point (drawing all would leave the corner white).
-    int pasteRows() const { return pasteRows_; }
-    // The shape preview holds `cells` cells of 24 x 24 points each, none drawn yet;
-    // 0 hides it. Only the cells of the shape are drawn, not its bounding block.
+    // The previews hold `cells` cells of 24 x 24 points each, none drawn yet; 0 hides
+    // one. Only the cells shown are drawn, not the bounding block.
+    void INITPASTEGL(int cells);
+    int pastePoints() const { return pastePoints_; }
     void INITSHAPEGL(int cells);
     int shapePoints() const { return shapePoints_; }
-    // Preview cell `slot` shows glyph N at the screen's cell (POINT.XYZ.NX, POINT.XYZ.NY).
+    // Preview cell `slot` shows glyph N at the screen's cell (POINT.XYZ.NX, POINT.XYZ.NY),
+    // at CURSOR_OPACITY over what the screen buffer shows there.
+    void PASTEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
     void SHAPEGL(int slot, const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
 
     // Writes glyph N into cell (POINT.XYZ.NX, POINT.XYZ.NY) of a 768-wide colour buffer.
@@ -110,8 +108,14 @@ public:
 private:
     Stamps stamps_;
     std::uint64_t lastStamp_ = 0;
-    int pasteRows_ = 0;
+    int pastePoints_ = 0;
     int shapePoints_ = 0;
+
+    void initPreview(std::vector<TPOINTGL>& vertices, std::vector<TCOLORGL>& colours, int& points, int cells);
+    void drawPreviewCell(std::vector<TPOINTGL>& vertices, std::vector<TCOLORGL>& colours, int points, int slot,
+                         const TPOINTS& POINT, std::int32_t N, const Charset& SIMBOL);
+    // The 24 x 24 points at `points` at CURSOR_OPACITY over the screen buffer's cell K.
+    void blendOver(TCOLORGL* points, int K) const;
 };
 
 }  // namespace mosaikon

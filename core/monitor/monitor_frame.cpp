@@ -105,9 +105,8 @@ MonitorFrame describeFrame(const MonitorScene& e) {
     if (gl.shapePoints() > 0)
         frame.layers.push_back(points(Name::ShapePreview, gl.VERTEXBUFFERSHAPE, gl.COLORBUFFERSHAPE, gl.shapePoints()));
     if (e.modes.PASTEBTNON) {
-        // Only the rows holding the block: the remaining points all sit on its corner.
-        frame.layers.push_back(
-            points(Name::Paste, gl.VERTEXBUFFERPASTE, gl.COLORBUFFERPASTE, gl.pasteRows() * MAX_WIDTH, GLX, -GLY));
+        // Its cells lie on the screen's own points, where a press would place them.
+        frame.layers.push_back(points(Name::Paste, gl.VERTEXBUFFERPASTE, gl.COLORBUFFERPASTE, gl.pastePoints()));
         frame.layers.push_back(rectangle(Name::PasteRectangle, -1, 1, across(e.selection.PASTESELX),
                                          -down(e.selection.PASTESELY), gl.NEAR_Z, GLX, -GLY));
     }

@@ -5,17 +5,20 @@ namespace mosaikon {
 void MonitorView::cellChanged(int K) {
     gl_.drawCell(doc_, K);
     if (onScreen(cursor_.ZX, cursor_.ZY) && K == cellIndex(cursor_.ZX, cursor_.ZY)) drawCursor();
+    drawPreviewsOver([K](int under) { return under == K; });
 }
 
 void MonitorView::glyphChanged(int k) {
     for (int K = 0; K < SIZE_MONITOR; ++K)
         if (doc_.SIMBOL_NEW[K] == k) gl_.drawCell(doc_, K);
     drawCursor();
+    drawPreviewsOver([](int) { return true; });
 }
 
 void MonitorView::documentReplaced() {
     gl_.DRAWSCREENGL(doc_);
     drawCursor();
+    drawPreviewsOver([](int) { return true; });
 }
 
 void MonitorView::drawBlinkStep(bool swapped) {
@@ -28,6 +31,7 @@ void MonitorView::drawBlinkStep(bool swapped) {
     }
     // A FLASH cell blinks under the cursor too.
     if (onScreen(cursor_.ZX, cursor_.ZY) && (doc_.ATRIBUT_NEW[cellIndex(cursor_.ZX, cursor_.ZY)] & FLASH_BIT)) drawCursor();
+    drawPreviewsOver([this](int K) { return (doc_.ATRIBUT_NEW[K] & FLASH_BIT) != 0; });
 }
 
 void MonitorView::drawScreen(const Document& doc, bool flashSwapped) {
@@ -71,26 +75,41 @@ void MonitorView::drawPixelCursor() {
     gl_.blendCursorOver(K);
 }
 
-void MonitorView::drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records,
-                                   std::int32_t count) {
-    gl_.INITPASTEGL(width, height);
-    for (std::int32_t n = count - 1; n >= 0; --n) {
-        const TSTACK& R = records[n];
-        MonitorBuffers::DRAWSIMBOLGL(gl_.COLORBUFFERPASTE.data(),
-                                     cellPoint(R.INDEX / ROWS, R.INDEX % ROWS, R.ATRIBUT, SIZE_PIX), R.NSIMBOL,
-                                     doc_.SIMBOL);
-    }
+void MonitorView::drawPastePreview(std::vector<PaintedCell> block, const CellParts& parts) {
+    paste_ = {std::move(block), parts};
+    gl_.INITPASTEGL(static_cast<int>(paste_.block.size()));
+    for (std::size_t slot = 0; slot < paste_.block.size(); ++slot) drawPasteCell(static_cast<int>(slot));
 }
 
-void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells) { drawShapePreview(cells, doc_.SIMBOL); }
+void MonitorView::drawShapePreview(std::vector<PaintedCell> cells) { drawShape({std::move(cells), std::nullopt}); }
 
-void MonitorView::drawShapePreview(const std::vector<PaintedCell>& cells, const Charset& glyphs) {
-    gl_.INITSHAPEGL(static_cast<int>(cells.size()));
-    for (std::size_t slot = 0; slot < cells.size(); ++slot) {
-        const PaintedCell& c = cells[slot];
-        gl_.SHAPEGL(static_cast<int>(slot), cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX),
-                    c.value.glyph, glyphs);
-    }
+void MonitorView::drawShapePreview(std::vector<PaintedCell> cells, const Charset& glyphs) {
+    drawShape({std::move(cells), glyphs});
+}
+
+void MonitorView::drawShape(ShapePreview shape) {
+    shape_ = std::move(shape);
+    gl_.INITSHAPEGL(static_cast<int>(shape_.cells.size()));
+    for (std::size_t slot = 0; slot < shape_.cells.size(); ++slot) drawShapeCell(static_cast<int>(slot));
+}
+
+void MonitorView::drawPreviewsOver(const std::function<bool(int)>& under) {
+    for (std::size_t slot = 0; slot < paste_.block.size(); ++slot)
+        if (under(paste_.block[slot].K)) drawPasteCell(static_cast<int>(slot));
+    for (std::size_t slot = 0; slot < shape_.cells.size(); ++slot)
+        if (under(shape_.cells[slot].K)) drawShapeCell(static_cast<int>(slot));
+}
+
+void MonitorView::drawPasteCell(int slot) {
+    const PaintedCell& c = paste_.block[slot];
+    const CellValue placed = applyParts({doc_.SIMBOL_NEW[c.K], doc_.ATRIBUT_NEW[c.K]}, c.value, paste_.parts);
+    gl_.PASTEGL(slot, cellPoint(columnOf(c.K), rowOf(c.K), placed.attribute, SIZE_PIX), placed.glyph, doc_.SIMBOL);
+}
+
+void MonitorView::drawShapeCell(int slot) {
+    const PaintedCell& c = shape_.cells[slot];
+    gl_.SHAPEGL(slot, cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX), c.value.glyph,
+                shape_.glyphs ? *shape_.glyphs : doc_.SIMBOL);
 }
 
 }  // namespace mosaikon

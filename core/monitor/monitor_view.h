@@ -3,6 +3,9 @@
 // nothing else writes the buffers' colours.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "drawing/painted_cells.h"
 #include "model/change_listener.h"
 #include "model/document.h"
@@ -30,18 +33,24 @@ public:
     // document changes that cell, blended over it. Over the margin it shows the pen. At ZX
     // pixels it shows the cell with the pixel at `point` in the ink.
     void drawCursor(const ToolInk& ink, GridPoint point, std::int32_t ZX, std::int32_t ZY);
-    // The paste preview: a block `width` by `height` cells showing the clipboard's
-    // records, the last copied first.
-    void drawPastePreview(std::int32_t width, std::int32_t height, const TSTACK* records, std::int32_t count);
-    // The shape preview: each cell as the shape would leave it; no cells hide it.
-    void drawShapePreview(const std::vector<PaintedCell>& cells);
+    // The paste preview: `block` holds the clipboard's cells at the screen's cells a
+    // press would place them on; each shows what the press would leave there (the
+    // parts `parts` from the block, the others from the cell). Like every preview it
+    // is blended over its cells and drawn again whenever the document changes them.
+    void drawPastePreview(std::vector<PaintedCell> block, const CellParts& parts);
+    // The shape preview: each cell as the shape would leave it.
+    void drawShapePreview(std::vector<PaintedCell> cells);
     // The same with the glyphs of `glyphs`, which a shape in ZX pixels would redefine.
-    void drawShapePreview(const std::vector<PaintedCell>& cells, const Charset& glyphs);
+    void drawShapePreview(std::vector<PaintedCell> cells, const Charset& glyphs);
 
 private:
     void drawCursor();
     // The cursor at ZX pixels, over a cell of the screen.
     void drawPixelCursor();
+    // The preview cells over the screen cells K for which under(K) holds.
+    void drawPreviewsOver(const std::function<bool(int)>& under);
+    void drawPasteCell(int slot);
+    void drawShapeCell(int slot);
 
     MonitorBuffers& gl_;
     const Document& doc_;
@@ -50,6 +59,15 @@ private:
         GridPoint point;
         std::int32_t ZX = 0, ZY = 0;
     } cursor_;
+    struct PastePreview {
+        std::vector<PaintedCell> block;
+        CellParts parts;
+    } paste_;
+    struct ShapePreview {
+        std::vector<PaintedCell> cells;
+        std::optional<Charset> glyphs;  // none: the document's
+    } shape_;
+    void drawShape(ShapePreview shape);
 };
 
 }  // namespace mosaikon

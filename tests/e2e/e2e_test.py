@@ -754,16 +754,12 @@ def blend(over, under):
     return tuple(round(CURSOR_OPACITY * o + (1 - CURSOR_OPACITY) * u) for o, u in zip(over, under))
 
 
-def cell_cursor(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
-    """The cell cursor's preview `shown` (what a press would leave) blended over the cell's own
-    value `under`, framed by the cursor's grey outline just inside the cell's edge."""
+def blended_cell(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
+    """A preview's cell `shown` (what a press would leave) blended over the cell's own value
+    `under`, on the ZX pixels inside the cell's edge (the cursor's outline covers the outermost)."""
     col, row = cell
 
     def check(img):
-        n = outline_pixels(img, col, row)
-        if n < 40:
-            return f"{n} grey outline pixels around cell {cell}"
-        # The outline covers the outermost ZX pixels; the preview shows inside it.
         for x in range(8 * col + 1, 8 * col + 7):
             for y in range(8 * row + 1, 8 * row + 7):
                 expected = blend(zx_pixel({cell: shown}, glyphs, x, y), zx_pixel({cell: under}, glyphs, x, y))
@@ -773,6 +769,17 @@ def cell_cursor(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
                         return f"ZX pixel ({x},{y}) shows {seen}, expected {expected}, {shown} over {under}"
         return None
     return check
+
+
+def cell_cursor(cell, shown, under=BLANK, glyphs=KNOWN_GLYPHS):
+    """The cell cursor's preview blended over its cell, framed by the cursor's grey outline
+    just inside the cell's edge."""
+    col, row = cell
+
+    def outlined(img):
+        n = outline_pixels(img, col, row)
+        return None if n >= 40 else f"{n} grey outline pixels around cell {cell}"
+    return all_of(outlined, blended_cell(cell, shown, under, glyphs))
 
 
 # The pen at start-up: the full block, black ink on white paper.
@@ -915,9 +922,11 @@ def scenario(ed, workdir):
     preview = {(20 + c, 15 + r): cells.get((2 + c, 3 + r), BLANK) for c in range(4) for r in range(2)}
 
     def preview_shown(img):
+        # Blended over the cells under it, which show through.
         for (col, row), (sym, _) in preview.items():
             x, y = cell_centre(col, row)
-            expected = BLACK if sym == 111 else WHITE
+            under = cells.get((col, row), BLANK)[0]
+            expected = blend(BLACK if sym == 111 else WHITE, BLACK if under == 111 else WHITE)
             if not close(monitor_pixel(img, x, y - 2), expected):
                 return f"paste preview: cell ({col},{row}) is not {expected}"
         return None

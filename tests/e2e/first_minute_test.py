@@ -12,14 +12,17 @@ block pixels on the monitor and in the file saved next.
 "previews": "123" typed shows exactly 1, 2 and 3, the cursor's cell after them still
 showing the blank under the preview; moved back onto the 2 the cursor lets the 2 show
 through, and with the character switched off it shows the 2 as it is, no glyph of the pen's;
-at block-pixel resolution it shows the one quadrant a press would set, and the press sets it.
+at block-pixel resolution it shows the one quadrant a press would set, and the press sets it;
+that cell copied and dragged over the 2 lets the 2 show through the paste preview (the 2 alone
+with the character switched off), and a press places the block as it showed.
 """
 
 import os
 import sys
 
 import e2e_test as e2e
-from e2e_test import BLACK, KNOWN_GLYPHS, START_PEN, WHITE, Failure, all_of, cell_cursor, picture_differs
+from e2e_test import (BLACK, KNOWN_GLYPHS, START_PEN, WHITE, Failure, all_of, blended_cell, cell_cursor,
+                      picture_differs)
 
 ONE, TWO, THREE = 17, 18, 19
 WHITE_CELL = 0x78
@@ -85,7 +88,28 @@ def previews(ed, workdir):
     ed.wait_until(cell_cursor((10, 10), quadrant, glyphs=GLYPHS), "at block-pixel resolution the cursor shows the quadrant")
     e2e.xdo("click", 1)
     ed.park()
-    ed.wait_until(picture_differs({**typed, (10, 10): quadrant}, GLYPHS), "the press set that quadrant")
+    cells = {**typed, (10, 10): quadrant}
+    ed.wait_until(picture_differs(cells, GLYPHS), "the press set that quadrant")
+
+    # The quadrant's cell copied and dragged over the 2: the 2 shows through the block.
+    ed.main_keys("ctrl+shift+q")
+    ed.tool("SELECT")
+    ed.drag([(10, 10)])
+    ed.tool("COPY")
+    ed.tool("PASTE")
+    ed.move_cell(5, 5)
+    ed.wait_until(blended_cell((5, 5), quadrant, glyphs=GLYPHS), "the paste preview over the blank at (5, 5)")
+    ed.move_cell(4, 4)
+    ed.wait_until(all_of(blended_cell((4, 4), quadrant, typed[(4, 4)], GLYPHS),
+                         picture_differs(cells, GLYPHS, only=[(5, 5)])),
+                  "the paste preview followed the pointer onto the 2, which shows through it")
+    ed.main_keys("alt+1")  # without the character the block would leave the 2 in its own colours
+    ed.wait_until(blended_cell((4, 4), typed[(4, 4)], typed[(4, 4)], GLYPHS), "without the character the preview shows the 2")
+    ed.main_keys("alt+1")
+    ed.wait_until(blended_cell((4, 4), quadrant, typed[(4, 4)], GLYPHS), "with the character the block over the 2 again")
+    e2e.xdo("click", 1)
+    ed.park()
+    ed.wait_until(picture_differs({**cells, (4, 4): quadrant}, GLYPHS), "the press placed the block where it showed")
 
 
 def main():

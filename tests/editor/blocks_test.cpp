@@ -1,6 +1,8 @@
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "drawing/block_pixels.h"
 #include "editing_fixture.h"
 #include "editor_setup.h"
 
@@ -235,11 +237,72 @@ TEST_F(BlocksTest, PastePreviewIsCutAtTheScreenEdges) {
         EXPECT_EQ(e.selection().PASTESELY, c.height) << c.ZY;
         EXPECT_EQ(e.clipboard().PASTECNT(), 768);
         EXPECT_GT(host.invalidations, before);
+        // Only the cells that lie on the screen are previewed.
+        EXPECT_EQ(e.buffers().pastePoints(), (c.ZX < 0 ? 29 : c.width) * (c.ZY < 0 ? 23 : c.height) * MAX_POINT_CURSOR);
     }
-    // The preview holds every clipboard cell at its offset, in its own colours.
-    for (int K : {0, 25, 767})
-        EXPECT_TRUE(cellShows(e.buffers().COLORBUFFERPASTE, e.document().SIMBOL, K, e.document().SIMBOL_NEW[K],
-                              SETATRIBUT(e.document().ATRIBUT_NEW[K]).COLORINK, SETATRIBUT(e.document().ATRIBUT_NEW[K]).COLORPAPE));
+}
+
+// The paste preview shows, cell by cell, what a press would leave (the applied parts
+// from the block, the others from the cell under it) blended over that cell, and
+// follows the pointer, the parts and the document under it.
+TEST_F(BlocksTest, PastePreviewShowsWhatThePressWouldLeaveOverTheCells) {
+    paintDistinctCells(*this);
+    selectBlock(3, 2, 5, 4);
+    e.CopyBTNClick();
+    std::vector<CellValue> copied;  // column by column, as the clipboard holds them
+    for (int c = 3; c < 5; ++c)
+        for (int r = 2; r < 4; ++r) copied.push_back({e.document().SIMBOL_NEW[cellIndex(c, r)], e.document().ATRIBUT_NEW[cellIndex(c, r)]});
+    for (int c = 10; c < 12; ++c)
+        for (int r = 6; r < 8; ++r) setCell(c, r, 33 + c + r, 0xCA);  // letters, red on blue, BRIGHT, FLASH
+    // The 2 x 2 cells from (10, 6) as the press would leave them with `parts`.
+    const auto pressed = [&](const CellParts& parts) {
+        std::vector<PaintedCell> cells;
+        for (int n = 0; n < 4; ++n) {
+            const int K = cellIndex(10 + n / 2, 6 + n % 2);
+            cells.push_back({K, applyParts({e.document().SIMBOL_NEW[K], e.document().ATRIBUT_NEW[K]}, copied[n], parts)});
+        }
+        return cells;
+    };
+    const auto previewIs = [&](const MonitorBuffers& gl, const std::vector<PaintedCell>& cells) {
+        return previewShows(gl, gl.VERTEXBUFFERPASTE, gl.COLORBUFFERPASTE, gl.pastePoints(), cells, e.document().SIMBOL);
+    };
+    for (int off = -1; off < CELL_PART_COUNT; ++off) {
+        SCOPED_TRACE(off);
+        moveTo(20, 20);
+        e.PasteBTNClick();
+        moveTo(10, 6);  // the preview follows the pointer
+        CellParts parts;
+        EXPECT_TRUE(previewIs(e.buffers(), pressed(parts)));
+        if (off >= 0) {
+            std::uint16_t key = KEY_1 + off;
+            e.FormKeyDown(key, ALT, false);  // the parts switched while the preview shows
+            partSwitch(parts, CellPart(off)) = false;
+            EXPECT_TRUE(previewIs(e.buffers(), pressed(parts)));
+        }
+        const auto shown = std::make_unique<MonitorBuffers>(e.buffers());
+        press(10, 6);
+        release();
+        std::vector<PaintedCell> placed;
+        for (const PaintedCell& c : pressed(parts)) placed.push_back({c.K, {e.document().SIMBOL_NEW[c.K], e.document().ATRIBUT_NEW[c.K]}});
+        e.UndoClick();
+        EXPECT_EQ(placed, pressed(parts));  // placed as the preview showed it
+        EXPECT_TRUE(previewIs(*shown, placed));
+        if (off >= 0) {
+            std::uint16_t key = KEY_1 + off;
+            e.FormKeyDown(key, ALT, false);
+        }
+    }
+    // The document changing under the preview: the cell is shown through it as it is now.
+    e.PasteBTNClick();
+    setCell(11, 7, 17, 0x0A);
+    EXPECT_TRUE(previewIs(e.buffers(), pressed({})));
+    // A stroke's cell undone under it, one cell changing.
+    e.cancelSelectionAndPaste();
+    EditorSetup::pen(e, FIRST_BLOCK_GLYPH + 15, 0x16);  // the full block
+    stroke({{10, 6}});
+    e.PasteBTNClick();
+    e.UndoClick();
+    EXPECT_TRUE(previewIs(e.buffers(), pressed({})));
 }
 
 TEST_F(BlocksTest, TwoCopiesThenPastePlacesOnlyTheSecond) {

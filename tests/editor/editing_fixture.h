@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -88,6 +89,33 @@ inline ::testing::AssertionResult cellShows(const std::vector<TCOLORGL>& buffer,
 inline ::testing::AssertionResult monitorShows(const Editor& e, int K, int symbol, int atribut) {
     const TCOLORIT colours = SETATRIBUT(atribut);
     return cellShows(e.buffers().COLORBUFFER, e.document().SIMBOL, K, symbol, colours.COLORINK, colours.COLORPAPE);
+}
+
+// Whether a preview pair (its first `points` points, in the buffers `gl`) holds exactly
+// `cells`, each as its value in `glyphs` blended over what the screen buffer shows under
+// it, as the cell cursor shows a cell.
+inline ::testing::AssertionResult previewShows(const MonitorBuffers& gl, const std::vector<TPOINTGL>& vertices,
+                                               const std::vector<TCOLORGL>& colours, int points,
+                                               const std::vector<PaintedCell>& cells, const Charset& glyphs) {
+    if (points != static_cast<int>(cells.size()) * MAX_POINT_CURSOR)
+        return ::testing::AssertionFailure() << "the preview holds " << points / MAX_POINT_CURSOR << " cells, not "
+                                             << cells.size();
+    auto expected = std::make_unique<MonitorBuffers>();
+    expected->COLORBUFFER = gl.COLORBUFFER;
+    for (const PaintedCell& c : cells) {
+        const TPOINTGL& corner = gl.VERTEXBUFFER[rowOf(c.K) * CELL_POINTS * MAX_WIDTH + columnOf(c.K) * CELL_POINTS];
+        int slot = 0;
+        while (slot < points / MAX_POINT_CURSOR && vertices[slot * MAX_POINT_CURSOR] != corner) ++slot;
+        if (slot == points / MAX_POINT_CURSOR) return ::testing::AssertionFailure() << "no preview over cell " << c.K;
+        expected->CURSORGL(cellPoint(columnOf(c.K), rowOf(c.K), c.value.attribute, SIZE_PIX), c.value.glyph, glyphs);
+        expected->blendCursorOver(c.K);
+        if (!std::equal(expected->COLORBUFFERCURS.begin(), expected->COLORBUFFERCURS.end(),
+                        colours.begin() + slot * MAX_POINT_CURSOR))
+            return ::testing::AssertionFailure() << "the preview over cell " << c.K << " does not show glyph "
+                                                 << int(c.value.glyph) << " in " << int(c.value.attribute)
+                                                 << " blended over the cell";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace mosaikon

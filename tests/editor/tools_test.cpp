@@ -1,5 +1,6 @@
 // The drawing tools through the editor's handlers: shapes with their preview and one
 // action each, the gap-free pen, the region fill, block pixels and the parts applied.
+#include <memory>
 #include <set>
 
 #include "drawing/block_pixels.h"
@@ -234,6 +235,51 @@ TEST_F(ToolsTest, CursorShowsWhatThePressWouldLeave) {
     pressBlock(13, 8);
     release();
     EXPECT_EQ(cell(6, 4), pressed);
+}
+
+// The shape preview shows, cell by cell, what the release leaves, blended over the cell
+// under it; with the character switched off the cells' own glyphs show.
+TEST_F(ToolsTest, ShapePreviewShowsWhatTheReleaseLeavesOverTheCells) {
+    const CellValue pen{FULL_BLOCK, 0x06};  // yellow on black
+    EditorSetup::pen(e, pen.glyph, pen.attribute);
+    for (int c = 2; c < 12; ++c)
+        for (int r = 3; r < 9; ++r) setCell(c, r, LETTER_A + c, 0xCA);  // red on blue, BRIGHT, FLASH
+    const auto previewIs = [&](const MonitorBuffers& gl, const std::vector<PaintedCell>& cells, const Charset& glyphs) {
+        return previewShows(gl, gl.VERTEXBUFFERSHAPE, gl.COLORBUFFERSHAPE, gl.shapePoints(), cells, glyphs);
+    };
+    const std::vector<GridPoint> rectangle = rectangleCells({2, 3}, {11, 8}, false);
+    key(KEY_R, CTRL | SHIFT);
+    for (int off = -1; off < CELL_PART_COUNT; ++off) {
+        SCOPED_TRACE(off);
+        if (off >= 0) key(KEY_1 + off, ALT);
+        press(2, 3);
+        moveTo(11, 8);
+        const auto shown = std::make_unique<MonitorBuffers>(e.buffers());
+        release();
+        std::vector<PaintedCell> drawn;
+        for (GridPoint p : rectangle) drawn.push_back({cellIndex(p.x, p.y), cell(p.x, p.y)});
+        e.UndoClick();
+        CellParts parts;
+        if (off >= 0) partSwitch(parts, CellPart(off)) = false;
+        for (const PaintedCell& c : drawn) EXPECT_EQ(c.value, applyParts(cell(columnOf(c.K), rowOf(c.K)), pen, parts));
+        EXPECT_TRUE(previewIs(*shown, drawn, e.document().SIMBOL));
+        if (off >= 0) key(KEY_1 + off, ALT);
+    }
+
+    // In ZX pixels the preview shows the glyphs the line would make.
+    key(KEY_X, CTRL | SHIFT);
+    ASSERT_EQ(e.drawingTools().resolution, Resolution::ZxPixels);
+    key(KEY_L, CTRL | SHIFT);
+    pressPixel({17, 26});
+    moveToPixel({70, 50});
+    const auto shown = std::make_unique<MonitorBuffers>(e.buffers());
+    const Document before = e.document();
+    release();
+    std::vector<PaintedCell> drawn;
+    for (int K = 0; K < SIZE_MONITOR; ++K)
+        if (e.document().SIMBOL_NEW[K] != before.SIMBOL_NEW[K]) drawn.push_back({K, cell(columnOf(K), rowOf(K))});
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(previewIs(*shown, drawn, e.document().SIMBOL));
 }
 
 // Where a press does not draw, the cursor shows the cell as it is, not the pen over it.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -115,9 +116,13 @@ TEST_F(DrawingToolsTest, PreviewFollowsTheDragAndARightPressCancels) {
     QTest::mousePress(gl, Qt::LeftButton, {}, cellCentre(2, 2));
     QTest::mouseMove(gl, cellCentre(12, 8));
     EXPECT_EQ(panel(INDEX_VERS), QStringLiteral("SIZE = 11 \u00D7 7"));
-    // The preview is on the monitor, not in the document.
+    // The preview is on the monitor, not in the document: red with the white cell showing through.
     const QPoint left = cellCentre(2, 5);
-    EXPECT_EQ(pixelAt(monitor(), left.x(), left.y()), rgb(RED_COLOR_BRIGHT));
+    const QRgb shown = pixelAt(monitor(), left.x(), left.y());
+    const int through = static_cast<int>(std::lround(255 * (1 - CURSOR_OPACITY)));
+    EXPECT_EQ(qRed(shown), 255);
+    EXPECT_NEAR(qGreen(shown), through, 2);
+    EXPECT_NEAR(qBlue(shown), through, 2);
     EXPECT_EQ(editor().history().UNDOCNT(), 0);
     QTest::mousePress(gl, Qt::RightButton, {}, cellCentre(12, 8));
     QTest::mouseRelease(gl, Qt::RightButton, {}, cellCentre(12, 8));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "drawing/block_pixels.h"
 #include "monitor/monitor_buffers.h"
 
 namespace mosaikon {
@@ -158,51 +160,59 @@ TEST_F(MonitorBuffersTest, ScreenRedrawFollowsColumnMajorCells) {
     EXPECT_TRUE(same(gl->COLORBUFFER[point(0, 24)], WHITE));
 }
 
-// The paste pair takes no memory until the first paste, which lays all of it out.
-TEST_F(MonitorBuffersTest, FirstPasteAllocatesThePastePairInWhiteOnTheZoomPlane) {
-    EXPECT_TRUE(gl->VERTEXBUFFERPASTE.empty());
-    EXPECT_TRUE(gl->COLORBUFFERPASTE.empty());
+// The preview pairs take no memory until a preview shows cells; each preview cell lies
+// on the screen's own points for its cell and shows its glyph blended over them.
+TEST_F(MonitorBuffersTest, PreviewCellsLieOnTheScreensPointsBlendedOverThem) {
+    Document doc;
+    INISIMBOL(doc.SIMBOL);
+    doc.ATRIBUT_NEW[cellIndex(5, 7)] = 0x50;  // bright red paper under the preview's second cell
+    gl->DRAWSCREENGL(doc);
     gl->setNear(-0.5f);
-    gl->INITPASTEGL(1, 1);
-    ASSERT_EQ(gl->VERTEXBUFFERPASTE.size(), 442368u);
-    ASSERT_EQ(gl->COLORBUFFERPASTE.size(), 442368u);
-    for (const TCOLORGL& c : gl->COLORBUFFERPASTE) ASSERT_TRUE(same(c, WHITE));
-    expectVertex(gl->VERTEXBUFFERPASTE[point(23, 23)], -1 + 23 * COLUMN, 1 - 23 * ROW, -0.5f);
-    for (int i : {point(0, 24), point(24, 0), point(575, 767)}) expectVertex(gl->VERTEXBUFFERPASTE[i], -1, 1, -0.5f);
-}
-
-TEST_F(MonitorBuffersTest, PasteLayoutPutsOutsidePointsOnTheBlockCorner) {
-    gl->INITPASTEGL(1, 1);
-    gl->COLORBUFFERPASTE[point(3, 3)] = BRIGHT_RED;
-    gl->INITPASTEGL(2, 2);
-    EXPECT_EQ(gl->pasteRows(), 48);
-    const auto& v = gl->VERTEXBUFFERPASTE;
-    expectVertex(v[point(0, 0)], -1, 1, 1);  // one point row higher than the screen's
-    expectVertex(v[point(0, 47)], -1 + 47 * COLUMN, 1, 1);
-    expectVertex(v[point(47, 0)], -1, 1 - 47 * ROW, 1);
-    expectVertex(v[point(47, 47)], -1 + 47 * COLUMN, 1 - 47 * ROW, 1);
-    for (int i : {point(0, 48), point(47, 767)}) expectVertex(v[i], -1, 1, 1);
-    // Rows below the block are never drawn, so they need no layout.
-    for (int i = 0; i < 48 * MAX_WIDTH; ++i) ASSERT_TRUE(same(gl->COLORBUFFERPASTE[i], WHITE)) << i;
-}
-
-TEST_F(MonitorBuffersTest, PasteRowsEndWithACornerPointAsDrawingAllWould) {
-    struct Case {
-        int zx, zy, rows;
+    const TPOINTS blueOnWhite = cellPoint(5, 7, 0x79, SIZE_PIX);  // bright blue ink on bright white
+    const std::int32_t FULL_BLOCK = FIRST_BLOCK_GLYPH + 15;
+    const auto mix = [](float over, float under) { return CURSOR_OPACITY * over + (1 - CURSOR_OPACITY) * under; };
+    const TCOLORGL blueOverRed{mix(0, 1), 0, mix(1, 0)};
+    struct Pair {
+        const char* name;
+        std::vector<TPOINTGL>& vertices;
+        std::vector<TCOLORGL>& colours;
+        std::function<void(int)> init;
+        std::function<void(int, const TPOINTS&, std::int32_t)> draw;
+        std::function<int()> points;
     };
-    for (const Case& c : {Case{1, 1, 24}, Case{31, 24, 576}, Case{32, 2, 49}, Case{32, 24, 576},
-                          Case{40, 30, 576}, Case{0, 0, 1}, Case{-3, 5, 120}, Case{5, -3, 1}}) {
-        gl->INITPASTEGL(c.zx, c.zy);
-        EXPECT_EQ(gl->pasteRows(), c.rows) << c.zx << " x " << c.zy;
-        if (c.rows < MAX_HEIGHT) {
-            const TPOINTGL& last = gl->VERTEXBUFFERPASTE[point(c.rows - 1, 767)];
-            EXPECT_TRUE(last.X == -1 && last.Y == 1) << c.zx << " x " << c.zy;
-        }
+    const Pair pairs[] = {
+        {"paste", gl->VERTEXBUFFERPASTE, gl->COLORBUFFERPASTE, [this](int n) { gl->INITPASTEGL(n); },
+         [this](int slot, const TPOINTS& p, std::int32_t N) { gl->PASTEGL(slot, p, N, SIMBOL); },
+         [this] { return gl->pastePoints(); }},
+        {"shape", gl->VERTEXBUFFERSHAPE, gl->COLORBUFFERSHAPE, [this](int n) { gl->INITSHAPEGL(n); },
+         [this](int slot, const TPOINTS& p, std::int32_t N) { gl->SHAPEGL(slot, p, N, SIMBOL); },
+         [this] { return gl->shapePoints(); }},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        EXPECT_TRUE(pair.vertices.empty());
+        pair.init(2);
+        EXPECT_EQ(pair.points(), 2 * MAX_POINT_CURSOR);
+        pair.draw(0, cellPoint(0, 0, 0x79, SIZE_PIX), FULL_BLOCK);
+        pair.draw(1, blueOnWhite, FULL_BLOCK);
+        for (int r = 0; r < CELL_POINTS; ++r)
+            for (int c = 0; c < CELL_POINTS; ++c) {
+                const int at = MAX_POINT_CURSOR + r * CELL_POINTS + c;
+                ASSERT_EQ(pair.vertices[at], gl->VERTEXBUFFER[point(7 * 24 + r, 5 * 24 + c)]) << r << ", " << c;
+                ASSERT_TRUE(same(pair.colours[at], blueOverRed)) << r << ", " << c;
+            }
+        EXPECT_EQ(pair.vertices[0], gl->VERTEXBUFFER[0]);
+        // The space shows the paper over white paper: white again.
+        pair.draw(1, blueOnWhite, 0);
+        EXPECT_TRUE(same(pair.colours[MAX_POINT_CURSOR], TCOLORGL{mix(1, 1), mix(1, 0), mix(1, 0)}));
+        pair.init(0);
+        EXPECT_EQ(pair.points(), 0);
     }
 }
 
 TEST_F(MonitorBuffersTest, ZoomMovesEveryVertexAndNothingElse) {
-    gl->INITPASTEGL(3, 2);
+    gl->INITPASTEGL(1);
+    gl->PASTEGL(0, cellPoint(3, 2, 0x38, SIZE_PIX), 0, SIMBOL);
     const TPOINTGL before = gl->VERTEXBUFFER[point(10, 20)];
     gl->setNear(-1.5f);
     EXPECT_EQ(gl->NEAR_Z, -1.5f);
@@ -210,9 +220,8 @@ TEST_F(MonitorBuffersTest, ZoomMovesEveryVertexAndNothingElse) {
         for (const TPOINTGL& v : *vertices) ASSERT_EQ(v.Z, -1.5f);
     EXPECT_EQ(gl->VERTEXBUFFER[point(10, 20)].X, before.X);
     EXPECT_EQ(gl->VERTEXBUFFER[point(10, 20)].Y, before.Y);
-    gl->INITPASTEGL(1, 1);  // a new paste layout keeps the zoom
-    EXPECT_EQ(gl->VERTEXBUFFERPASTE[point(575, 767)].Z, -1.5f);
-    EXPECT_EQ(gl->VERTEXBUFFERPASTE[0].Z, -1.5f);
+    gl->PASTEGL(0, cellPoint(4, 2, 0x38, SIZE_PIX), 0, SIMBOL);  // a preview drawn again keeps the zoom
+    for (const TPOINTGL& v : gl->VERTEXBUFFERPASTE) ASSERT_EQ(v.Z, -1.5f);
 }
 
 TEST(ColourConversion, ConvertsOnlyPaletteColours) {

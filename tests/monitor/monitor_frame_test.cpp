@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "editor/editor.h"
@@ -88,7 +90,7 @@ TEST_F(MonitorFrameTest, SelectModeHidesTheCursorAndDrawsTheBlockLast) {
     EXPECT_FLOAT_EQ(block.quads[0][2].Y, 1 - 6.0f / 24 * 2 + POINT_HEIGHT);
 }
 
-TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
+TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksCellsOnTheScreensPoints) {
     e.SelectBTNClick();
     e.OpenGLCMouseDown(MouseButton::Left, 112 + 14 * 3 / 4, 90 + 15 * 3 / 4);
     moveTo(1, 1);
@@ -100,8 +102,17 @@ TEST_F(MonitorFrameTest, PastePreviewDrawsOnlyTheBlocksRowsAtTheCursorCell) {
     EXPECT_EQ(names(frame), (std::vector{Name::Screen, Name::Paste, Name::PasteRectangle, Name::Grid}));
     const FrameLayer& paste = layer(frame, Name::Paste);
     EXPECT_EQ(paste.vertices, e.buffers().VERTEXBUFFERPASTE.data());
-    EXPECT_EQ(paste.count, 2 * CELL_POINTS * MAX_WIDTH);  // two cell rows of points
-    EXPECT_FLOAT_EQ(paste.translateX, 10.0f / 32 * 2);
+    EXPECT_EQ(paste.count, 4 * MAX_POINT_CURSOR);  // the 2 x 2 cells
+    EXPECT_EQ(paste.translateX, 0);
+    // Each cell on the screen's first point of the cell a press would place it on.
+    std::set<int> corners;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto first = std::ranges::find(e.buffers().VERTEXBUFFER, paste.vertices[slot * MAX_POINT_CURSOR]);
+        corners.insert(static_cast<int>(first - e.buffers().VERTEXBUFFER.begin()));
+    }
+    const auto corner = [](int column, int row) { return row * CELL_POINTS * MAX_WIDTH + column * CELL_POINTS; };
+    EXPECT_EQ(corners, (std::set{corner(10, 4), corner(11, 4), corner(10, 5), corner(11, 5)}));
+    EXPECT_FLOAT_EQ(layer(frame, Name::PasteRectangle).translateX, 10.0f / 32 * 2);
     EXPECT_FLOAT_EQ(layer(frame, Name::PasteRectangle).translateY, -4.0f / 24 * 2);
 }
 
