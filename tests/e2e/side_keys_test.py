@@ -15,7 +15,6 @@ reference picture, which would otherwise blend over the cells.
 
 import os
 import sys
-import tempfile
 import time
 
 from PIL import Image
@@ -120,12 +119,8 @@ def side_keys(ed, workdir, part):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in WINDOWS:
-        sys.exit(f"usage: side_keys_test.py <mosaikon executable> {' | '.join(WINDOWS)}")
-    exe, part = os.path.abspath(sys.argv[1]), sys.argv[2]
-    keep_server = e2e.held_server(sys.argv)
-    workdir = tempfile.mkdtemp(prefix=f"mosaikon-keys-{part}-")
-    return e2e.outcome(e2e.drive(exe, workdir, (), lambda ed, folder: side_keys(ed, folder, part)), workdir)
+    return e2e.run_parts("side_keys_test.py",
+                         {w: (lambda ed, folder, w=w: side_keys(ed, folder, w)) for w in WINDOWS})
 
 
 if __name__ == "__main__":
