@@ -11,9 +11,9 @@ namespace {
 // Division rounding down, so that places left of or above the screen stay off it.
 int floorDivided(int v, int by) { return v >= 0 ? v / by : -((by - 1 - v) / by); }
 
-CellValue cellValue(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
-
 }  // namespace
+
+CellValue cellValue(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
 
 GridPoint cellOfPoint(GridPoint p, Resolution resolution) {
     const int by = resolutionRow(resolution).perCell;

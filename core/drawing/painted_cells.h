@@ -33,6 +33,9 @@ struct InkedPoints {
     ToolInk ink;
 };
 
+// Cell K of the document: its glyph and attribute.
+CellValue cellValue(const Document& doc, int K);
+
 // The cells the points touch on the screen, each once, in the order first touched,
 // with the value each takes; points off the screen are left out.
 std::vector<PaintedCell> paintedCells(const std::vector<GridPoint>& points, const ToolInk& ink, const Document& doc);

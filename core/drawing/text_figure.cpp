@@ -25,7 +25,7 @@ PlacedFigure placeBlock(const CellBlock& block, GridPoint corner, const CellPart
                 continue;
             }
             const int K = cellIndex(column, row);
-            placed.cells.push_back({K, applyParts({doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}, block.at(x, y), parts)});
+            placed.cells.push_back({K, applyParts(cellValue(doc, K), block.at(x, y), parts)});
         }
     return placed;
 }

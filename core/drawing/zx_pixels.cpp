@@ -59,7 +59,7 @@ PixelEdit PixelCanvas::draw(const std::vector<GridPoint>& pixels, const PixelInk
     // A cell drawn twice is listed once, as it ends.
     std::ranges::sort(drawn_);
     drawn_.erase(std::unique(drawn_.begin(), drawn_.end()), drawn_.end());
-    for (const int K : drawn_) edit.cells.push_back({K, {doc_.SIMBOL_NEW[K], doc_.ATRIBUT_NEW[K]}});
+    for (const int K : drawn_) edit.cells.push_back({K, cellValue(doc_, K)});
     return edit;
 }
 

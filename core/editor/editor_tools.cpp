@@ -14,8 +14,6 @@ namespace {
 
 ToolController controllerOf(DrawingTool tool) { return drawingTool(tool).controller; }
 
-CellValue cellAt(const Document& doc, int K) { return {doc.SIMBOL_NEW[K], doc.ATRIBUT_NEW[K]}; }
-
 // The points of the shape with corners (or ends) a and b.
 std::vector<GridPoint> shapePoints(const DrawingTools& tools, GridPoint a, GridPoint b) {
     const DrawingToolRow& tool = drawingTool(tools.active);
@@ -50,7 +48,7 @@ std::vector<InkedPoints> Editor::mirrored(const std::vector<GridPoint>& points) 
     return mirroredInks(points, toolInk(), tools_.mirror, document().SIMBOL);
 }
 
-CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellAt(document(), K), pen, tools_.parts); }
+CellValue Editor::withParts(int K, CellValue pen) const { return applyParts(cellValue(document(), K), pen, tools_.parts); }
 
 void Editor::showCursorPress() {
     const GridPoint cell{cellCursor_.NX, cellCursor_.NY};
@@ -199,13 +197,13 @@ void Editor::fillRegion(GridPoint start, bool everywhere) {
             // Block pixels match by the colour each shows: the ink where set, else the paper.
             const auto colourAt = [&doc](GridPoint p) {
                 const GridPoint c = cellOfPoint(p, Resolution::BlockPixels);
-                return quadrantColour(cellAt(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
+                return quadrantColour(cellValue(doc, cellIndex(c.x, c.y)), quadrantBit(p.x, p.y));
             };
             same = [colourAt, wanted = colourAt(from)](GridPoint p) { return colourAt(p) == wanted; };
         } else {
             // Cells match in the parts being applied, and only in those.
-            same = [&doc, parts = tools_.parts, wanted = cellAt(doc, cellIndex(from.x, from.y))](GridPoint p) {
-                return sameInParts(cellAt(doc, cellIndex(p.x, p.y)), wanted, parts);
+            same = [&doc, parts = tools_.parts, wanted = cellValue(doc, cellIndex(from.x, from.y))](GridPoint p) {
+                return sameInParts(cellValue(doc, cellIndex(p.x, p.y)), wanted, parts);
             };
         }
         if (!everywhere) return regionCells(columns, rows, from, same);

@@ -65,7 +65,7 @@ void MonitorView::drawPixelCursor() {
     // The cell's own bitmap with the pixel in the ink, in the colours the pen's applied parts
     // give it: which glyph the press would take or make shows the same picture.
     const int K = cellIndex(cursor_.ZX, cursor_.ZY);
-    const CellValue cell{doc_.SIMBOL_NEW[K], doc_.ATRIBUT_NEW[K]};
+    const CellValue cell = cellValue(doc_, K);
     CellParts colours = cursor_.ink.parts;
     colours.character = false;
     const CellValue shown = applyParts(cell, cursor_.ink.pen, colours);
