@@ -74,4 +74,16 @@ QStringList CommandArguments::values(const QString& option) const {
     return all;
 }
 
+std::optional<std::vector<int>> numbersOf(const QString& value, int count) {
+    const QStringList parts = value.split(u',');
+    if (parts.size() != count) return std::nullopt;
+    std::vector<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        numbers.push_back(part.trimmed().toInt(&ok));
+        if (!ok) return std::nullopt;
+    }
+    return numbers;
+}
+
 }  // namespace mosaikon

@@ -45,4 +45,8 @@ private:
     qsizetype endsAt_ = 0;  // the first operand after "--"
 };
 
+// `count` whole numbers separated by commas ("3,-1"), each part trimmed; none when
+// there are more or fewer or one is no whole number.
+std::optional<std::vector<int>> numbersOf(const QString& value, int count);
+
 }  // namespace mosaikon

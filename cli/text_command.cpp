@@ -19,12 +19,9 @@ namespace {
 
 // "X,Y": a cell of the screen.
 std::optional<GridPoint> cellOf(const QString& value) {
-    const QStringList parts = value.split(u',');
-    if (parts.size() != 2) return std::nullopt;
-    bool xOk = false, yOk = false;
-    const GridPoint cell{parts[0].trimmed().toInt(&xOk), parts[1].trimmed().toInt(&yOk)};
-    if (!xOk || !yOk || !onScreen(cell.x, cell.y)) return std::nullopt;
-    return cell;
+    const std::optional<std::vector<int>> numbers = numbersOf(value, 2);
+    if (!numbers || !onScreen((*numbers)[0], (*numbers)[1])) return std::nullopt;
+    return GridPoint{(*numbers)[0], (*numbers)[1]};
 }
 
 }  // namespace

@@ -27,19 +27,6 @@ std::optional<Transform> turnOf(const QString& value) {
     return std::nullopt;
 }
 
-// `count` whole numbers separated by commas.
-std::optional<std::vector<int>> numbersOf(const QString& value, int count) {
-    const QStringList parts = value.split(u',');
-    if (parts.size() != count) return std::nullopt;
-    std::vector<int> numbers;
-    for (const QString& part : parts) {
-        bool ok = false;
-        numbers.push_back(part.trimmed().toInt(&ok));
-        if (!ok) return std::nullopt;
-    }
-    return numbers;
-}
-
 // "X,Y,W,H" in cells, wholly on the screen and at least one cell.
 std::optional<CellArea> areaOf(const QString& value) {
     const std::optional<std::vector<int>> numbers = numbersOf(value, 4);

@@ -23,4 +23,10 @@ WriteResult writeFileAtomically(const QString& name, const QByteArray& bytes) {
     return writeFileAtomically(name, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
+WriteResult writeMadeFile(const QString& name, const QByteArray& bytes) {
+    return writeFileAtomically(name, [&bytes](QIODevice& device) {
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    });
+}
+
 }  // namespace mosaikon

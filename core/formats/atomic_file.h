@@ -16,4 +16,8 @@ WriteResult writeFileAtomically(const QString& name, const std::function<bool(QI
 
 WriteResult writeFileAtomically(const QString& name, const QByteArray& bytes);
 
+// The same for the bytes of a file made in memory (a tape, a snapshot): empty bytes,
+// a file that could not be made, fail.
+WriteResult writeMadeFile(const QString& name, const QByteArray& bytes);
+
 }  // namespace mosaikon

@@ -245,10 +245,10 @@ WriteResult SAVESBASFILE(const QString& NAME, const Document& doc) {
 WriteResult SAVESBASICTAPFILE(const QString& NAME, const Document& doc) {
     const QString name = QFileInfo(NAME).completeBaseName();
     const BasicScreen basic = basicScreen(doc, name);
-    if (basic.program.isEmpty()) return writeTape(NAME, {});
+    if (basic.program.isEmpty()) return writeMadeFile(NAME, {});
     std::vector<CodeBlock> code;
     if (!basic.glyphs.isEmpty()) code.push_back({GLYPHS_ADDRESS, basic.glyphs});
-    return writeTape(NAME, programTapeBytes(name, basic.program, code, TapeFormat::Tap));
+    return writeMadeFile(NAME, programTapeBytes(name, basic.program, code, TapeFormat::Tap));
 }
 
 }  // namespace mosaikon

@@ -64,7 +64,7 @@ bool appendRomBlock(libspectrum_tape* tape, const QByteArray& bytes) {
 }
 
 WriteResult saveTape(const QString& NAME, const Document& doc, TapeFormat format) {
-    return writeTape(NAME, loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format));
+    return writeMadeFile(NAME, loaderTapeBytes(doc, QFileInfo(NAME).completeBaseName(), format));
 }
 
 }  // namespace
@@ -107,12 +107,6 @@ QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat 
                             format);
 }
 
-WriteResult writeTape(const QString& NAME, const QByteArray& bytes) {
-    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
-        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
-    });
-}
-
 QByteArray screensTapeBytes(const Screens& screens, const QString& name, TapeFormat format) {
     if (screens.size() == 1) return loaderTapeBytes(screens.front().document, name, format);
     std::vector<std::pair<int, int>> steps;
@@ -125,11 +119,11 @@ QByteArray screensTapeBytes(const Screens& screens, const QString& name, TapeFor
 }
 
 WriteResult saveScreensTap(const QString& NAME, const Screens& screens) {
-    return writeTape(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tap));
+    return writeMadeFile(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tap));
 }
 
 WriteResult saveScreensTzx(const QString& NAME, const Screens& screens) {
-    return writeTape(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tzx));
+    return writeMadeFile(NAME, screensTapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tzx));
 }
 
 WriteResult SAVESTAPFILE(const QString& NAME, const Document& doc) { return saveTape(NAME, doc, TapeFormat::Tap); }

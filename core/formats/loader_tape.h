@@ -33,9 +33,6 @@ struct CodeBlock {
 QByteArray programTapeBytes(const QString& name, const QByteArray& program, const std::vector<CodeBlock>& code,
                             TapeFormat format);
 
-// Written whole or not at all; empty bytes (a tape that could not be made) fail.
-WriteResult writeTape(const QString& NAME, const QByteArray& bytes);
-
 // The whole tape file, its headers named after `name` as above; empty when the tape
 // library fails to write it.
 QByteArray loaderTapeBytes(const Document& doc, const QString& name, TapeFormat format);

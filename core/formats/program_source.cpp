@@ -34,23 +34,23 @@ QString byteLines(const QByteArray& bytes, const char* lead, const char* prefix,
 }
 
 struct Table {
-    QString label;  // after the name and '_'
+    QLatin1String label;  // after the name and '_', before the packing's suffix
     QByteArray bytes;
 };
 
-// The tables as they are, or each packed and labelled with "_zx0" after its name.
+// The tables as they are, or each packed.
 std::vector<Table> tablesOf(const ScreenBytes& screen, Packing packing) {
-    std::vector<Table> tables = {{"codes", screen.codes}, {"attrs", screen.attrs}};
+    std::vector<Table> tables = {{QLatin1String("codes"), screen.codes}, {QLatin1String("attrs"), screen.attrs}};
     if (screen.glyphsEdited()) {
-        tables.push_back({"font", screen.font});
-        tables.push_back({"blocks", screen.blocks});
+        tables.push_back({QLatin1String("font"), screen.font});
+        tables.push_back({QLatin1String("blocks"), screen.blocks});
     }
     if (packing == Packing::Zx0)
-        for (Table& table : tables) table = {table.label + QStringLiteral("_zx0"), packedWithZx0(table.bytes)};
+        for (Table& table : tables) table.bytes = packedWithZx0(table.bytes);
     return tables;
 }
 
-bool isAttributes(const Table& table) { return table.label.startsWith(QLatin1String("attrs")); }
+bool isAttributes(const Table& table) { return table.label == QLatin1String("attrs"); }
 
 QString sizeNote(const std::vector<Table>& tables) {
     qsizetype size = 1;  // the border
@@ -100,7 +100,7 @@ QByteArray assemblerSource(const Document& doc, const QString& name, Packing pac
                 "; Use: INCLUDE it in your source; print the codes with the ROM's RST $10, then copy the\n"
                 "; 768 attributes to $5800 (LDIR) and OUT ($FE) the border.\n");
     for (const Table& table : tables) {
-        text += QStringLiteral("\n%1_%2:\n").arg(name, table.label);
+        text += QStringLiteral("\n%1_%2%3:\n").arg(name, table.label, zx0);
         text += byteLines(table.bytes, "        defb ", "$", "");
         if (isAttributes(table))
             text += QStringLiteral("\n%1_border:\n        defb %2\n").arg(name, hexByte(screen.border, "$"));
@@ -128,7 +128,9 @@ QByteArray cHeader(const Document& doc, const QString& name, Packing packing) {
     text += packingNote(screen, packing, " * ");
     text += QStringLiteral(" * Include it in one source file of your program. */\n#ifndef %1\n#define %1\n").arg(guard);
     for (const Table& table : tables) {
-        text += QStringLiteral("\nstatic const unsigned char %1_%2[%3] = {\n").arg(name, table.label).arg(table.bytes.size());
+        text += QStringLiteral("\nstatic const unsigned char %1_%2%3[%4] = {\n")
+                    .arg(name, table.label, zx0)
+                    .arg(table.bytes.size());
         text += byteLines(table.bytes, "    ", "0x", ",");
         text += QStringLiteral("};\n");
         if (isAttributes(table))

@@ -85,10 +85,7 @@ libspectrum_id_t libspectrumType(SnapshotFormat format) {
 
 template <SnapshotFormat format>
 WriteResult saveSnapshot(const QString& NAME, const Document& doc) {
-    const QByteArray bytes = snapshotBytes(doc, format);
-    return writeFileAtomically(NAME, [&bytes](QIODevice& device) {
-        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
-    });
+    return writeMadeFile(NAME, snapshotBytes(doc, format));
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 #include "formats/tape_faults.h"
 
-#include <QLocale>
 #include <optional>
+
+#include "formats/little_endian.h"
+#include "formats/screen_bytes.h"
 
 namespace mosaikon {
 
 namespace {
 
-// Byte offsets as people read large numbers: "1,024".
-QString byteAt(qsizetype at) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong{at}); }
-
 QString runsPast(qsizetype at) {
-    return QStringLiteral("The block at byte %1 runs past the end of the file").arg(byteAt(at));
-}
-
-qsizetype littleEndianAt(const QByteArray& bytes, qsizetype at, int size) {
-    qsizetype value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
+    return QStringLiteral("The block at byte %1 runs past the end of the file").arg(groupedNumber(at));
 }
 
 // A TAP file is blocks, each after its length in two bytes; a block holds at least
@@ -27,10 +20,10 @@ std::optional<QString> tapFault(const QByteArray& bytes) {
     qsizetype at = 0;
     while (at < bytes.size()) {
         if (at + 2 > bytes.size())
-            return QStringLiteral("The file ends at byte %1, inside the length of a block").arg(byteAt(at));
-        const qsizetype length = littleEndianAt(bytes, at, 2);
+            return QStringLiteral("The file ends at byte %1, inside the length of a block").arg(groupedNumber(at));
+        const qsizetype length = readLE16(bytes, at);
         if (length < 2)
-            return QStringLiteral("The block at byte %1 is too short to hold its flag and checksum").arg(byteAt(at));
+            return QStringLiteral("The block at byte %1 is too short to hold its flag and checksum").arg(groupedNumber(at));
         if (at + 2 + length > bytes.size()) return runsPast(at);
         at += 2 + length;
     }
@@ -63,12 +56,12 @@ std::optional<QString> tzxFault(const QByteArray& bytes) {
             if (known.id == id) block = &known;
         if (!block)
             return QStringLiteral("The block at byte %1 is of a kind this editor does not know (ID %2)")
-                .arg(byteAt(at))
+                .arg(groupedNumber(at))
                 .arg(QString::number(id, 16).toUpper().rightJustified(2, u'0'));
         const qsizetype body = at + 1;
         if (body + block->head > bytes.size()) return runsPast(at);
         const qsizetype length =
-            block->lengthBytes ? littleEndianAt(bytes, body + block->lengthAt, block->lengthBytes) * block->unit : 0;
+            block->lengthBytes ? qsizetype{readLE(bytes, body + block->lengthAt, block->lengthBytes)} * block->unit : 0;
         if (body + block->head + length > bytes.size()) return runsPast(at);
         at = body + block->head + length;
     }

@@ -1,24 +1,16 @@
 #include "formats/zx0_tape.h"
 
 #include <QFileInfo>
-#include <span>
 
+#include "formats/atomic_file.h"
 #include "formats/basic_program.h"
+#include "formats/packed_screen.h"
 #include "formats/screen_bytes.h"
-#include "formats/screen_dump.h"
-#include "formats/zx0.h"
 #include "formats/zx0_unpacker_code.h"
 
 namespace mosaikon {
 
 namespace {
-
-QByteArray compressedDump(const Document& doc) {
-    const QByteArray dump = screenDumpBytes(doc);
-    const std::vector<std::uint8_t> packed =
-        compressZx0(std::span(reinterpret_cast<const std::uint8_t*>(dump.constData()), dump.size()));
-    return QByteArray(reinterpret_cast<const char*>(packed.data()), static_cast<qsizetype>(packed.size()));
-}
 
 // A line a screen from line 10 on, ten apart, as the slideshow's: BORDER b, the
 // first also CLEAR below the unpacker, LOAD "" CODE, the unpacker run, then PAUSE
@@ -48,7 +40,7 @@ QByteArray zx0TapeBytes(const Screens& screens, const QString& name, TapeFormat 
     if (program.isEmpty()) return {};
     std::vector<CodeBlock> code;
     for (const Screen& screen : screens) {
-        const QByteArray packed = compressedDump(screen.document);
+        const QByteArray packed = packedScreenBytes(screen.document);
         // A screen that does not pack at all still ends below the buffer; this holds the
         // unpacker's addresses to it.
         if (ZX0_UNPACKER_STREAM + packed.size() > ZX0_UNPACKER_BUFFER) return {};
@@ -64,7 +56,7 @@ QByteArray zx0TapeBytes(const Screens& screens, const QString& name, TapeFormat 
 WriteResult saveZx0Tap(const QString& NAME, const Document& doc) { return saveScreensZx0Tap(NAME, {Screen{doc}}); }
 
 WriteResult saveScreensZx0Tap(const QString& NAME, const Screens& screens) {
-    return writeTape(NAME, zx0TapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tap));
+    return writeMadeFile(NAME, zx0TapeBytes(screens, QFileInfo(NAME).completeBaseName(), TapeFormat::Tap));
 }
 
 }  // namespace mosaikon
