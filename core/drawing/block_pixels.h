@@ -9,7 +9,6 @@
 
 namespace mosaikon {
 
-constexpr int BLOCK_COLUMNS = 64, BLOCK_ROWS = 48;
 constexpr std::uint8_t FIRST_BLOCK_GLYPH = 96;  // glyph index of character 128
 constexpr std::uint8_t FULL_BLOCK_GLYPH = FIRST_BLOCK_GLYPH + 15;  // character 143, all four quadrants set
 constexpr std::uint8_t SPACE_GLYPH = 0;

@@ -9,22 +9,14 @@ namespace mosaikon {
 
 namespace {
 
-std::uint8_t inkOf(std::uint8_t a) { return a & INK_MASK; }
-std::uint8_t paperOf(std::uint8_t a) { return (a & PAPER_MASK) >> 3; }
-
-std::uint8_t swapInkPaper(std::uint8_t a) {
-    return static_cast<std::uint8_t>((a & ~(INK_MASK | PAPER_MASK)) | paperOf(a) | inkOf(a) << 3);
-}
-
-// The bit of pixel (column, row) of a cell in a packed glyph.
-std::uint64_t pixelBit(int column, int row) { return std::uint64_t{1} << (63 - (8 * row + column)); }
+std::uint8_t swapInkPaper(std::uint8_t a) { return static_cast<std::uint8_t>(withInkAndPaperSwapped(a)); }
 
 // Whether the cell is best drawn with ink and paper swapped: the pen's ink (or,
 // without it, its paper) is applied and already is the cell's other colour. A
 // pixel then takes the colour the cell shows in the pen's colour, and a cell that
 // was given an inverse glyph draws on as the picture it shows, not as its bits.
 bool swappedForPen(std::uint8_t a, const PixelInk& ink) {
-    const std::uint8_t cellInk = inkOf(a), cellPaper = paperOf(a);
+    const std::int32_t cellInk = inkOf(a), cellPaper = paperOf(a);
     if (cellInk == cellPaper) return false;
     if (ink.parts.ink && (inkOf(ink.penAttribute) == cellInk || inkOf(ink.penAttribute) == cellPaper))
         return inkOf(ink.penAttribute) == cellPaper;
@@ -72,7 +64,7 @@ bool PixelCanvas::drawPixel(GridPoint p, const PixelInk& ink) {
     const std::uint64_t shown = swapped ? ~stored : stored;
     const std::uint8_t shownAttribute = swapped ? swapInkPaper(attribute) : attribute;
     const std::uint8_t wanted = ink.ink ? applyColourParts(shownAttribute, ink.penAttribute, ink.parts) : shownAttribute;
-    const std::uint64_t bit = pixelBit(p.x % 8, p.y % 8);
+    const std::uint64_t bit = packedPixel(8 * (p.y % 8) + p.x % 8);
     const std::uint64_t bitmap = ink.ink ? shown | bit : shown & ~bit;
     if (bitmap == shown) {
         // The colours alone change: the glyph stays.

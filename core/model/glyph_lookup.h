@@ -15,6 +15,8 @@ namespace mosaikon {
 // A glyph's eight rows as one number, the top row in the high byte.
 std::uint64_t packedGlyph(const GlyphBitmap& glyph);
 GlyphBitmap unpackedGlyph(std::uint64_t packed);
+// The bit of pixel p (8 * row + column) in a packed glyph.
+constexpr std::uint64_t packedPixel(int p) { return std::uint64_t{1} << (63 - p); }
 
 class GlyphLookup {
 public:

@@ -1,6 +1,7 @@
 #include "picture/import_preview.h"
 
 #include "model/document.h"
+#include "model/imported_screen.h"
 #include "picture/picture_fit.h"
 #include "picture/screen_picture.h"
 
@@ -26,12 +27,9 @@ ImportedScreen ImportPreview::imported(const ImportOptions& options) const {
 }
 
 QImage ImportPreview::screen(const ImportOptions& options) const {
-    const ImportedScreen cells = imported(options);
     Document doc;
-    doc.SIMBOL = cells.glyphs.value_or(charset_);
-    doc.SIMBOL_NEW = cells.cells;
-    doc.ATRIBUT_NEW = cells.attributes;
-    return pictureImage(doc);
+    doc.SIMBOL = charset_;
+    return pictureImage(withImportedScreen(doc, imported(options)));
 }
 
 }  // namespace mosaikon

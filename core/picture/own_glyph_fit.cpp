@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "model/glyph_lookup.h"
 #include "model/glyph_usage.h"
 #include "picture/cell_fit.h"
 #include "picture/picture_fit.h"
@@ -22,18 +23,9 @@ using Bitmap = std::uint64_t;
 constexpr int ROUNDS = 12;  // the rounds of refitting stop sooner as soon as the total stays
 constexpr Cost MOST = std::numeric_limits<Cost>::max();
 
-Bitmap bitmapOf(const Charset& set, int glyph) {
-    Bitmap bitmap = 0;
-    for (const std::uint8_t row : glyphRows(set, glyph)) bitmap = bitmap << 8 | row;
-    return bitmap;
-}
+Bitmap bitmapOf(const Charset& set, int glyph) { return packedGlyph(glyphAt(set, glyph)); }
 
-void putBitmap(Charset& set, int glyph, Bitmap bitmap) {
-    for (int line = 0; line < 8; ++line) set[8 * glyph + line] = static_cast<std::uint8_t>(bitmap >> (56 - 8 * line));
-}
-
-// The bit of pixel p (8 * line + column).
-constexpr Bitmap pixelBit(int p) { return Bitmap{1} << (63 - p); }
+void putBitmap(Charset& set, int glyph, Bitmap bitmap) { putGlyph(set, glyph, unpackedGlyph(bitmap)); }
 
 // One form of a bitmap and its inverse, which a glyph shows alike with ink and paper swapped.
 Bitmap eitherForm(Bitmap bitmap) { return std::min(bitmap, ~bitmap); }
@@ -61,7 +53,7 @@ OwnCell ownBitmap(const CellCosts& costs) {
                 }
             }
     for (int p = 0; p < 64; ++p)
-        if (costs[p][best.ink] < costs[p][best.paper]) best.bitmap |= pixelBit(p);
+        if (costs[p][best.ink] < costs[p][best.paper]) best.bitmap |= packedPixel(p);
     return best;
 }
 
@@ -191,7 +183,7 @@ bool refitGlyphs(Charset& set, std::span<const std::uint8_t> own, const std::vec
         const Bitmap old = bitmapOf(set, glyph);
         Bitmap bitmap = 0;
         for (int p = 0; p < 64; ++p)  // a tie keeps the pixel as it was
-            if (inkLess[p] < 0 || (inkLess[p] == 0 && (old & pixelBit(p)))) bitmap |= pixelBit(p);
+            if (inkLess[p] < 0 || (inkLess[p] == 0 && (old & packedPixel(p)))) bitmap |= packedPixel(p);
         if (bitmap != old) {
             putBitmap(set, glyph, bitmap);
             changed = true;
@@ -291,7 +283,7 @@ QImage ownBitmapPicture(const QImage& screen) {
         const QRgb ink = SETCOLORBMP(slotColour(cell.ink)).toArgb32();
         const QRgb paper = SETCOLORBMP(slotColour(cell.paper)).toArgb32();
         for (int p = 0; p < 64; ++p)
-            image.setPixel(8 * columnOf(K) + p % 8, 8 * rowOf(K) + p / 8, cell.bitmap & pixelBit(p) ? ink : paper);
+            image.setPixel(8 * columnOf(K) + p % 8, 8 * rowOf(K) + p / 8, cell.bitmap & packedPixel(p) ? ink : paper);
     }
     return image;
 }
