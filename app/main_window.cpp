@@ -169,11 +169,7 @@ void TZX_form::buildPalette() {
 
 void TZX_form::connectEvents() {
     Editor& e = *editor_;
-    // A button that only shows a window is the app's own command; the others are the editor's.
-    connect(ToolBar1, &ToolBar::clicked, this, [this, &e](Tool tool) {
-        const Command& command = toolCommand(tool);
-        run([&] { command.showWindow ? command.showWindow(host_) : runCommand(e, command.id); });
-    });
+    connect(ToolBar1, &ToolBar::clicked, this, [this, &e](Tool tool) { run([&] { e.runRow(toolCommand(tool).id); }); });
     connect(menuBar, &MenuBar::chosen, this, [this, &e](CommandId id, int n) { run([&] { e.runMenuItem(id, n); }); });
     connect(ToolBar1->MenuFull1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuFull1Click(); }); });
     connect(ToolBar1->MenuOne1, &QAction::triggered, this, [this, &e] { run([&] { e.MenuOne1Click(); }); });

@@ -128,4 +128,9 @@ const CommandHandler& commandHandler(CommandId id) { return HANDLERS[static_cast
 
 void runCommand(Editor& e, CommandId id, int n) { commandHandler(id).run(e, n); }
 
+void Editor::runRow(CommandId id, int n) {
+    if (const CommandHandler& handler = commandHandler(id); handler.run) handler.run(*this, n);
+    else command(id).showWindow(host_);
+}
+
 }  // namespace mosaikon

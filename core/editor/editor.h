@@ -280,6 +280,10 @@ public:
     void FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock);
     // A menu item chosen (editor_menu.cpp): its command, the nth of a run, runs as its key runs it.
     void runMenuItem(CommandId id, int n);
+    // Row `id` of the table, the nth of a run (command_handlers.cpp): its handler, or for
+    // a row that only shows a window, that window through the host. Keys, menu items and
+    // toolbar buttons all run their rows so.
+    void runRow(CommandId id, int n = 0);
 
     // A new listener hears every later announcement of the document and the pen.
     void addListener(ChangeListener* listener) { edited_.addListener(listener); }

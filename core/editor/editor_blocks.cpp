@@ -222,14 +222,12 @@ void Editor::transformBlockKey(Transform t) {
         selection_.SELX_END = out.block.width;
         selection_.SELY_END = out.block.height;
         showPastePreview();
-    } else if (modes_.SELECTBTNON && !selection_.SELECTFLAG) {
-        const Block b = selectedBlock(selection_);
-        if (b.DX == 0 || b.DY == 0) return;
-        if (swapsSides(t) && b.DX != b.DY) {
+    } else if (const std::optional<CellArea> shown = shownBlock()) {
+        const CellArea area = *shown;
+        if (swapsSides(t) && area.width != area.height) {
             host_.showStatus(QStringLiteral("A quarter turn needs a square block"));
             return;
         }
-        const CellArea area{b.X, b.Y, b.DX, b.DY};
         const TransformedBlock out = transformBlock(cellsOf(document(), area), t, document().SIMBOL);
         unmatched = out.unmatched;
         writeBlock(edit(EditKind::Action), area, out.block);

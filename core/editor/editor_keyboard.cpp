@@ -154,9 +154,7 @@ void Editor::FormKeyDown(std::uint16_t& Key, ShiftState Shift, bool capsLock) {
     if (const Command* command = keyCommand(CommandWindow::Main, pressed, Shift)) {
         const CommandHandler& handler = commandHandler(command->id);
         if (!handler.keyApplies || handler.keyApplies(*this)) {
-            const int n = pressed - command->key.first;
-            if (handler.run) handler.run(*this, n);
-            else command->showWindow(host_);
+            runRow(command->id, pressed - command->key.first);
             if (command->key.taken) Key = 0;
             FLAG_HOT_KEY = command->key.hotKey;
         }

@@ -36,8 +36,7 @@ void Editor::listTextFonts() {
 }
 
 bool Editor::chooseTextFont(const QString& name) {
-    // A pipe or a device would block until its writer closes.
-    if (QFileInfo::exists(name) && !QFileInfo(name).isFile()) return cannotRead(name, QStringLiteral("not a regular file"));
+    if (!isRegularFile(name)) return false;
     FigFontResult read = readFigFontFile(name);
     if (!read.font) {
         host_.showError(read.reason);

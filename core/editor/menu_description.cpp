@@ -23,8 +23,8 @@ std::optional<bool> onState(const Editor& e, CommandId id, int n) {
         case Bright: return (attribute & BRIGHT_BIT) != 0;
         case FlashPen: return (attribute & FLASH_BIT) != 0;
         // The palette's rows: ink row n is colour n, paper row n colour 7 - n.
-        case Ink: return (attribute & 7) == n;
-        case Paper: return ((attribute >> 3) & 7) == 7 - n;
+        case Ink: return inkOf(attribute) == n;
+        case Paper: return paperOf(attribute) == 7 - n;
         case Pen: return activeTool(DrawingTool::Pen);
         case Line: return activeTool(DrawingTool::Line);
         case Rectangle: return activeTool(DrawingTool::Rectangle);

@@ -102,7 +102,7 @@ void MonitorView::drawPreviewsOver(const std::function<bool(int)>& under) {
 
 void MonitorView::drawPasteCell(int slot) {
     const PaintedCell& c = paste_.block[slot];
-    const CellValue placed = applyParts({doc_.SIMBOL_NEW[c.K], doc_.ATRIBUT_NEW[c.K]}, c.value, paste_.parts);
+    const CellValue placed = applyParts(cellValue(doc_, c.K), c.value, paste_.parts);
     gl_.PASTEGL(slot, cellPoint(columnOf(c.K), rowOf(c.K), placed.attribute, SIZE_PIX), placed.glyph, doc_.SIMBOL);
 }
 
