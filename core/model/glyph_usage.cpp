@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/edited_document.h"
+
 namespace mosaikon {
 
 namespace {

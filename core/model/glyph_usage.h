@@ -11,10 +11,11 @@
 
 #include "model/charset.h"
 #include "model/document.h"
-#include "model/edited_document.h"
 #include "model/screen.h"
 
 namespace mosaikon {
+
+class EditedDocument;
 
 // Which glyphs drawing may redefine.
 enum class GlyphBudget {
