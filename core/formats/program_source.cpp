@@ -112,8 +112,10 @@ QByteArray cHeader(const Document& doc, const QString& name, Packing packing) {
     const ScreenBytes screen = screenBytes(doc);
     const std::vector<Table> tables = tablesOf(screen, packing);
     const QString zx0 = suffixOf(packing);
-    // A guard of our own prefix: a name with a leading underscore and a capital is the compiler's.
-    const QString guard = QStringLiteral("MOSAIKON_") + name.toUpper() + QStringLiteral("_H");
+    // A guard of our own prefix, with no two underscores together: a name with a leading
+    // underscore and a capital, or with a double underscore, is the compiler's.
+    QString guard = QStringLiteral("MOSAIKON_") + name.toUpper() + QStringLiteral("_H");
+    while (guard.contains(QLatin1String("__"))) guard.replace(QLatin1String("__"), QLatin1String("_"));
     QString text = QStringLiteral(
                        "/* %1: a ZX Spectrum screen of 32 x 24 characters, %2.\n"
                        " * %1_codes%3: the character code (32-143) of each cell, row by row, top row first.\n"

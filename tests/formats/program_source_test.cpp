@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "formats/file_formats.h"
+#include "formats/program_source.h"
 #include "file_helpers.h"
 #include "program_run.h"
 #include "formats/screen_bytes.h"
@@ -196,6 +197,14 @@ TEST_F(ProgramSourceTest, NamesComeFromTheBaseName) {
         {"caf\u00e9.h", "caf_"},                   {"a.b.c.asm", "a_b_c"},            {".asm", "screen"},
     };
     for (const auto& [file, name] : cases) EXPECT_EQ(programName(QString::fromUtf8(file)), name) << file;
+}
+
+// A name ending in or holding underscores still gives a guard that C leaves to programs.
+TEST_F(ProgramSourceTest, TheHeadersGuardHasNoDoubleUnderscore) {
+    for (const auto& [name, guard] : {std::pair{"caf_", "MOSAIKON_CAF_H"}, std::pair{"my__screen", "MOSAIKON_MY_SCREEN_H"}}) {
+        const QByteArray header = cHeader(colourfulDocument(), QString::fromLatin1(name), Packing::Plain);
+        EXPECT_TRUE(header.contains(QByteArray("#ifndef ") + guard + "\n#define " + guard + "\n")) << name;
+    }
 }
 
 }  // namespace
